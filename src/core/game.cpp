@@ -1,0 +1,44 @@
+#include "core/game.h"
+
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/world.h"
+
+namespace game {
+namespace {
+constexpr const char* kCoinsKey = "Coins Left";
+constexpr const char* kUnlockedKey = "Is All Theme Unlocked";
+}  // namespace
+
+void Game::SaveGameSettings() {
+    auto& prefs = platform::World::Current().prefs();
+    prefs.SetInt(kCoinsKey, noOfCoinsLeft);
+    prefs.SetInt(kUnlockedKey, isAllThemeUnlocked);
+    platform::Log::Info(std::to_string(isAllThemeUnlocked));
+}
+
+void Game::LoadGameSettings() {
+    auto& prefs = platform::World::Current().prefs();
+    noOfCoinsLeft = prefs.GetInt(kCoinsKey, noOfCoinsLeft);
+    isAllThemeUnlocked = prefs.GetInt(kUnlockedKey, isAllThemeUnlocked);
+    platform::Log::Info(std::to_string(isAllThemeUnlocked));
+}
+
+void Game::Reset() {
+    platform::World::Current().prefs().DeleteAll();
+    noOfCoinsLeft = 50000;
+    isAllThemeUnlocked = 0;
+    SaveGameSettings();
+}
+
+void Game::RestoreStartValues() {
+    isReadyForAppStore = true;
+    noOfCoinsLeft = 50000;
+    currentTheme = Themes::Casino;
+    currentGameState = GameState::none;
+    isAllThemeUnlocked = 0;
+}
+
+}  // namespace game

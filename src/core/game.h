@@ -1,0 +1,28 @@
+#pragma once
+// Game: the process-wide state of the game. Everything is static; each thread
+// that runs a game world has its own copy (the simulator runs several).
+#include <cstdint>
+
+#include "core/themes.h"
+
+namespace game {
+
+class Game {
+public:
+    static inline thread_local bool isReadyForAppStore = true;
+    static inline thread_local int32_t noOfCoinsLeft = 50000;
+    static inline thread_local Themes currentTheme = Themes::Casino;
+    static inline thread_local GameState currentGameState = GameState::none;
+    static inline thread_local int32_t isAllThemeUnlocked = 0;
+
+    /// Writes the balance and the theme flag to the preference store.
+    static void SaveGameSettings();
+    /// Reads them back; a value that is not stored keeps the field as it is.
+    static void LoadGameSettings();
+    /// Forgets every saved key of the whole game and starts from a fresh balance.
+    static void Reset();
+    /// Puts every field back to its value at process start (a fresh game world).
+    static void RestoreStartValues();
+};
+
+}  // namespace game

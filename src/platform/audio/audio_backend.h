@@ -1,0 +1,50 @@
+#pragma once
+// Where sounds are played: the sound card, or a recorder for headless runs.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    /// Starts a clip and returns its voice (0 when nothing plays).
+    virtual int Play(const std::string& clip, float volume, bool loop, bool muted) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual void SetMuted(int voice, bool muted) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual void Update(float dt) = 0;
+};
+
+/// Headless audio: records every clip it was asked to play; a voice counts as
+/// playing for the clip's length (one second unless told otherwise) or until stopped.
+class HeadlessAudio : public AudioBackend {
+public:
+    int Play(const std::string& clip, float volume, bool loop, bool muted) override;
+    void Stop(int voice) override;
+    void SetMuted(int voice, bool muted) override;
+    bool IsPlaying(int voice) const override;
+    void Update(float dt) override;
+
+    void SetClipLength(const std::string& clip, float seconds) { lengths_[clip] = seconds; }
+    /// Every clip started, in order (muted ones too, flagged).
+    struct Played {
+        std::string clip;
+        bool muted;
+    };
+    const std::vector<Played>& played() const { return played_; }
+    void ClearPlayed() { played_.clear(); }
+
+private:
+    struct Voice {
+        float remaining;
+        bool loop;
+    };
+    std::unordered_map<int, Voice> voices_;
+    std::unordered_map<std::string, float> lengths_;
+    std::vector<Played> played_;
+    int next_ = 1;
+};
+
+}  // namespace platform

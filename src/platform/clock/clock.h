@@ -1,0 +1,64 @@
+#pragma once
+// The game's clock: local date-time now, and the text forms in which
+// date-times are saved.
+//
+// Two modes. The real clock reads the system time in the process's time zone.
+// The fixed clock shows a set time in a chosen zone and moves only when told
+// (SetNow, Advance), so that tests and headless runs control it; the world
+// advances it by each frame's time. SetNow and Advance also work on the real
+// clock: they shift it from the system time.
+#include <cstdint>
+#include <string>
+
+#include "platform/clock/date_time.h"
+#include "platform/clock/time_zone.h"
+
+namespace platform {
+
+class Clock {
+public:
+    static Clock Real();
+    static Clock Fixed(DateTime now, TimeZone zone = TimeZone::Fixed(0));
+
+    DateTime Now() const;
+    const TimeZone& zone() const { return zone_; }
+    void SetNow(DateTime now);
+    /// Moves the clock on; fractions of a tick are carried to the next call,
+    /// so many small steps add up exactly.
+    void Advance(double seconds);
+
+    /// The 64-bit binary form of a local date-time, as .NET writes it for a
+    /// local time: the UTC instant in ticks (wrapped by 2^62 when below zero)
+    /// with bit 63 set.
+    int64_t ToBinary(const DateTime& local) const;
+    /// The local date-time of a binary form. Values with bit 63 clear are read
+    /// as raw ticks: UTC when bit 62 is set (converted to local), else local.
+    /// Data outside the date-time range is clamped into it.
+    DateTime FromBinary(int64_t binary) const;
+    /// The binary form in decimal (negative for local times).
+    std::string ToBinaryText(const DateTime& local) const;
+    /// False, with `out` untouched, for text that is not a whole decimal
+    /// 64-bit number or whose date-time lies outside the range.
+    bool ParseBinaryText(const std::string& text, DateTime& out) const;
+
+    /// The en-US general date-time form "M/d/yyyy h:mm:ss tt",
+    /// e.g. "12/23/2026 1:05:09 PM"; milliseconds are dropped.
+    static std::string ToCultureText(const DateTime& local);
+    /// Reads the form above back; false, with `out` untouched, for anything else.
+    static bool ParseCultureText(const std::string& text, DateTime& out);
+
+private:
+    Clock(bool real, TimeZone zone, int64_t ticks) : real_(real), zone_(zone), ticks_(ticks) {}
+    /// The system time in local ticks (real mode, before any shift).
+    int64_t SystemLocalTicks() const;
+    bool DecodeBinary(int64_t binary, int64_t& localTicks) const;
+
+    bool real_;
+    TimeZone zone_;
+    /// Fixed mode: the time shown. Real mode: the shift from the system time.
+    int64_t ticks_;
+    /// Fraction of a tick left over by Advance.
+    double tickFraction_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/input/input.h"
+
+namespace platform {
+
+KeyCode KeyFromName(const std::string& name) {
+    static const std::pair<const char*, KeyCode> names[] = {
+        {"Escape", KeyCode::Escape},       {"Space", KeyCode::Space},         {"Return", KeyCode::Return},
+        {"Enter", KeyCode::Return},        {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow},
+        {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow}, {"F11", KeyCode::F11},
+        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
+    };
+    for (auto& [n, k] : names)
+        if (name == n) return k;
+    return KeyCode::None;
+}
+
+void Input::BeginFrame() {
+    down_.fill(false);
+    pointerDown_ = pointerUp_ = false;
+    typed_.clear();
+}
+
+void Input::Apply(const InputEvent& e) {
+    switch (e.type) {
+        case InputEvent::Type::KeyDown:
+            down_[static_cast<size_t>(e.key)] = true;
+            held_[static_cast<size_t>(e.key)] = true;
+            break;
+        case InputEvent::Type::KeyUp: held_[static_cast<size_t>(e.key)] = false; break;
+        case InputEvent::Type::PointerDown:
+            pointerDown_ = pointerHeld_ = true;
+            mouse_ = {e.x, e.y, 0};
+            break;
+        case InputEvent::Type::PointerUp:
+            pointerUp_ = true;
+            pointerHeld_ = false;
+            mouse_ = {e.x, e.y, 0};
+            break;
+        case InputEvent::Type::PointerMove: mouse_ = {e.x, e.y, 0}; break;
+        case InputEvent::Type::Text: typed_ += e.text; break;
+        default: break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Input state of the current frame, read by game code.
+#include <array>
+
+#include "platform/input/input_event.h"
+#include "platform/scene/math.h"
+
+namespace platform {
+
+class Input {
+public:
+    bool GetKeyDown(KeyCode k) const { return down_[static_cast<size_t>(k)]; }
+    bool GetKey(KeyCode k) const { return held_[static_cast<size_t>(k)]; }
+    bool GetMouseButtonDown() const { return pointerDown_; }
+    bool GetMouseButtonUp() const { return pointerUp_; }
+    bool GetMouseButton() const { return pointerHeld_; }
+    /// Screen pixels, origin top-left.
+    Vector3 mousePosition() const { return mouse_; }
+    const std::string& typedText() const { return typed_; }
+
+    /// Clears the per-frame flags, then applies this frame's events.
+    void BeginFrame();
+    void Apply(const InputEvent& e);
+
+private:
+    std::array<bool, 16> down_{};
+    std::array<bool, 16> held_{};
+    bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
+    Vector3 mouse_;
+    std::string typed_;
+};
+
+}  // namespace platform

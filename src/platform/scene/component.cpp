@@ -1,0 +1,97 @@
+#include "platform/scene/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "platform/log/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject_->activeInHierarchy() || IsDestroying()) return;
+    World& w = World::Current();
+    if (value)
+        w.OnActivated(this);
+    else
+        World::Guard(this, "OnDisable", [&] { OnDisable(); });
+}
+
+void Component::Expose(const std::string& method, std::function<void()> fn) {
+    if (!calls_) calls_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
+    (*calls_)[method] = std::move(fn);
+}
+
+bool Component::HasCall(const std::string& method) const { return calls_ && calls_->count(method); }
+
+bool Component::CallByName(const std::string& method) {
+    if (!HasCall(method)) {
+        Log::Error("no operation named '" + method + "' on " + Describe());
+        return false;
+    }
+    auto fn = (*calls_)[method];  // copy: the operation may re-expose names
+    World::Guard(this, method.c_str(), fn);
+    return true;
+}
+
+void Component::Invoke(const std::string& method, float delay) {
+    if (!HasCall(method)) {
+        Log::Error("cannot call '" + method + "' by name: no such operation on " + Describe());
+        return;
+    }
+    World::Current().scheduler().AddInvoke(this, method, delay, 0);
+}
+
+void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
+    if (!HasCall(method)) {
+        Log::Error("cannot call '" + method + "' by name: no such operation on " + Describe());
+        return;
+    }
+    World::Current().scheduler().AddInvoke(this, method, delay, rate);
+}
+
+void Component::CancelInvoke() { World::Current().scheduler().CancelInvoke(this, nullptr); }
+void Component::CancelInvoke(const std::string& method) { World::Current().scheduler().CancelInvoke(this, &method); }
+bool Component::IsInvoking() const { return World::Current().scheduler().IsInvoking(this, nullptr); }
+bool Component::IsInvoking(const std::string& method) const {
+    return World::Current().scheduler().IsInvoking(this, &method);
+}
+
+RoutineId Component::StartCoroutine(Routine routine, std::string name) {
+    if (!gameObject_->activeInHierarchy() || IsDestroying()) {
+        Log::Error("routine not started: " + Describe() + " is inactive");
+        return 0;
+    }
+    return World::Current().scheduler().Start(this, std::move(routine), std::move(name));
+}
+
+void Component::StopCoroutine(RoutineId id) { World::Current().scheduler().Stop(id); }
+void Component::StopCoroutine(const std::string& name) { World::Current().scheduler().StopNamed(this, name); }
+void Component::StopAllCoroutines() { World::Current().scheduler().StopAll(this); }
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string n = status == 0 && demangled ? demangled.get() : mangled;
+    if (auto pos = n.rfind("::"); pos != std::string::npos) n = n.substr(pos + 2);
+    return n;
+}
+
+std::string Component::Describe() const {
+    return TypeName() + " on '" + (gameObject_ ? gameObject_->name() : std::string("?")) + "'";
+}
+
+}  // namespace platform

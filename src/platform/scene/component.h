@@ -1,0 +1,102 @@
+#pragma once
+// Component: a behaviour attached to a scene object. The engine calls its
+// lifecycle virtuals in the frame order documented in world.h.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/time/routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class BoxCollider;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool IsDestroying() const { return (flags_ & kDestroying) != 0; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Lifecycle, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() { flags_ &= ~kWantsUpdate; }
+    virtual void FixedUpdate() { flags_ &= ~kWantsFixedUpdate; }
+    virtual void LateUpdate() { flags_ &= ~kWantsLateUpdate; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    // Pointer events on this object's box collider.
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    /// A press that started and ended on this object's collider.
+    virtual void OnPointerClick() {}
+    // Trigger contacts between two trigger colliders.
+    virtual void OnTriggerEnter(BoxCollider* /*other*/) {}
+    virtual void OnTriggerExit(BoxCollider* /*other*/) {}
+
+    // Calls by name. Operations are exposed under their names; an unknown name
+    // is logged as a configuration error naming this component and its object.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& method);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& method) const;
+    /// Runs an exposed operation now; false when the name is unknown.
+    bool CallByName(const std::string& method);
+    bool HasCall(const std::string& method) const;
+
+    // Timed routines, stopped by deactivation and destruction of the object.
+    RoutineId StartCoroutine(Routine routine, std::string name = {});
+    void StopCoroutine(RoutineId id);
+    void StopCoroutine(const std::string& name);
+    void StopAllCoroutines();
+
+    /// Readable type name for diagnostics.
+    std::string TypeName() const;
+    /// "Type on 'object'" for diagnostics.
+    std::string Describe() const;
+
+protected:
+    void Expose(const std::string& method, std::function<void()> fn);
+
+private:
+    friend class GameObject;
+    friend class World;
+    enum : uint8_t {
+        kAwoken = 1,
+        kStarted = 2,
+        kWantsUpdate = 4,
+        kWantsFixedUpdate = 8,
+        kWantsLateUpdate = 16,
+        kDestroying = 32,
+    };
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
+    uint64_t createdFrame_ = 0;
+    size_t listIndex_ = 0;
+    std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;
+};
+
+}  // namespace platform

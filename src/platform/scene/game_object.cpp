@@ -1,0 +1,49 @@
+#include "platform/scene/game_object.h"
+
+#include "platform/scene/world.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::parentObject() const {
+    return transform_ && transform_->parent() ? transform_->parent()->gameObject() : nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
+    World::Current().RegisterComponent(raw);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    GameObject* p = parentObject();
+    bool wasActive = activeInHierarchy_;
+    RefreshActive(p ? p->activeInHierarchy_ : true);
+    if (wasActive && !activeInHierarchy_) World::Current().scheduler().StopInactiveOwners();
+}
+
+void GameObject::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    World& w = World::Current();
+    for (auto& c : components_) {
+        if (c->IsDestroying() || !c->enabled()) continue;
+        if (now)
+            w.OnActivated(c.get());
+        else
+            w.OnDeactivated(c.get());
+    }
+    // Children may be destroyed or re-parented by the callbacks: walk a copy.
+    auto kids = transform_->children();
+    for (Transform* child : kids) child->gameObject()->RefreshActive(now);
+}
+
+}  // namespace platform

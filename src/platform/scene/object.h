@@ -1,0 +1,50 @@
+#pragma once
+// Base of every engine object that others may hold a handle to, and the
+// generation-checked handle table behind Ref<T>.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Object;
+
+/// Maps handle indices to live objects. A slot's generation grows whenever its
+/// object is freed, so a stale handle reads as empty instead of dangling.
+/// One table per thread: each thread may run its own independent game world.
+class HandleTable {
+public:
+    static uint32_t Register(Object* obj, uint32_t& generationOut);
+    static void Release(uint32_t index);
+    static Object* Lookup(uint32_t index, uint32_t generation) {
+        auto& t = Slots();
+        if (index >= t.size()) return nullptr;
+        const Slot& s = t[index];
+        return s.generation == generation ? s.object : nullptr;
+    }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<uint32_t>& FreeList();
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    uint32_t handleIndex() const { return handleIndex_; }
+    uint32_t handleGeneration() const { return handleGeneration_; }
+
+private:
+    uint32_t handleIndex_ = 0;
+    uint32_t handleGeneration_ = 0;
+};
+
+}  // namespace platform

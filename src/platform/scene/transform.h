@@ -1,0 +1,53 @@
+#pragma once
+// Transform: position, rotation and scale of a scene object, relative to its
+// parent. Rotation composes about the z axis only (the game is drawn flat);
+// x and y angles are kept for the tween service and the renderer.
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/math.h"
+
+namespace platform {
+
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    Vector3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(const Vector3& e) { localEuler_ = e; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(const Vector3& world);
+    /// Product of the scales up the hierarchy.
+    Vector3 lossyScale() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+
+    Transform* parent() const { return parent_; }
+    /// Re-parents; by default the world position is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    /// The child (any depth, by a '/'-separated path) with the given name, active or not.
+    Transform* Find(const std::string& path) const;
+    int GetSiblingIndex() const;
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    Vector3 localPosition_;
+    Vector3 localEuler_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace platform

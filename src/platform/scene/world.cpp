@@ -1,0 +1,630 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/clock/clock.h"
+#include "platform/input/input.h"
+#include "platform/input/input_backend.h"
+#include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/random/random.h"
+#include "platform/render/render_backend.h"
+#include "platform/time/frame_time.h"
+#include "platform/tween/tween_service.h"
+#include "platform/ui/box_collider.h"
+#include "platform/ui/camera.h"
+
+namespace platform {
+namespace {
+thread_local World* tCurrent = nullptr;
+}  // namespace
+
+World::World() : World(Options{}) {}
+
+World::World(const Options& options) : screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
+    previous_ = tCurrent;
+    tCurrent = this;
+    Time::State() = Time::Values{};
+    fixedStep_ = Time::State().fixedDeltaTime;
+    tweens_ = std::make_unique<TweenService>();
+    prefs_ = std::make_unique<PrefsStore>(options.prefsPath);
+    clock_ = std::make_unique<Clock>(Clock::Real());
+    random_ = std::make_unique<Random>(options.seed);
+    render_ = std::make_unique<HeadlessRenderer>();
+    audio_ = std::make_unique<HeadlessAudio>();
+    inputBackend_ = std::make_unique<HeadlessInput>();
+    input_ = std::make_unique<Input>();
+}
+
+World::~World() {
+    // Routines and tweens hold handles into objects: end them before the objects go.
+    scheduler_.Clear();
+    tweens_.reset();
+    objects_.clear();
+    if (tCurrent == this) tCurrent = previous_;
+}
+
+World& World::Current() {
+    if (!tCurrent) throw std::logic_error("no game world on this thread");
+    return *tCurrent;
+}
+
+bool World::HasCurrent() { return tCurrent != nullptr; }
+
+void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
+void World::SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+void World::SetRenderBackend(std::unique_ptr<RenderBackend> b) { render_ = std::move(b); }
+void World::SetAudioBackend(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
+void World::SetInputBackend(std::unique_ptr<InputBackend> b) { inputBackend_ = std::move(b); }
+void World::SetScreenSize(int w, int h) {
+    screenWidth_ = std::max(1, w);
+    screenHeight_ = std::max(1, h);
+}
+
+void World::ReportError(const Component* c, const char* what, const char* message) {
+    Log::Error(std::string(what) + " of " + (c ? c->Describe() : std::string("a destroyed component")) + ": " + message);
+}
+
+// ---- objects ---------------------------------------------------------------
+
+int World::currentSceneForNewObjects() const {
+    if (scenes_.buildingSceneId()) return scenes_.buildingSceneId();
+    return scenes_.GetActiveScene().id;
+}
+
+GameObject* World::CreateGameObject(const std::string& name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
+    GameObject* go = owned.get();
+    go->sceneId_ = currentSceneForNewObjects();
+    go->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    go->AddComponent<Transform>();
+    if (parent) go->transform_->SetParent(parent, false);
+    return go;
+}
+
+GameObject* World::Instantiate(const Template& t, const Vector3& position, const Vector3& euler, Transform* parent) {
+    if (!t) {
+        Log::Error("cannot instantiate an unset template");
+        return nullptr;
+    }
+    BeginBatch();
+    GameObject* go = nullptr;
+    try {
+        go = t.build();
+    } catch (const std::exception& e) {
+        Log::Error("template '" + t.name + "' failed to build: " + e.what());
+    }
+    if (go) {
+        if (parent) go->transform()->SetParent(parent, false);
+        go->transform()->SetPosition(position);
+        go->transform()->SetEulerAngles(euler);
+    }
+    EndBatch();
+    return go;
+}
+
+GameObject* World::Instantiate(const Template& t, Transform* parent) {
+    if (!t) {
+        Log::Error("cannot instantiate an unset template");
+        return nullptr;
+    }
+    BeginBatch();
+    GameObject* go = nullptr;
+    try {
+        go = t.build();
+    } catch (const std::exception& e) {
+        Log::Error("template '" + t.name + "' failed to build: " + e.what());
+    }
+    if (go && parent) go->transform()->SetParent(parent, false);
+    EndBatch();
+    return go;
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    auto pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (Component* c : pending)
+        if (c && !c->IsDestroying() && c->gameObject()->activeInHierarchy()) OnActivated(c);
+}
+
+void World::RegisterComponent(Component* c) {
+    c->createdFrame_ = Time::frameCount();
+    c->listIndex_ = components_.size();
+    components_.push_back(c);
+    if (dynamic_cast<Transform*>(c)) {
+        c->flags_ = Component::kAwoken | Component::kStarted;  // transforms have no behaviour
+        return;
+    }
+    if (batchDepth_ > 0)
+        pendingAwake_.push_back(c);
+    else if (c->gameObject()->activeInHierarchy())
+        OnActivated(c);
+}
+
+void World::OnActivated(Component* c) {
+    if (batchDepth_ > 0 && !(c->flags_ & Component::kAwoken)) {
+        // Still being built: it wakes when the batch closes.
+        if (std::find(pendingAwake_.begin(), pendingAwake_.end(), c) == pendingAwake_.end()) pendingAwake_.push_back(c);
+        return;
+    }
+    if (!(c->flags_ & Component::kAwoken)) {
+        c->flags_ |= Component::kAwoken;
+        Guard(c, "Awake", [&] { c->Awake(); });
+    }
+    if (c->IsDestroying() || !c->enabled() || !c->gameObject()->activeInHierarchy()) return;
+    Guard(c, "OnEnable", [&] { c->OnEnable(); });
+    if (!(c->flags_ & Component::kStarted)) pendingStart_.push_back(c);
+}
+
+void World::OnDeactivated(Component* c) {
+    if (!(c->flags_ & Component::kAwoken)) return;
+    Guard(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::Destroy(Object* target, float delay) {
+    if (!target) return;
+    auto* go = dynamic_cast<GameObject*>(target);
+    auto* comp = go ? nullptr : dynamic_cast<Component*>(target);
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<GameObject>(go), Ref<Component>(comp), Time::time() + delay});
+        return;
+    }
+    if (go) {
+        if (go->destroying_) return;
+        go->destroying_ = true;
+        destroyQueue_.push_back(go);
+    } else if (comp) {
+        if (comp->IsDestroying()) return;
+        if (dynamic_cast<Transform*>(comp)) {
+            Log::Error("a transform cannot be destroyed on its own; destroy '" + comp->name() + "' instead");
+            return;
+        }
+        comp->flags_ |= Component::kDestroying;
+        componentDestroyQueue_.push_back(comp);
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    while (go->parentObject()) go = go->parentObject();
+    go->sceneId_ = -1;
+}
+
+void World::DestroyComponentNow(Component* c) {
+    c->flags_ |= Component::kDestroying;
+    if (c->enabled() && c->gameObject()->activeInHierarchy() && (c->flags_ & Component::kAwoken))
+        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    if (c->flags_ & Component::kAwoken) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    scheduler_.CancelInvoke(c, nullptr);
+    scheduler_.StopAll(c);
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+    pendingAwake_.erase(std::remove(pendingAwake_.begin(), pendingAwake_.end(), c), pendingAwake_.end());
+    componentDestroyQueue_.erase(std::remove(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c),
+                                 componentDestroyQueue_.end());
+    components_[c->listIndex_] = nullptr;
+    ++nullComponents_;
+}
+
+void World::DestroyNow(GameObject* go) {
+    go->destroying_ = true;
+    auto kids = go->transform_->children();
+    for (Transform* child : kids) DestroyNow(child->gameObject());
+    for (auto& c : go->components_) DestroyComponentNow(c.get());
+    if (Transform* p = go->transform_->parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
+    }
+    go->transform_->parent_ = nullptr;
+    destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), go), destroyQueue_.end());
+    size_t index = go->worldIndex_;
+    objects_[index].reset();
+    ++nullObjects_;
+}
+
+void World::ProcessDestroys() {
+    if (!delayedDestroys_.empty()) {
+        const double now = Time::time();
+        for (size_t i = 0; i < delayedDestroys_.size();) {
+            auto& d = delayedDestroys_[i];
+            if (!d.go && !d.component) {
+                delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+            } else if (d.due <= now + 1e-5) {
+                Object* target = d.go ? static_cast<Object*>(d.go.get()) : d.component.get();
+                delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+                Destroy(target, 0);
+            } else {
+                ++i;
+            }
+        }
+    }
+    // OnDestroy may destroy more: keep going until both queues are empty.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        while (!componentDestroyQueue_.empty()) {
+            Component* c = componentDestroyQueue_.back();
+            componentDestroyQueue_.pop_back();
+            GameObject* go = c->gameObject();
+            DestroyComponentNow(c);
+            auto& list = go->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+        }
+        if (!destroyQueue_.empty()) {
+            GameObject* go = destroyQueue_.front();
+            DestroyNow(go);
+        }
+    }
+}
+
+void World::UnloadSceneObjects(int sceneId) {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go && go->sceneId_ == sceneId && !go->parentObject()) DestroyNow(go);
+    }
+}
+
+void World::BuildScene(int, const std::function<void()>& builder) {
+    BeginBatch();
+    try {
+        builder();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("scene failed to build: ") + e.what());
+    }
+    EndBatch();
+}
+
+void World::CompactLists() {
+    if (nullComponents_ > 64 && nullComponents_ * 2 > components_.size()) {
+        size_t j = 0;
+        for (Component* c : components_)
+            if (c) {
+                c->listIndex_ = j;
+                components_[j++] = c;
+            }
+        components_.resize(j);
+        nullComponents_ = 0;
+    }
+    if (nullObjects_ > 64 && nullObjects_ * 2 > objects_.size()) {
+        size_t j = 0;
+        for (auto& go : objects_)
+            if (go) {
+                go->worldIndex_ = j;
+                objects_[j++] = std::move(go);
+            }
+        objects_.resize(j);
+        nullObjects_ = 0;
+    }
+}
+
+std::vector<GameObject*> World::AllObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& go : objects_)
+        if (go) out.push_back(go.get());
+    return out;
+}
+
+size_t World::ObjectCount() const { return objects_.size() - nullObjects_; }
+
+GameObject* World::Find(const std::string& name) const {
+    for (auto& go : objects_)
+        if (go && !go->destroying_ && go->activeInHierarchy_ && go->name_ == name) return go.get();
+    return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(const std::string& name) const {
+    for (auto& go : objects_)
+        if (go && !go->destroying_ && go->name_ == name) return go.get();
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (auto& go : objects_)
+        if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& go : objects_)
+        if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+    return out;
+}
+
+// ---- cameras, picking and contacts -------------------------------------------
+
+void World::RegisterCollider(BoxCollider* c) { colliders_.push_back(c); }
+
+void World::UnregisterCollider(BoxCollider* c) {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+}
+
+std::vector<Camera*> World::Cameras() const {
+    auto cams = FindObjectsOfType<Camera>();
+    cams.erase(std::remove_if(cams.begin(), cams.end(), [](Camera* c) { return !c->enabled(); }), cams.end());
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });
+    return cams;
+}
+
+BoxCollider* World::PickCollider(float sx, float sy) const {
+    for (Camera* cam : Cameras()) {
+        if (!cam->ScreenPointInView(sx, sy)) continue;
+        Vector3 p = cam->ScreenToWorldPoint({sx, sy, 0});
+        float camZ = cam->transform()->position().z;
+        BoxCollider* best = nullptr;
+        float bestZ = 0;
+        for (BoxCollider* c : colliders_) {
+            if (!c->isActiveAndEnabled() || c->IsDestroying() || !cam->Shows(c->gameObject()->layer())) continue;
+            if (!c->ContainsWorldPoint(p.x, p.y)) continue;
+            float z = c->WorldBox().z;
+            if (z < camZ) continue;
+            if (!best || z <= bestZ) {
+                best = c;
+                bestZ = z;
+            }
+        }
+        if (best) return best;
+    }
+    return nullptr;
+}
+
+bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {
+    for (Camera* cam : Cameras()) {
+        Vector3 v = cam->WorldToViewportPoint(world);
+        if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1 || v.z < 0) continue;
+        Vector3 s = cam->WorldToScreenPoint(world);
+        sx = s.x;
+        sy = s.y;
+        return true;
+    }
+    return false;
+}
+
+void World::RunTriggers() {
+    if (colliders_.size() < 2 && contacts_.empty()) return;
+    std::vector<BoxCollider*> active;
+    for (BoxCollider* c : colliders_)
+        if (c->isTrigger && c->isActiveAndEnabled() && !c->IsDestroying()) active.push_back(c);
+    if (active.size() < 2 && contacts_.empty()) return;
+    auto deliver = [](BoxCollider* self, BoxCollider* other, bool enter) {
+        if (!self->gameObject()) return;
+        std::vector<Component*> list;
+        for (auto& c : self->gameObject()->components()) list.push_back(c.get());
+        for (Component* c : list) {
+            if (!c->isActiveAndEnabled() || c->IsDestroying()) continue;
+            Guard(c, enter ? "OnTriggerEnter" : "OnTriggerExit", [&] {
+                if (enter)
+                    c->OnTriggerEnter(other);
+                else
+                    c->OnTriggerExit(other);
+            });
+        }
+    };
+    // Contacts that ended.
+    for (size_t i = 0; i < contacts_.size();) {
+        BoxCollider* a = contacts_[i].a.get();
+        BoxCollider* b = contacts_[i].b.get();
+        bool still = a && b && std::find(active.begin(), active.end(), a) != active.end() &&
+                     std::find(active.begin(), active.end(), b) != active.end() && a->Overlaps(*b);
+        if (still) {
+            ++i;
+            continue;
+        }
+        contacts_.erase(contacts_.begin() + static_cast<long>(i));
+        if (a && b) {
+            deliver(a, b, false);
+            deliver(b, a, false);
+        }
+    }
+    // Contacts that began.
+    for (size_t i = 0; i < active.size(); ++i)
+        for (size_t j = i + 1; j < active.size(); ++j) {
+            BoxCollider *a = active[i], *b = active[j];
+            if (a->gameObject() == b->gameObject() || !a->Overlaps(*b)) continue;
+            bool known = std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
+                return (c.a.get() == a && c.b.get() == b) || (c.a.get() == b && c.b.get() == a);
+            });
+            if (known) continue;
+            contacts_.push_back({Ref<BoxCollider>(a), Ref<BoxCollider>(b)});
+            deliver(a, b, true);
+            deliver(b, a, true);
+        }
+}
+
+// ---- input ---------------------------------------------------------------------
+
+void World::PumpEvents() {
+    std::vector<InputEvent> events;
+    inputBackend_->Poll(events);
+    for (InputEvent& e : events) {
+        switch (e.type) {
+            case InputEvent::Type::Quit: quitRequested_ = true; break;
+            case InputEvent::Type::FocusLost: SetFocus(false); break;
+            case InputEvent::Type::FocusGained: SetFocus(true); break;
+            case InputEvent::Type::Minimized: Pause(); break;
+            case InputEvent::Type::Restored: Resume(); break;
+            default: pendingEvents_.push_back(std::move(e)); break;
+        }
+    }
+}
+
+void World::DispatchInput() {
+    PumpEvents();
+    input_->BeginFrame();
+    if (pendingEvents_.empty()) return;
+    auto events = std::move(pendingEvents_);
+    pendingEvents_.clear();
+    auto send = [](BoxCollider* col, void (Component::*fn)(), const char* what) {
+        if (!col || !col->gameObject()) return;
+        std::vector<Component*> list;
+        for (auto& c : col->gameObject()->components()) list.push_back(c.get());
+        for (Component* c : list)
+            if (c->isActiveAndEnabled() && !c->IsDestroying()) Guard(c, what, [&] { (c->*fn)(); });
+    };
+    for (const InputEvent& e : events) {
+        input_->Apply(e);
+        if (e.type == InputEvent::Type::PointerDown) {
+            BoxCollider* hit = PickCollider(e.x, e.y);
+            pressed_ = Ref<BoxCollider>(hit);
+            send(hit, &Component::OnPointerDown, "OnPointerDown");
+        } else if (e.type == InputEvent::Type::PointerUp) {
+            BoxCollider* down = pressed_.get();
+            pressed_.reset();
+            if (!down) continue;
+            BoxCollider* hit = PickCollider(e.x, e.y);
+            send(down, &Component::OnPointerUp, "OnPointerUp");
+            if (hit == down && down->isActiveAndEnabled()) send(down, &Component::OnPointerClick, "OnPointerClick");
+        }
+    }
+}
+
+// ---- the frame -------------------------------------------------------------------
+
+void World::RunStarts() {
+    if (pendingStart_.empty()) return;
+    const uint64_t frame = Time::frameCount();
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    std::vector<Component*> later;
+    for (Component* c : pending) {
+        if (components_[c->listIndex_] != c || (c->flags_ & Component::kStarted)) continue;
+        if (c->createdFrame_ >= frame) {
+            later.push_back(c);
+            continue;
+        }
+        if (!c->isActiveAndEnabled() || c->IsDestroying()) continue;  // queued again when enabled
+        c->flags_ |= Component::kStarted;
+        Guard(c, "Start", [&] { c->Start(); });
+    }
+    pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
+}
+
+void World::Frame(float dt) {
+    if (paused_) return;
+    auto& t = Time::State();
+    t.deltaTime = dt;
+    t.time += dt;
+    ++t.frameCount;
+    clock_->Advance(dt);
+
+    DispatchInput();
+
+    constexpr uint8_t kRun = Component::kStarted;
+    const uint8_t skip = Component::kDestroying;
+    fixedAccumulator_ += dt;
+    while (fixedAccumulator_ + 1e-6 >= fixedStep_) {
+        fixedAccumulator_ -= fixedStep_;
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (!c || (c->flags_ & (Component::kWantsFixedUpdate | kRun | skip)) !=
+                          (Component::kWantsFixedUpdate | kRun) || !c->isActiveAndEnabled())
+                continue;
+            Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        }
+    }
+
+    RunStarts();
+
+    {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (!c || (c->flags_ & (Component::kWantsUpdate | kRun | skip)) != (Component::kWantsUpdate | kRun) ||
+                !c->isActiveAndEnabled())
+                continue;
+            try {
+                c->Update();
+            } catch (const std::exception& e) {
+                ReportError(c, "Update", e.what());
+            }
+        }
+    }
+
+    scheduler_.RunDueInvokes();
+    scheduler_.ResumeFrameRoutines();
+    tweens_->Update(dt);
+    RunTriggers();
+
+    {
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (!c || (c->flags_ & (Component::kWantsLateUpdate | kRun | skip)) !=
+                          (Component::kWantsLateUpdate | kRun) || !c->isActiveAndEnabled())
+                continue;
+            Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+        }
+    }
+
+    audio_->Update(dt);
+    render_->Render(*this);
+    scheduler_.ResumeEndOfFrameRoutines();
+    ProcessDestroys();
+    prefs_->Tick(t.time);
+    if (scenes_.HasPendingLoad()) {
+        scenes_.ApplyPendingLoads(*this);
+        ProcessDestroys();
+    }
+    CompactLists();
+}
+
+void World::RunFor(double seconds) {
+    long frames = std::lround(seconds / fixedStep_);
+    for (long i = 0; i < frames && !quitRequested_; ++i) Frame(fixedStep_);
+}
+
+template <class F>
+static void ForEachLive(const std::vector<Component*>& list, F&& f) {
+    std::vector<Component*> copy;
+    for (Component* c : list)
+        if (c) copy.push_back(c);
+    for (Component* c : copy) f(c);
+}
+
+void World::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    ForEachLive(components_, [&](Component* c) {
+        if (!c->IsDestroying() && c->gameObject()->activeInHierarchy())
+            Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(true); });
+    });
+    prefs_->Save();
+}
+
+void World::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    ForEachLive(components_, [&](Component* c) {
+        if (!c->IsDestroying() && c->gameObject()->activeInHierarchy())
+            Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(false); });
+    });
+}
+
+void World::SetFocus(bool focused) {
+    ForEachLive(components_, [&](Component* c) {
+        if (!c->IsDestroying() && c->gameObject()->activeInHierarchy())
+            Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    });
+}
+
+void World::Quit() {
+    if (quitDelivered_) return;
+    quitDelivered_ = true;
+    quitRequested_ = true;
+    ForEachLive(components_, [&](Component* c) {
+        if (!c->IsDestroying() && c->gameObject()->activeInHierarchy())
+            Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    });
+    // The process ends: every object goes, so components that save when disabled or destroyed do so.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go && !go->parentObject()) DestroyNow(go);
+    }
+    prefs_->Save();
+}
+
+}  // namespace platform

@@ -1,0 +1,237 @@
+#pragma once
+// World: one running game. It owns every scene object, the scenes, the
+// scheduler, the tween service and the services (preference store, clock,
+// random numbers) and the render, audio and input backends. Each thread may
+// run its own world; game code reaches the thread's world through Current().
+//
+// Frame order (World::Frame):
+//   1. time advances (Time::deltaTime, Time::time, frame count; a settable clock follows)
+//   2. input: pointer presses and releases are picked on box colliders through
+//      the cameras and delivered; key presses of this frame become readable
+//   3. FixedUpdate (once per fixed step that has elapsed)
+//   4. Start of components that are enabled and were created before this frame
+//   5. Update
+//   6. due calls by name
+//   7. routines waiting for seconds or for the next frame
+//   8. tweens
+//   9. trigger contacts
+//  10. LateUpdate
+//  11. render
+//  12. end-of-frame routines
+//  13. deferred destroys (Destroy now and Destroy after a delay that has passed)
+//  14. preference store autosave
+//  15. pending scene loads
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input/input_event.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/math.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/scene/templates.h"
+#include "platform/time/scheduler.h"
+
+namespace platform {
+
+class TweenService;
+class PrefsStore;
+class Clock;
+class Random;
+class RenderBackend;
+class AudioBackend;
+class InputBackend;
+class Input;
+class Camera;
+class BoxCollider;
+
+class World {
+public:
+    struct Options {
+        std::string prefsPath;  // "" keeps the store in memory only
+        uint64_t seed = 0;
+        int screenWidth = 1200;
+        int screenHeight = 800;
+    };
+    explicit World(const Options& options);
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The world of the calling thread (the most recently created live one).
+    static World& Current();
+    static bool HasCurrent();
+
+    // Objects.
+    GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    /// Builds a fresh object tree from a template, placed at a world position.
+    GameObject* Instantiate(const Template& t, const Vector3& position, const Vector3& euler = {},
+                            Transform* parent = nullptr);
+    GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+    /// Destroys an object (with its children) or a component at the end of the
+    /// frame, or after `delay` seconds.
+    void Destroy(Object* target, float delay = 0);
+    void DontDestroyOnLoad(GameObject* go);
+
+    GameObject* Find(const std::string& name) const;  // active objects only
+    GameObject* FindIncludingInactive(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;  // active objects only
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& go : objects_) {
+            if (!go || go->isDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (T* t = go->GetComponent<T>()) {
+                if (includeInactive || t->enabled()) return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& go : objects_) {
+            if (!go || go->isDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (const auto& c : go->components())
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+        }
+        return out;
+    }
+    /// Every live object, in creation order (null entries are skipped).
+    std::vector<GameObject*> AllObjects() const;
+    size_t ObjectCount() const;
+
+    // Running.
+    void Frame(float dt);
+    /// Runs frames of the fixed step for `seconds` of game time.
+    void RunFor(double seconds);
+    void Pause();
+    void Resume();
+    bool paused() const { return paused_; }
+    void SetFocus(bool focused);
+    /// Delivers OnApplicationQuit to every live component and saves the store.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    float fixedStep() const { return fixedStep_; }
+
+    // Services.
+    SceneManager& scenes() { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenService& tweens() { return *tweens_; }
+    PrefsStore& prefs() { return *prefs_; }
+    Clock& clock() { return *clock_; }
+    Random& random() { return *random_; }
+    Input& input() { return *input_; }
+    void SetPrefs(std::unique_ptr<PrefsStore> prefs);
+    void SetClock(std::unique_ptr<Clock> clock);
+    void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    void SetInputBackend(std::unique_ptr<InputBackend> backend);
+    RenderBackend& renderBackend() { return *render_; }
+    AudioBackend& audioBackend() { return *audio_; }
+    InputBackend& inputBackend() { return *inputBackend_; }
+
+    // Screen and cameras.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int w, int h);
+    /// Live enabled cameras, highest depth first.
+    std::vector<Camera*> Cameras() const;
+    /// The collider under a screen point (pixels, origin top-left), through the cameras.
+    BoxCollider* PickCollider(float screenX, float screenY) const;
+    /// Where a world point appears on screen through the first camera that shows it; false if none does.
+    bool WorldToScreen(const Vector3& world, float& sx, float& sy) const;
+
+    /// Runs a callback, logging (not propagating) a missing reference or any error it throws.
+    template <class F>
+    static void Guard(const Component* c, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            ReportError(c, what, e.what());
+        }
+    }
+    static void ReportError(const Component* c, const char* what, const char* message);
+
+    // Used by GameObject and Component.
+    void RegisterComponent(Component* c);
+    void OnActivated(Component* c);
+    void OnDeactivated(Component* c);
+    int currentSceneForNewObjects() const;
+    /// While a batch is open, Awake and OnEnable of new components wait until
+    /// it closes, so builders can wire fields first (as scene files are read
+    /// before their objects wake).
+    void BeginBatch();
+    void EndBatch();
+    bool inBatch() const { return batchDepth_ > 0; }
+    /// Destroys every object of the given scene (scene unload) except survivors.
+    void UnloadSceneObjects(int sceneId);
+    void BuildScene(int sceneId, const std::function<void()>& builder);
+    void RegisterCollider(BoxCollider* c);
+    void UnregisterCollider(BoxCollider* c);
+    /// Polls the input backend: application events (quit, focus, minimise)
+    /// act at once, even while paused; pointer and key events wait for the next frame.
+    void PumpEvents();
+
+private:
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void DispatchInput();
+    void RunStarts();
+    void RunTriggers();
+    void ProcessDestroys();
+    void CompactLists();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    struct DelayedDestroy {
+        Ref<GameObject> go;
+        Ref<Component> component;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    struct Contact {
+        Ref<BoxCollider> a, b;
+    };
+    std::vector<Contact> contacts_;
+    Ref<BoxCollider> pressed_;
+    std::vector<BoxCollider*> colliders_;
+    std::vector<InputEvent> pendingEvents_;
+
+    SceneManager scenes_;
+    Scheduler scheduler_;
+    std::unique_ptr<TweenService> tweens_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<RenderBackend> render_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<InputBackend> inputBackend_;
+    std::unique_ptr<Input> input_;
+    World* previous_ = nullptr;
+    int screenWidth_ = 1200;
+    int screenHeight_ = 800;
+    float fixedStep_ = 1.0f / 60.0f;
+    double fixedAccumulator_ = 0;
+    int batchDepth_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool quitDelivered_ = false;
+    size_t nullComponents_ = 0;
+    size_t nullObjects_ = 0;
+};
+
+/// Shorthands used throughout game code.
+inline GameObject* Instantiate(const Template& t, const Vector3& position, const Vector3& euler = {},
+                               Transform* parent = nullptr) {
+    return World::Current().Instantiate(t, position, euler, parent);
+}
+inline void Destroy(Object* target, float delay = 0) { World::Current().Destroy(target, delay); }
+
+}  // namespace platform

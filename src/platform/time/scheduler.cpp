@@ -1,0 +1,225 @@
+#include "platform/time/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/log/log.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/frame_time.h"
+
+namespace platform {
+namespace {
+// Frame times are sums of float steps; allow for their rounding when a wait is due.
+constexpr double kTimeEpsilon = 1e-5;
+}  // namespace
+
+Scheduler::~Scheduler() { Clear(); }
+
+void Scheduler::Clear() {
+    for (auto& e : entries_)
+        if (e.handle) e.handle.destroy();
+    entries_.clear();
+    invokes_.clear();
+}
+
+void Scheduler::AddInvoke(Component* owner, const std::string& name, float delay, float rate) {
+    invokes_.push_back({Ref<Component>(owner), owner, name, Time::time() + std::max(0.0f, delay), rate, nextSeq_++});
+}
+
+void Scheduler::CancelInvoke(const Component* owner, const std::string* name) {
+    for (auto& i : invokes_)
+        if (i.ownerKey == owner && (!name || i.name == *name)) i.cancelled = true;
+}
+
+bool Scheduler::IsInvoking(const Component* owner, const std::string* name) const {
+    for (auto& i : invokes_)
+        if (!i.cancelled && i.ownerKey == owner && i.owner && (!name || i.name == *name)) return true;
+    return false;
+}
+
+void Scheduler::RunDueInvokes() {
+    if (invokes_.empty()) return;
+    const double now = Time::time();
+    const uint64_t lastSeq = nextSeq_;
+    // Due calls run in order of their due time, then of their scheduling.
+    std::vector<size_t> due;
+    for (size_t i = 0; i < invokes_.size(); ++i)
+        if (!invokes_[i].cancelled && invokes_[i].seq < lastSeq && invokes_[i].due <= now + kTimeEpsilon) due.push_back(i);
+    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
+        if (invokes_[a].due != invokes_[b].due) return invokes_[a].due < invokes_[b].due;
+        return invokes_[a].seq < invokes_[b].seq;
+    });
+    std::vector<uint64_t> dueSeqs;
+    dueSeqs.reserve(due.size());
+    for (size_t i : due) dueSeqs.push_back(invokes_[i].seq);
+    for (uint64_t seq : dueSeqs) {
+        // The vector may grow while calls run: find the entry again by its sequence number.
+        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& v) { return v.seq == seq; });
+        if (it == invokes_.end() || it->cancelled) continue;
+        Component* c = it->owner.get();
+        std::string name = it->name;
+        if (!c || c->IsDestroying()) {
+            it->cancelled = true;
+            continue;
+        }
+        if (it->rate > 0)
+            it->due += it->rate;
+        else
+            it->cancelled = true;
+        c->CallByName(name);
+    }
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& v) { return v.cancelled || !v.owner; }),
+                   invokes_.end());
+}
+
+RoutineId Scheduler::Start(Component* owner, Routine routine, std::string name) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    RoutineId id = nextId_++;
+    entries_.push_back({Ref<Component>(owner), owner, h, std::move(name), id});
+    Advance(entries_.back());
+    return id;
+}
+
+void Scheduler::Advance(Entry& e) {
+    // Resuming may start routines and so grow entries_: work on the handle, then find the entry again.
+    RoutineId id = e.id;
+    Routine::Handle h = e.handle;
+    const Component* owner = e.ownerKey;
+    e.running = true;
+    h.resume();
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == id; });
+    if (it == entries_.end()) return;
+    it->running = false;
+    auto& promise = h.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& ex) {
+            World::ReportError(it->owner.get() ? it->owner.get() : nullptr, "routine", ex.what());
+        }
+        (void)owner;
+        it->stopped = true;
+    }
+    if (h.done()) it->stopped = true;
+    if (it->stopped) {
+        h.destroy();
+        it->handle = {};
+        return;
+    }
+    Park(*it);
+}
+
+void Scheduler::Park(Entry& e) {
+    auto& p = e.handle.promise();
+    const uint64_t frame = Time::frameCount();
+    switch (p.wait) {
+        case RoutineWait::Seconds:
+            e.resumeAt = Time::time() + p.seconds;
+            e.resumeFrame = frame + 1;
+            break;
+        case RoutineWait::Frame:
+        case RoutineWait::None:
+            e.resumeFrame = frame + 1;
+            e.resumeAt = 0;
+            break;
+        case RoutineWait::EndOfFrame:
+            e.resumeFrame = inEndOfFrame_ ? frame + 1 : frame;
+            e.resumeAt = 0;
+            break;
+    }
+}
+
+void Scheduler::Stop(RoutineId id) {
+    for (auto& e : entries_)
+        if (e.id == id) e.stopped = true;
+    Compact();
+}
+
+void Scheduler::StopNamed(const Component* owner, const std::string& name) {
+    for (auto& e : entries_)
+        if (e.ownerKey == owner && e.name == name) e.stopped = true;
+    Compact();
+}
+
+void Scheduler::StopAll(const Component* owner) {
+    for (auto& e : entries_)
+        if (e.ownerKey == owner) e.stopped = true;
+    Compact();
+}
+
+void Scheduler::StopInactiveOwners() {
+    bool any = false;
+    for (auto& e : entries_) {
+        Component* c = e.owner.get();
+        if (!c || !c->gameObject()->activeInHierarchy() || c->IsDestroying()) {
+            e.stopped = true;
+            any = true;
+        }
+    }
+    if (any) Compact();
+}
+
+void Scheduler::Compact() {
+    // A routine that stops itself (or is stopped while it runs) is destroyed once it has suspended.
+    for (auto& e : entries_)
+        if (e.stopped && !e.running && e.handle) {
+            e.handle.destroy();
+            e.handle = {};
+        }
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle && !e.running; }),
+                   entries_.end());
+}
+
+void Scheduler::ResumeFrameRoutines() {
+    if (entries_.empty()) return;
+    const double now = Time::time();
+    const uint64_t frame = Time::frameCount();
+    std::vector<RoutineId> ready;
+    for (auto& e : entries_) {
+        if (e.stopped || !e.handle || e.running) continue;
+        auto w = e.handle.promise().wait;
+        if (w == RoutineWait::EndOfFrame) continue;
+        if (frame < e.resumeFrame) continue;
+        if (w == RoutineWait::Seconds && now + kTimeEpsilon < e.resumeAt) continue;
+        ready.push_back(e.id);
+    }
+    for (RoutineId id : ready) {
+        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == id; });
+        if (it == entries_.end() || it->stopped || !it->handle) continue;
+        Component* c = it->owner.get();
+        if (!c || c->IsDestroying() || !c->gameObject()->activeInHierarchy()) {
+            it->stopped = true;
+            continue;
+        }
+        Advance(*it);
+    }
+    Compact();
+}
+
+void Scheduler::ResumeEndOfFrameRoutines() {
+    if (entries_.empty()) return;
+    inEndOfFrame_ = true;
+    const uint64_t frame = Time::frameCount();
+    std::vector<RoutineId> ready;
+    for (auto& e : entries_)
+        if (!e.stopped && e.handle && !e.running && e.handle.promise().wait == RoutineWait::EndOfFrame && frame >= e.resumeFrame)
+            ready.push_back(e.id);
+    for (RoutineId id : ready) {
+        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == id; });
+        if (it == entries_.end() || it->stopped || !it->handle) continue;
+        Advance(*it);
+    }
+    inEndOfFrame_ = false;
+    Compact();
+}
+
+size_t Scheduler::RoutineCount() const {
+    size_t n = 0;
+    for (auto& e : entries_)
+        if (!e.stopped && e.handle) ++n;
+    return n;
+}
+
+}  // namespace platform

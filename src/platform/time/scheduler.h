@@ -1,0 +1,70 @@
+#pragma once
+// The scheduler behind calls by name and timed routines.
+#include <string>
+#include <vector>
+
+#include "platform/scene/ref.h"
+#include "platform/time/routine.h"
+
+namespace platform {
+
+class Component;
+
+class Scheduler {
+public:
+    ~Scheduler();
+    /// Ends every routine and forgets every call (the world is going away).
+    void Clear();
+
+    // Calls by name. A rate of zero or less means "once".
+    void AddInvoke(Component* owner, const std::string& name, float delay, float rate);
+    void CancelInvoke(const Component* owner, const std::string* name);  // null name: all
+    bool IsInvoking(const Component* owner, const std::string* name) const;
+    /// Runs every call that is due; calls added while running wait for the next frame.
+    void RunDueInvokes();
+
+    // Routines.
+    RoutineId Start(Component* owner, Routine routine, std::string name);
+    void Stop(RoutineId id);
+    void StopNamed(const Component* owner, const std::string& name);
+    void StopAll(const Component* owner);
+    /// Stops the routines of every owner that is no longer active in the hierarchy.
+    void StopInactiveOwners();
+    void ResumeFrameRoutines();
+    void ResumeEndOfFrameRoutines();
+    size_t RoutineCount() const;
+    bool HasInvokes() const { return !invokes_.empty(); }
+
+private:
+    struct Invoke {
+        Ref<Component> owner;
+        const Component* ownerKey;
+        std::string name;
+        double due;
+        float rate;
+        uint64_t seq;
+        bool cancelled = false;
+    };
+    struct Entry {
+        Ref<Component> owner;
+        const Component* ownerKey;
+        Routine::Handle handle;
+        std::string name;
+        RoutineId id;
+        double resumeAt = 0;
+        uint64_t resumeFrame = 0;
+        bool stopped = false;
+        bool running = false;
+    };
+    void Advance(Entry& e);
+    void Park(Entry& e);
+    void Compact();
+
+    std::vector<Invoke> invokes_;
+    std::vector<Entry> entries_;
+    uint64_t nextSeq_ = 1;
+    RoutineId nextId_ = 1;
+    bool inEndOfFrame_ = false;
+};
+
+}  // namespace platform

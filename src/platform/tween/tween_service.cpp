@@ -1,0 +1,306 @@
+#include "platform/tween/tween_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "platform/log/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/time/frame_time.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+namespace {
+
+/// Per angle, the turn of at most half a circle that leads from `from` to `to`.
+Vector3 ShortestTurn(const Vector3& from, const Vector3& to) {
+    return {std::remainder(to.x - from.x, 360.0f), std::remainder(to.y - from.y, 360.0f),
+            std::remainder(to.z - from.z, 360.0f)};
+}
+
+// Within a microsecond of a deadline counts as reaching it, so that frame
+// times that do not add up exactly still end a delay or a tween on time.
+constexpr double kSlack = 1e-6;
+
+template <class F>
+void Guarded(const F& callback) {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("tween callback failed: ") + e.what());
+    }
+}
+
+GameObject* Required(GameObject* go) {
+    if (!go) throw MissingReference("tween on a missing object");
+    return go;
+}
+
+}  // namespace
+
+TweenService::Tween TweenService::MakeObjectTween(GameObject* go, Property property, const Vector3& given,
+                                                  float time, bool reverse) {
+    Tween tween;
+    tween.property = property;
+    tween.target = Required(go);
+    tween.hasTarget = true;
+    tween.given = given;
+    tween.duration = time;
+    tween.reverse = reverse;
+    return tween;
+}
+
+TweenId TweenService::MoveTo(GameObject* go, const Vector3& target, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Position, target, time, false), options);
+}
+
+TweenId TweenService::MoveFrom(GameObject* go, const Vector3& from, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Position, from, time, true), options);
+}
+
+TweenId TweenService::ScaleTo(GameObject* go, const Vector3& target, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Scale, target, time, false), options);
+}
+
+TweenId TweenService::ScaleFrom(GameObject* go, const Vector3& from, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Scale, from, time, true), options);
+}
+
+TweenId TweenService::RotateTo(GameObject* go, const Vector3& eulerTarget, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Rotation, eulerTarget, time, false), options);
+}
+
+TweenId TweenService::RotateFrom(GameObject* go, const Vector3& eulerFrom, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Rotation, eulerFrom, time, true), options);
+}
+
+TweenId TweenService::FadeTo(GameObject* go, float alpha, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Alpha, {alpha, 0, 0}, time, false), options);
+}
+
+TweenId TweenService::FadeFrom(GameObject* go, float alphaFrom, float time, TweenOptions options) {
+    return Start(MakeObjectTween(go, Property::Alpha, {alphaFrom, 0, 0}, time, true), options);
+}
+
+TweenId TweenService::PunchScale(GameObject* go, const Vector3& amount, float time, TweenOptions options) {
+    Tween tween = MakeObjectTween(go, Property::Scale, amount, time, false);
+    tween.punch = true;
+    options.ease = Ease::punch;
+    return Start(std::move(tween), options);
+}
+
+void TweenService::RotateUpdate(GameObject* go, const Vector3& eulerTarget, float time) {
+    Transform* t = Required(go)->transform();
+    float fraction = time > 0 ? std::min(Time::deltaTime() / time, 1.0f) : 1.0f;
+    Vector3 current = t->eulerAngles();
+    t->SetEulerAngles(current + ShortestTurn(current, eulerTarget) * fraction);
+}
+
+TweenId TweenService::Value(float from, float to, float time, std::function<void(float)> onUpdate,
+                            TweenOptions options) {
+    Tween tween;
+    tween.start.x = from;
+    tween.end.x = to;
+    tween.duration = time;
+    tween.onValue = std::move(onUpdate);
+    return Start(std::move(tween), options);
+}
+
+TweenId TweenService::Value(GameObject* owner, std::string name, float from, float to, float time,
+                            std::function<void(float)> onUpdate, TweenOptions options) {
+    Tween tween;
+    tween.target = owner;
+    tween.hasTarget = owner != nullptr;
+    tween.name = std::move(name);
+    tween.start.x = from;
+    tween.end.x = to;
+    tween.duration = time;
+    tween.onValue = std::move(onUpdate);
+    return Start(std::move(tween), options);
+}
+
+TweenId TweenService::Start(Tween tween, TweenOptions& options) {
+    tween.id = nextId_++;
+    tween.ease = options.ease.value_or(defaultEase_);
+    tween.delay = options.delay;
+    tween.local = options.local;
+    tween.onUpdate = std::move(options.onUpdate);
+    tween.onComplete = std::move(options.onComplete);
+    TweenId id = tween.id;
+    if (tween.delay <= 0) {
+        Begin(tween);
+        if (tween.duration <= 0) {
+            Apply(tween, 1);
+            return id;
+        }
+    }
+    (updating_ ? added_ : tweens_).push_back(std::move(tween));
+    return id;
+}
+
+namespace {
+
+Vector3 ReadVector(const Transform& t, bool position, bool local) {
+    if (position) return local ? t.localPosition() : t.position();
+    return local ? t.localEulerAngles() : t.eulerAngles();
+}
+
+}  // namespace
+
+void TweenService::Begin(Tween& tween) {
+    GameObject* go = tween.target.get();
+    if (tween.hasTarget && !go) {
+        tween.dead = true;
+        return;
+    }
+    if (tween.property == Property::Alpha) {
+        float given = tween.given.x;
+        for (Graphic* g : go->GetComponentsInChildren<Graphic>(true)) {
+            float own = g->color.a;
+            tween.fades.push_back({g, tween.reverse ? given : own, tween.reverse ? own : given});
+            if (tween.reverse) g->color.a = given;
+        }
+    } else if (tween.property != Property::Value) {
+        const Transform& t = *go->transform();
+        Vector3 current = tween.property == Property::Scale
+                              ? t.localScale()
+                              : ReadVector(t, tween.property == Property::Position, tween.local);
+        if (tween.punch) {
+            tween.start = tween.final = current;
+            tween.end = current + tween.given;
+        } else if (tween.reverse) {
+            tween.start = tween.given;
+            tween.end = tween.final = current;
+            Write(tween, tween.start);
+        } else {
+            tween.start = current;
+            tween.end = tween.final = tween.given;
+        }
+        if (tween.property == Property::Rotation) tween.end = tween.start + ShortestTurn(tween.start, tween.final);
+        if (tween.ease == Ease::punch) tween.final = tween.start;
+    }
+    Kill([&](const Tween& other) { return other.begun && other.id != tween.id && SameProperty(other, tween); });
+    tween.begun = true;
+}
+
+void TweenService::Write(const Tween& tween, const Vector3& value) {
+    Transform* t = tween.target.get()->transform();
+    switch (tween.property) {
+        case Property::Position:
+            tween.local ? t->SetLocalPosition(value) : t->SetPosition(value);
+            break;
+        case Property::Scale:
+            t->SetLocalScale(value);
+            break;
+        case Property::Rotation:
+            tween.local ? t->SetLocalEulerAngles(value) : t->SetEulerAngles(value);
+            break;
+        case Property::Alpha:
+        case Property::Value:
+            break;
+    }
+}
+
+void TweenService::Apply(Tween& tween, float t) {
+    switch (tween.property) {
+        case Property::Value:
+            if (tween.onValue) {
+                float v = Evaluate(tween.ease, tween.start.x, tween.end.x, t);
+                Guarded([&] { tween.onValue(v); });
+            }
+            break;
+        case Property::Alpha:
+            for (const FadeTarget& f : tween.fades)
+                if (Graphic* g = f.graphic.get()) g->color.a = Evaluate(tween.ease, f.start, f.end, t);
+            break;
+        default:
+            Write(tween, t >= 1 ? tween.final
+                                : Vector3{Evaluate(tween.ease, tween.start.x, tween.end.x, t),
+                                          Evaluate(tween.ease, tween.start.y, tween.end.y, t),
+                                          Evaluate(tween.ease, tween.start.z, tween.end.z, t)});
+            break;
+    }
+    if (tween.onUpdate) Guarded(tween.onUpdate);
+    // A callback may have stopped or replaced this tween; then it does not complete.
+    if (t >= 1 && !tween.dead) {
+        tween.dead = true;
+        if (tween.onComplete) Guarded(tween.onComplete);
+    }
+}
+
+bool TweenService::SameProperty(const Tween& a, const Tween& b) const {
+    if (a.property != b.property || !(a.target == b.target)) return false;
+    return a.property != Property::Value || (!a.name.empty() && a.name == b.name);
+}
+
+template <class F>
+void TweenService::Kill(F&& match) {
+    for (Tween& t : tweens_)
+        if (!t.dead && match(t)) t.dead = true;
+    for (Tween& t : added_)
+        if (!t.dead && match(t)) t.dead = true;
+    if (!updating_) Compact();
+}
+
+void TweenService::Compact() {
+    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+}
+
+void TweenService::Stop(TweenId id) {
+    Kill([id](const Tween& t) { return t.id == id; });
+}
+
+void TweenService::StopAll(GameObject* go) {
+    if (!go) return;
+    Kill([go](const Tween& t) { return t.target.get() == go; });
+}
+
+size_t TweenService::Count() const {
+    auto live = [](const Tween& t) { return !t.dead; };
+    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), live) +
+                               std::count_if(added_.begin(), added_.end(), live));
+}
+
+bool TweenService::IsTweening(GameObject* go) const {
+    if (!go) return false;
+    auto on = [go](const Tween& t) { return !t.dead && t.target.get() == go; };
+    return std::any_of(tweens_.begin(), tweens_.end(), on) || std::any_of(added_.begin(), added_.end(), on);
+}
+
+float TweenService::Progress(const Tween& tween) {
+    if (tween.elapsed >= tween.duration - kSlack) return 1;
+    return static_cast<float>(tween.elapsed / tween.duration);
+}
+
+void TweenService::Update(float dt) {
+    if (tweens_.empty()) return;
+    updating_ = true;
+    // Callbacks add to added_, never to tweens_, so these references stay valid.
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+        Tween& tween = tweens_[i];
+        if (tween.dead) continue;
+        if (tween.hasTarget && !tween.target) {
+            tween.dead = true;
+            continue;
+        }
+        if (!tween.begun) {
+            tween.delay -= dt;
+            if (tween.delay > kSlack) continue;
+            Begin(tween);
+            if (tween.dead) continue;
+            tween.elapsed = std::max(0.0, -tween.delay);  // the part of this step past the delay
+        } else {
+            tween.elapsed += dt;
+        }
+        Apply(tween, Progress(tween));
+    }
+    updating_ = false;
+    Compact();
+    for (Tween& t : added_)
+        if (!t.dead) tweens_.push_back(std::move(t));
+    added_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "platform/ui/button.h"
+
+#include "platform/scene/world.h"
+
+namespace platform {
+
+void Button::Press() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    auto copy = listeners_;  // a listener may change the list
+    for (auto& fn : copy) World::Guard(this, "button press", fn);
+}
+
+Color Button::CurrentColor() const {
+    if (!interactable) return colors.disabledColor;
+    return held_ ? colors.pressedColor : colors.normalColor;
+}
+
+}  // namespace platform

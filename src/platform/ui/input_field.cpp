@@ -1,0 +1,34 @@
+#include "platform/ui/input_field.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+
+namespace platform {
+
+std::string InputField::DisplayText() const {
+    if (contentType == ContentType::Password) return std::string(text.size(), '*');
+    return text;
+}
+
+void InputField::Type(const std::string& s) {
+    for (char ch : s) {
+        if (characterLimit > 0 && static_cast<int>(text.size()) >= characterLimit) break;
+        text.push_back(ch);
+    }
+}
+
+void InputField::EndEdit() {
+    focused_ = false;
+    auto copy = endEdit_;
+    for (auto& fn : copy) World::Guard(this, "end of edit", [&] { fn(text); });
+}
+
+void InputField::Update() {
+    if (!focused_) return;
+    Input& in = World::Current().input();
+    if (!in.typedText().empty()) Type(in.typedText());
+    if (in.GetKeyDown(KeyCode::Backspace) && !text.empty()) text.pop_back();
+    if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Tab)) EndEdit();
+}
+
+}  // namespace platform

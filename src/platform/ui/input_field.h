@@ -1,0 +1,36 @@
+#pragma once
+// InputField: a line of text the player types into after pressing it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace platform {
+
+class InputField : public Component {
+public:
+    enum class ContentType { Standard, Email, Password };
+    std::string text;
+    std::string placeholder;
+    ContentType contentType = ContentType::Standard;
+    int characterLimit = 0;  // 0: no limit
+    bool interactable = true;
+
+    bool focused() const { return focused_; }
+    void AddEndEditListener(std::function<void(const std::string&)> fn) { endEdit_.push_back(std::move(fn)); }
+    /// The text as drawn: a password shows one mark per character.
+    std::string DisplayText() const;
+    /// Types text into the field (ignored past the character limit).
+    void Type(const std::string& s);
+    void EndEdit();
+
+    void OnPointerClick() override { focused_ = interactable; }
+    void Update() override;
+
+private:
+    bool focused_ = false;
+    std::vector<std::function<void(const std::string&)>> endEdit_;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// Text: a line (or a few lines) of text in a box of `size` world units.
+// The same widget serves as the on-screen text and the 3D text of the scenes.
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 0.5f;  // glyph height in world units
+    TextAlign alignment = TextAlign::Center;
+    Vector3 size = {4, 1, 0};
+    bool bold = false;
+};
+
+/// The 3D text the scenes use for numbers and labels on the machine.
+class TextMesh : public Text {};
+
+}  // namespace platform

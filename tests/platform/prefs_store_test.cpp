@@ -1,0 +1,291 @@
+#include "platform/prefs/prefs_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "platform/log/log.h"
+
+namespace fs = std::filesystem;
+using platform::Log;
+using platform::PrefsStore;
+
+namespace {
+
+class PrefsStoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char dirTemplate[] = "/tmp/prefs_store_test_XXXXXX";
+        ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+        dir_ = dirTemplate;
+        path_ = (dir_ / "prefs.db").string();
+        Log::Clear();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    static std::string ReadBytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void WriteBytes(const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    // Builds a SQLite file at the store's path with the given statements.
+    void WriteDatabase(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    std::vector<fs::path> AsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-journal") == std::string::npos) {
+                found.push_back(entry.path());
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+TEST(PrefsStoreTest, TypedValuesDefaultsAndCrossTypeReads) {
+    PrefsStore store("");
+    store.SetInt("coins", -42);
+    store.SetFloat("volume", 0.25f);
+    store.SetString("name", "Ann");
+
+    EXPECT_EQ(store.GetInt("coins"), -42);
+    EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(store.GetString("name"), "Ann");
+
+    // Absent keys and keys of another type read as the default.
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", 7), 7);
+    EXPECT_EQ(store.GetFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("missing", "d"), "d");
+    EXPECT_EQ(store.GetInt("volume", -1), -1);
+    EXPECT_EQ(store.GetInt("name", -1), -1);
+    EXPECT_EQ(store.GetFloat("coins", -1), -1);
+    EXPECT_EQ(store.GetString("coins", "d"), "d");
+
+    // A key may change type.
+    store.SetString("coins", "many");
+    EXPECT_EQ(store.GetInt("coins", -1), -1);
+    EXPECT_EQ(store.GetString("coins"), "many");
+
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"coins", "name", "volume"}));
+    store.DeleteKey("name");
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_TRUE(store.HasKey("coins"));
+    store.DeleteAll();
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_EQ(store.GetString("coins", "d"), "d");
+}
+
+TEST(PrefsStoreTest, UnsavedChangesTrackRealChangesOnly) {
+    PrefsStore store("");
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    store.Save();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+
+    store.SetInt("a", 1);            // same value
+    store.DeleteKey("never-there");  // nothing to delete
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetFloat("a", 1);  // same number, other type
+    EXPECT_TRUE(store.HasUnsavedChanges());
+}
+
+TEST(PrefsStoreTest, ToJsonSortsKeysAndKeepsTypes) {
+    PrefsStore store("");
+    store.SetString("b", "x\"y");
+    store.SetFloat("c", 0.1f);
+    store.SetInt("a", 3);
+    store.SetFloat("d", 2);
+    EXPECT_EQ(store.ToJson(), R"({"a":3,"b":"x\"y","c":0.1,"d":2.0})");
+
+    nlohmann::json parsed = nlohmann::json::parse(store.ToJson());
+    EXPECT_TRUE(parsed["a"].is_number_integer());
+    EXPECT_TRUE(parsed["d"].is_number_float());
+    EXPECT_EQ(PrefsStore("").ToJson(), "{}");
+}
+
+TEST_F(PrefsStoreFileTest, SavedValuesSurviveARestart) {
+    const std::string nested = (dir_ / "a" / "b" / "prefs.db").string();
+    const std::string hostileKey = "x'); DROP TABLE prefs; --";
+    const std::string binaryText("nul\0inside", 10);
+    {
+        PrefsStore store(nested);
+        store.SetInt("min", INT_MIN);
+        store.SetInt("max", INT_MAX);
+        store.SetFloat("third", 1.0f / 3.0f);
+        store.SetFloat("nan", NAN);
+        store.SetString("empty", "");
+        store.SetString(hostileKey, "ok");
+        store.SetString("blob", binaryText);
+        store.SetString("unicode", "\xC3\xA9t\xC3\xA9");
+        store.SetInt("gone", 5);
+        store.Save();
+        store.DeleteKey("gone");
+        store.SetString("min", "changed type");
+        store.Save();
+    }
+    ASSERT_TRUE(fs::exists(nested));
+    {
+        PrefsStore store(nested);
+        EXPECT_EQ(store.Keys(), (std::vector<std::string>{"blob", "empty", "max", "min", "nan", "third", "unicode",
+                                                          hostileKey}));
+        EXPECT_EQ(store.GetString("min"), "changed type");
+        EXPECT_EQ(store.GetInt("max"), INT_MAX);
+        EXPECT_EQ(store.GetFloat("third"), 1.0f / 3.0f);
+        EXPECT_TRUE(std::isnan(store.GetFloat("nan", 0)));
+        EXPECT_TRUE(store.HasKey("empty"));
+        EXPECT_EQ(store.GetString(hostileKey), "ok");
+        EXPECT_EQ(store.GetString("blob"), binaryText);
+        EXPECT_EQ(store.GetString("unicode"), "\xC3\xA9t\xC3\xA9");
+        EXPECT_FALSE(store.HasUnsavedChanges());
+
+        // Everything goes, then one new key is added before the save.
+        store.DeleteAll();
+        store.SetInt("after", 1);
+        store.Save();
+    }
+    PrefsStore store(nested);
+    EXPECT_EQ(store.Keys(), std::vector<std::string>{"after"});
+    EXPECT_TRUE(Log::All().empty());
+}
+
+TEST_F(PrefsStoreFileTest, SavedValuesSurviveSigkill) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PrefsStore store(path_);
+        store.SetInt("overwritten", 1);
+        store.Save();
+        for (int i = 0; i < 200; ++i) store.SetInt("key" + std::to_string(i), i * 7);
+        store.SetInt("overwritten", 2);
+        store.SetString("text", "kept");
+        store.Save();
+        store.SetInt("unsaved", 1);
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    PrefsStore store(path_);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(store.GetInt("key" + std::to_string(i), -1), i * 7) << i;
+    EXPECT_EQ(store.GetInt("overwritten"), 2);
+    EXPECT_EQ(store.GetString("text"), "kept");
+}
+
+TEST_F(PrefsStoreFileTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"garbage bytes", [&] { WriteBytes(path_, std::string("this is not a database\0\x01\x02", 26)); }},
+        {"wrong schema", [&] { WriteDatabase("CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('a', x'00');"); }},
+        {"unknown value type",
+         [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
+                             "INSERT INTO prefs VALUES('a', 9, 1, NULL, NULL);"); }},
+        {"int out of range",
+         [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
+                             "INSERT INTO prefs VALUES('a', 0, 4000000000, NULL, NULL);"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make();
+        const std::string original = ReadBytes(path_);
+        Log::Clear();
+        {
+            PrefsStore store(path_);
+            EXPECT_TRUE(store.Keys().empty());
+            store.SetInt("fresh", 1);
+            store.Save();
+        }
+        std::vector<fs::path> aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(std::regex_match(aside[0].filename().string(), std::regex(R"(prefs\.db\.corrupt-\d{8}-\d{6})")));
+        EXPECT_EQ(ReadBytes(aside[0]), original);
+
+        std::vector<Log::Line> lines = Log::TakeNew();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, Log::Level::Error);
+        EXPECT_NE(lines[0].text.find(path_ + " "), std::string::npos) << lines[0].text;
+        EXPECT_NE(lines[0].text.find(aside[0].string()), std::string::npos) << lines[0].text;
+
+        // The fresh file works.
+        EXPECT_EQ(PrefsStore(path_).GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(PrefsStoreFileTest, RepeatedCorruptionKeepsEveryCopyAndItsJournal) {
+    WriteBytes(path_, "first garbage");
+    WriteBytes(path_ + "-journal", "stale journal");
+    { PrefsStore store(path_); }
+    WriteBytes(path_, "second garbage");
+    { PrefsStore store(path_); }
+
+    std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
+    EXPECT_FALSE(fs::exists(path_ + "-journal"));
+    bool journalKept = false;
+    for (const fs::path& p : aside) journalKept |= ReadBytes(p.string() + "-journal") == "stale journal";
+    EXPECT_TRUE(journalKept);
+}
+
+TEST_F(PrefsStoreFileTest, TickSavesOneSecondAfterTheFirstUnsavedChange) {
+    PrefsStore store(path_);
+    auto onDisk = [&](const std::string& key) { return PrefsStore(path_).GetInt(key, -1); };
+
+    // Times are exact binary fractions so the 1 s boundary is exact.
+    store.Tick(100.0);
+    store.SetInt("a", 1);
+    store.Tick(100.25);  // first seen here
+    store.SetInt("b", 2);
+    store.Tick(101.0);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(onDisk("a"), -1);
+    store.Tick(101.25);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(onDisk("a"), 1);
+    EXPECT_EQ(onDisk("b"), 2);
+
+    // A later change is timed from when it is first seen, not from the last save.
+    store.Tick(105.0);
+    store.SetInt("a", 3);
+    store.Tick(105.5);
+    store.Tick(106.25);
+    EXPECT_EQ(onDisk("a"), 1);
+    store.Tick(106.5);
+    EXPECT_EQ(onDisk("a"), 3);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "platform/scene/world.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log/log.h"
+#include "platform/time/frame_time.h"
+#include "world_fixture.h"
+
+using namespace platform;
+using testing_support::Recorder;
+using testing_support::WorldTest;
+
+namespace {
+
+class Probe : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    int calls = 0;
+    Probe() {
+        Expose("Ping", [this] {
+            ++calls;
+            if (log) log->push_back("Ping@" + std::to_string(Time::frameCount()));
+        });
+    }
+    Routine Waits(std::vector<std::string>& out) {
+        out.push_back("begin@" + std::to_string(Time::frameCount()));
+        co_await NextFrame{};
+        out.push_back("frame@" + std::to_string(Time::frameCount()));
+        co_await WaitForSeconds{0.05f};
+        out.push_back("seconds@" + std::to_string(Time::frameCount()));
+        co_await EndOfFrame{};
+        out.push_back("end@" + std::to_string(Time::frameCount()));
+    }
+    Routine Forever(int& ticks) {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(WorldTest, LifecycleOrderAcrossFrames) {
+    std::vector<std::string> log;
+    GameObject* go = world.CreateGameObject("a");
+    auto* r = go->AddComponent<Recorder>();
+    r->log = &log;
+    r->label = "a";
+    // Awake ran on creation, before the log was attached; Start waits for the first frame.
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate", "a:Update", "a:LateUpdate"}));
+    log.clear();
+    go->SetActive(false);
+    go->SetActive(true);
+    world.Destroy(go);
+    EXPECT_TRUE(log.size() == 2 && log[0] == "a:OnDisable" && log[1] == "a:OnEnable");
+    Frames(1);
+    EXPECT_EQ(log.back(), "a:OnDestroy");
+}
+
+TEST_F(WorldTest, BatchDefersAwakeUntilWired) {
+    std::vector<std::string> log;
+    world.BeginBatch();
+    GameObject* go = world.CreateGameObject("b");
+    auto* r = go->AddComponent<Recorder>();
+    r->log = &log;  // wired after creation, as a scene builder does
+    r->label = "b";
+    EXPECT_TRUE(log.empty());
+    world.EndBatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"b:Awake", "b:OnEnable"}));
+}
+
+TEST_F(WorldTest, ComponentsCreatedDuringAFrameStartInTheNext) {
+    std::vector<std::string> log;
+    struct Spawner : Component {
+        std::vector<std::string>* log;
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            auto* r = gameObject()->AddComponent<Recorder>();
+            r->log = log;
+            r->label = "late";
+        }
+    };
+    auto* s = world.CreateGameObject("s")->AddComponent<Spawner>();
+    s->log = &log;
+    Frames(1);
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "late:Start") == log.end());
+    Frames(1);
+    EXPECT_NE(std::find(log.begin(), log.end(), "late:Start"), log.end());
+}
+
+TEST_F(WorldTest, InactiveObjectsWakeWhenFirstActivated) {
+    std::vector<std::string> log;
+    GameObject* parent = world.CreateGameObject("p");
+    parent->SetActive(false);
+    GameObject* child = world.CreateGameObject("c", parent->transform());
+    auto* r = child->AddComponent<Recorder>();
+    r->log = &log;
+    r->label = "c";
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(world.Find("c"), nullptr);
+    EXPECT_EQ(world.FindIncludingInactive("c"), child);
+    parent->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+}
+
+TEST_F(WorldTest, HandlesEmptyOnlyAtEndOfFrame) {
+    GameObject* go = world.CreateGameObject("x");
+    auto* p = go->AddComponent<Probe>();
+    Ref<GameObject> g(go);
+    Ref<Probe> c(p);
+    world.Destroy(go);
+    EXPECT_TRUE(g);
+    EXPECT_TRUE(c);
+    Frames(1);
+    EXPECT_FALSE(g);
+    EXPECT_FALSE(c);
+    EXPECT_THROW(c->calls++, MissingReference);
+}
+
+TEST_F(WorldTest, DelayedDestroy) {
+    Ref<GameObject> g(world.CreateGameObject("x"));
+    world.Destroy(g.get(), 0.5f);
+    world.RunFor(0.45);
+    EXPECT_TRUE(g);
+    world.RunFor(0.1);
+    EXPECT_FALSE(g);
+}
+
+TEST_F(WorldTest, CallsByName) {
+    std::vector<std::string> log;
+    auto* p = world.CreateGameObject("x")->AddComponent<Probe>();
+    p->log = &log;
+    p->Invoke("Ping", 0.1f);  // due at t = 0.1: frame 6 at 60 frames a second
+    EXPECT_TRUE(p->IsInvoking("Ping"));
+    Frames(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ping@6"}));
+    EXPECT_FALSE(p->IsInvoking("Ping"));
+
+    log.clear();
+    p->InvokeRepeating("Ping", 0, 0.5f);
+    world.RunFor(1.2);
+    EXPECT_EQ(p->calls, 1 + 3);  // at 0, 0.5 and 1.0 s
+    p->CancelInvoke("Ping");
+    world.RunFor(1.0);
+    EXPECT_EQ(p->calls, 4);
+
+    p->Invoke("Ping", 0.2f);
+    p->CancelInvoke();
+    world.RunFor(0.5);
+    EXPECT_EQ(p->calls, 4);
+
+    // Still runs when the component is disabled or its object inactive; destruction cancels.
+    p->Invoke("Ping", 0.1f);
+    p->gameObject()->SetActive(false);
+    world.RunFor(0.2);
+    EXPECT_EQ(p->calls, 5);
+    p->gameObject()->SetActive(true);
+    p->Invoke("Ping", 0.1f);
+    world.Destroy(p->gameObject());
+    world.RunFor(0.2);
+    EXPECT_EQ(p->calls, 5);
+}
+
+TEST_F(WorldTest, UnknownCallByNameIsLoggedNotFatal) {
+    auto* p = world.CreateGameObject("obj")->AddComponent<Probe>();
+    Log::TakeNew();
+    p->Invoke("Nope", 0);
+    auto lines = Log::TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("Nope"), std::string::npos);
+    EXPECT_NE(lines[0].text.find("'obj'"), std::string::npos);
+}
+
+TEST_F(WorldTest, RoutineWaitKinds) {
+    std::vector<std::string> out;
+    auto* p = world.CreateGameObject("x")->AddComponent<Probe>();
+    Frames(1);  // frame 1
+    p->StartCoroutine(p->Waits(out));
+    EXPECT_EQ(out, (std::vector<std::string>{"begin@1"}));
+    Frames(6);
+    // next frame: 2; 0.05 s later (3 frames at 1/60): frame 5; end of that same frame: 5.
+    EXPECT_EQ(out, (std::vector<std::string>{"begin@1", "frame@2", "seconds@5", "end@5"}));
+}
+
+TEST_F(WorldTest, RoutinesStopOnStopDeactivationAndDestroy) {
+    auto* p = world.CreateGameObject("x")->AddComponent<Probe>();
+    int ticks = 0;
+    RoutineId id = p->StartCoroutine(p->Forever(ticks));
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    p->StopCoroutine(id);
+    Frames(2);
+    EXPECT_EQ(ticks, 4);
+
+    p->StartCoroutine(p->Forever(ticks), "loop");
+    p->StopCoroutine("loop");
+    p->StartCoroutine(p->Forever(ticks));
+    p->StopAllCoroutines();
+    Frames(2);
+    EXPECT_EQ(ticks, 6);
+
+    p->StartCoroutine(p->Forever(ticks));
+    p->gameObject()->SetActive(false);
+    p->gameObject()->SetActive(true);  // not resumed when it comes back
+    Frames(2);
+    EXPECT_EQ(ticks, 7);
+
+    p->StartCoroutine(p->Forever(ticks));
+    world.Destroy(p->gameObject());
+    Frames(3);
+    EXPECT_EQ(ticks, 9);  // the object still answers in the frame of the request
+    EXPECT_EQ(world.scheduler().RoutineCount(), 0u);
+}
+
+TEST_F(WorldTest, ScenesSingleAndAdditiveKeepSurvivors) {
+    world.scenes().Register("One", 0, [&] { world.CreateGameObject("one"); });
+    world.scenes().Register("Two", 1, [&] { world.CreateGameObject("two"); });
+    world.scenes().Register("Extra", 2, [&] { world.CreateGameObject("extra"); });
+    world.scenes().LoadScene("One");
+    EXPECT_EQ(world.Find("one"), nullptr);  // loads happen after the frame
+    Frames(1);
+    ASSERT_NE(world.Find("one"), nullptr);
+    GameObject* keeper = world.CreateGameObject("keeper");
+    world.DontDestroyOnLoad(keeper);
+    world.scenes().LoadScene("Extra", LoadSceneMode::Additive);
+    Frames(1);
+    EXPECT_NE(world.Find("one"), nullptr);
+    EXPECT_NE(world.Find("extra"), nullptr);
+    EXPECT_EQ(world.scenes().GetActiveScene().name, "One");
+    world.scenes().LoadScene(1);
+    Frames(1);
+    EXPECT_EQ(world.Find("one"), nullptr);
+    EXPECT_EQ(world.Find("extra"), nullptr);
+    EXPECT_NE(world.Find("two"), nullptr);
+    EXPECT_NE(world.Find("keeper"), nullptr);
+    EXPECT_EQ(world.scenes().GetActiveScene().name, "Two");
+    EXPECT_EQ(world.scenes().GetActiveScene().buildIndex, 1);
+
+    Log::TakeNew();
+    world.scenes().LoadScene("Nowhere");
+    Frames(1);
+    EXPECT_NE(world.Find("two"), nullptr);
+    auto lines = Log::TakeNew();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].text.find("Nowhere"), std::string::npos);
+}
+
+TEST_F(WorldTest, FindByNameTagAndType) {
+    GameObject* a = world.CreateGameObject("a");
+    a->SetTag("EffectPop");
+    a->AddComponent<Probe>();
+    GameObject* b = world.CreateGameObject("b");
+    b->SetTag("EffectPop");
+    b->SetActive(false);
+    b->AddComponent<Probe>();
+    EXPECT_EQ(world.FindWithTag("EffectPop"), a);
+    EXPECT_EQ(world.FindGameObjectsWithTag("EffectPop").size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
+}
+
+TEST_F(WorldTest, MissingReferenceInUpdateIsLoggedAndOthersRun) {
+    struct Broken : Component {
+        Ref<GameObject> target;
+        void Update() override { target->SetActive(false); }
+    };
+    world.CreateGameObject("broken")->AddComponent<Broken>();
+    std::vector<std::string> log;
+    auto* r = world.CreateGameObject("ok")->AddComponent<Recorder>();
+    r->log = &log;
+    r->label = "ok";
+    Log::TakeNew();
+    Frames(1);
+    EXPECT_NE(std::find(log.begin(), log.end(), "ok:Update"), log.end());
+    auto lines = Log::TakeNew();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].text.find("'broken'"), std::string::npos);
+}
