@@ -53,7 +53,7 @@ protected:
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir_)) {
             std::string name = entry.path().filename().string();
-            if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-journal") == std::string::npos) {
+            if (name.rfind("prefs.db.corrupt-", 0) == 0) {
                 found.push_back(entry.path());
             }
         }
@@ -243,9 +243,8 @@ TEST_F(PrefsStoreFileTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
     }
 }
 
-TEST_F(PrefsStoreFileTest, RepeatedCorruptionKeepsEveryCopyAndItsJournal) {
+TEST_F(PrefsStoreFileTest, RepeatedCorruptionKeepsEveryCopy) {
     WriteBytes(path_, "first garbage");
-    WriteBytes(path_ + "-journal", "stale journal");
     { PrefsStore store(path_); }
     WriteBytes(path_, "second garbage");
     { PrefsStore store(path_); }
@@ -255,10 +254,19 @@ TEST_F(PrefsStoreFileTest, RepeatedCorruptionKeepsEveryCopyAndItsJournal) {
     std::vector<std::string> contents = {ReadBytes(aside[0]), ReadBytes(aside[1])};
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
-    EXPECT_FALSE(fs::exists(path_ + "-journal"));
-    bool journalKept = false;
-    for (const fs::path& p : aside) journalKept |= ReadBytes(p.string() + "-journal") == "stale journal";
-    EXPECT_TRUE(journalKept);
+}
+
+TEST_F(PrefsStoreFileTest, UncreatableFileLeavesAWorkingMemoryStore) {
+    // The parent "directory" is a regular file, so no store can be created.
+    WriteBytes(dir_ / "blocker", "x");
+    PrefsStore store((dir_ / "blocker" / "prefs.db").string());
+    store.SetInt("a", 1);
+    store.Save();
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(ReadBytes(dir_ / "blocker"), "x");
+    std::vector<Log::Line> lines = Log::TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, Log::Level::Error);
 }
 
 TEST_F(PrefsStoreFileTest, TickSavesOneSecondAfterTheFirstUnsavedChange) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/input_backend.h"
 #include "platform/log/log.h"
+#include "platform/ui/box_collider.h"
+#include "platform/ui/camera.h"
 #include "platform/time/frame_time.h"
 #include "world_fixture.h"
 
@@ -281,4 +284,65 @@ TEST_F(WorldTest, MissingReferenceInUpdateIsLoggedAndOthersRun) {
     auto lines = Log::TakeNew();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].text.find("'broken'"), std::string::npos);
+}
+
+TEST_F(WorldTest, PressCountsOnlyWhenItStartsAndEndsOnTheSameCollider) {
+    struct Counter : Component {
+        int downs = 0, clicks = 0;
+        void OnPointerDown() override { ++downs; }
+        void OnPointerClick() override { ++clicks; }
+    };
+    auto* cam = world.CreateGameObject("cam");
+    cam->transform()->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>();
+    auto* a = world.CreateGameObject("a");
+    a->transform()->SetPosition({-2, 0, 0});
+    a->AddComponent<BoxCollider>();
+    auto* ca = a->AddComponent<Counter>();
+    auto* b = world.CreateGameObject("b");
+    b->transform()->SetPosition({2, 0, 0});
+    b->AddComponent<BoxCollider>();
+    auto* front = world.CreateGameObject("front");  // nearer the camera, covers a's right half
+    front->transform()->SetPosition({-1.5f, 0, -1});
+    front->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    auto* cf = front->AddComponent<Counter>();
+    Frames(1);
+    auto& input = static_cast<HeadlessInput&>(world.inputBackend());
+    float ax, ay, bx, by, fx, fy;
+    ASSERT_TRUE(world.WorldToScreen({-2.3f, 0, 0}, ax, ay));
+    ASSERT_TRUE(world.WorldToScreen({2, 0, 0}, bx, by));
+    ASSERT_TRUE(world.WorldToScreen({-1.5f, 0, 0}, fx, fy));
+    input.Push({InputEvent::Type::PointerDown, ax, ay});
+    input.Push({InputEvent::Type::PointerUp, bx, by});  // released elsewhere: no click
+    input.Push({InputEvent::Type::PointerDown, ax, ay});
+    input.Push({InputEvent::Type::PointerUp, ax, ay});
+    input.Push({InputEvent::Type::PointerDown, fx, fy});
+    input.Push({InputEvent::Type::PointerUp, fx, fy});
+    Frames(1);
+    EXPECT_EQ(ca->downs, 2);
+    EXPECT_EQ(ca->clicks, 1);
+    EXPECT_EQ(cf->clicks, 1);
+    a->GetComponent<BoxCollider>()->SetEnabled(false);  // a disabled pick area cannot be pressed
+    input.Push({InputEvent::Type::PointerDown, ax, ay});
+    input.Push({InputEvent::Type::PointerUp, ax, ay});
+    Frames(1);
+    EXPECT_EQ(ca->clicks, 1);
+}
+
+TEST_F(WorldTest, TriggerContactsEnterAndExit) {
+    struct Contacts : Component {
+        std::vector<std::string> seen;
+        void OnTriggerEnter(BoxCollider* other) override { seen.push_back("enter " + other->name()); }
+        void OnTriggerExit(BoxCollider* other) override { seen.push_back("exit " + other->name()); }
+    };
+    auto* pointer = world.CreateGameObject("pointer");
+    pointer->AddComponent<BoxCollider>()->isTrigger = true;
+    auto* contacts = pointer->AddComponent<Contacts>();
+    auto* slice = world.CreateGameObject("500");
+    slice->transform()->SetPosition({0.8f, 0, 0});
+    slice->AddComponent<BoxCollider>()->isTrigger = true;
+    Frames(1);
+    slice->transform()->SetPosition({3, 0, 0});
+    Frames(1);
+    EXPECT_EQ(contacts->seen, (std::vector<std::string>{"enter 500", "exit 500"}));
 }

@@ -61,7 +61,7 @@ void Clock::SetNow(DateTime now) {
 
 void Clock::Advance(double seconds) {
     const double exact = seconds * static_cast<double>(DateTime::TicksPerSecond) + tickFraction_;
-    const double whole = std::floor(exact);
+    const double whole = std::round(exact);
     ticks_ += static_cast<int64_t>(whole);
     tickFraction_ = exact - whole;
 }

@@ -21,10 +21,12 @@ public:
     static Clock Fixed(DateTime now, TimeZone zone = TimeZone::Fixed(0));
 
     DateTime Now() const;
+    /// True for the system clock; false for a clock that moves only when told.
+    bool real() const { return real_; }
     const TimeZone& zone() const { return zone_; }
     void SetNow(DateTime now);
-    /// Moves the clock on; fractions of a tick are carried to the next call,
-    /// so many small steps add up exactly.
+    /// Moves the clock on; the part of a tick lost to rounding is carried to
+    /// the next call, so many small steps add up to their exact sum.
     void Advance(double seconds);
 
     /// The 64-bit binary form of a local date-time, as .NET writes it for a
@@ -57,7 +59,7 @@ private:
     TimeZone zone_;
     /// Fixed mode: the time shown. Real mode: the shift from the system time.
     int64_t ticks_;
-    /// Fraction of a tick left over by Advance.
+    /// Rounding left over by Advance, in ticks (within ±0.5).
     double tickFraction_ = 0;
 };
 

@@ -21,10 +21,6 @@ constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
 
-// Files SQLite may keep next to the store; they travel with it when it is
-// moved aside, so that a fresh store never replays an old journal.
-constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
-
 std::string LocalStamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -202,7 +198,7 @@ bool PrefsStore::Load() {
 
     sqlite3_stmt* select = nullptr;
     if (!Prepare("SELECT key, type, ivalue, fvalue, svalue FROM prefs", &select)) return false;
-    int rc;
+    int rc = SQLITE_OK;
     while (ok && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
             ok = false;
@@ -254,9 +250,13 @@ void PrefsStore::Close() {
 void PrefsStore::MoveAside() {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (!fs::exists(path_, ec)) {
+        Log::Error("preference store " + path_ + " could not be created; preferences are not saved this session");
+        return;
+    }
     std::string base = path_ + ".corrupt-" + LocalStamp();
     std::string aside = base;
-    for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-journal", ec); ++n) {
+    for (int n = 1; fs::exists(aside, ec); ++n) {
         aside = base + "-" + std::to_string(n);
     }
     fs::rename(path_, aside, ec);
@@ -266,10 +266,6 @@ void PrefsStore::MoveAside() {
         Log::Error("preference store " + path_ + " is corrupt or unreadable and could not be moved aside to " +
                    aside + " (" + ec.message() + "); starting with an empty store that is not saved");
         return;
-    }
-    for (const char* suffix : kCompanionSuffixes) {
-        std::string companion = path_ + suffix;
-        if (fs::exists(companion, ec)) fs::rename(companion, aside + suffix, ec);
     }
     Log::Error("preference store " + path_ + " is corrupt or unreadable; moved it to " + aside +
                " and started with an empty store");

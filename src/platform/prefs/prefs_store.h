@@ -6,8 +6,9 @@
 // (or Tick(), which saves by itself about a second after the first unsaved
 // change); Save() writes only the changed keys, in one transaction, and once
 // it returns the values survive a killed process. A file that cannot be read
-// as a store is moved aside to "<path>.corrupt-<yyyyMMdd-HHmmss>" (with its
-// journal, if any), reported through Log::Error, and replaced by an empty one.
+// as a store is moved aside to "<path>.corrupt-<yyyyMMdd-HHmmss>" (a counter is
+// added if that name is taken), reported through Log::Error, and replaced by
+// an empty one.
 //
 // Unsaved changes are dropped when the store is destroyed: its owner saves on
 // pause and quit.

@@ -508,7 +508,7 @@ void World::Frame(float dt) {
     t.deltaTime = dt;
     t.time += dt;
     ++t.frameCount;
-    clock_->Advance(dt);
+    if (!clock_->real()) clock_->Advance(dt);  // a set clock follows game time
 
     DispatchInput();
 

@@ -1,0 +1,19 @@
+#pragma once
+// Sets up one game world the way the program runs it: the preference store
+// in the data folder, the seed, every scene registered.
+#include <memory>
+#include <string>
+
+#include "apps/support/app_options.h"
+#include "platform/scene/world.h"
+
+namespace app {
+
+/// Creates the world; on failure (the data folder cannot be made) returns null with a message.
+std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std::string& error);
+
+/// Runs the game headless in real time from the splash scene until interrupted
+/// (SIGINT or SIGTERM), then quits cleanly so that progress is saved.
+int RunHeadless(platform::World& world);
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// The scenario runner: drives a headless game from a text file, one command a
+// line, so that whole features can be checked from outside the process.
+// The commands are documented in docs/scenarios.md.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+class World;
+}
+
+namespace app {
+
+class ScenarioRunner {
+public:
+    /// Output (dump, prefs, log) goes to `out`; errors to `err` as "FILE:LINE: message".
+    ScenarioRunner(platform::World& world, std::ostream& out, std::ostream& err);
+
+    /// Runs a whole file. Returns the exit status: 0 done, 2 a bad line or a missing object.
+    int RunFile(const std::string& path);
+    /// Runs commands from text (`source` names it in messages).
+    int RunText(const std::string& text, const std::string& source);
+
+    /// Splits a line into words; a word in double quotes may hold spaces. False on an unclosed quote.
+    static bool Tokenize(const std::string& line, std::vector<std::string>& words);
+
+    using Args = std::vector<std::string>;
+    /// A command returns an error message, or an empty string when it worked.
+    using Handler = std::function<std::string(const Args&)>;
+    /// Adds (or replaces) a command taking between minArgs and maxArgs words.
+    void Define(const std::string& name, size_t minArgs, size_t maxArgs, Handler h);
+
+private:
+    std::string Press(const std::string& name);
+    std::string Key(const std::string& name);
+    std::string Scene(const Args& args);
+    std::string SetClock(const std::string& text);
+    std::string Wait(const std::string& text);
+    void Dump();
+
+    struct Command {
+        size_t minArgs, maxArgs;
+        Handler handler;
+    };
+    platform::World& world_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::map<std::string, Command> commands_;
+    bool quit_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// GUIManager: the slot machine's heads-up display. It owns the line, bet,
+// total-bet, win, balance and information texts, the control buttons, the
+// choice of lines and bet per line (written into SlotManager) and the
+// enabling of the controls around a spin.
+#include <string>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/templates.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class MyButtonScript;
+
+class GUIManager : public platform::Component {
+public:
+    static inline thread_local platform::Ref<GUIManager> instance;
+
+    platform::Ref<platform::Camera> guiCamera;
+    platform::Ref<platform::Text> enabledLineText;
+    platform::Ref<platform::Text> betAmountText;
+    platform::Ref<platform::Text> totalBetAmountText;
+    platform::Ref<platform::Text> winingAmountText;
+    platform::Ref<platform::Text> totalCoinText;
+    platform::Ref<platform::Text> perLineWinText;
+    platform::Template payTablePopupPrefab;
+    std::vector<platform::Ref<platform::GameObject>> AllGuiButton;
+    platform::Template tutorialPrefab;
+    std::vector<int> betAmmountArray{1, 2, 3, 4, 5, 10, 25, 50, 100, 150};
+    int betAmmountIndex = 6;
+
+    GUIManager();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Button targets, also reachable by name.
+    void OnSpinButtonClicked();
+    void OnMaxLineButtonClicked();
+    void OnLinePlusButtonClicked();
+    void OnLineMinusButtonClicked();
+    void OnBetPlusButtonClicked();
+    void OnBetMinusButtonClicked();
+    void OnPayTableButtonClicked();
+    void BackButtonClicked();
+
+    // Called by the spin controller, the panel games and the line animation.
+    void UpdateGUI();
+    void UpdateWiningAmount();
+    void ShowPerLineWinAmount(const std::string& winAmount);
+    void ChangeLineInfoToTotalBet();
+    void OnSpinComplete();
+    void SetGuiButtonState(bool enable);
+    void DisableAllLineOnSpinStart();
+    void CalculateTotalBetAmount();
+
+private:
+    void ShowSelectedLineCount();
+    void ApplyBetStep();
+    /// The control among AllGuiButton that requests a spin, for the keyboard.
+    platform::Ref<MyButtonScript> spinButton_;
+};
+
+}  // namespace game

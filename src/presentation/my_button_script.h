@@ -1,0 +1,34 @@
+#pragma once
+// MyButtonScript: the press behaviour of a 3D control. A pointer press and
+// release on the object's box collider shows the pressed material and calls
+// `methodToInvoke` by name on `scriptToCall` 0.1 s later.
+#include <optional>
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/material.h"
+#include "platform/ui/sprite_renderer.h"
+
+namespace game {
+
+class MyButtonScript : public platform::Component {
+public:
+    platform::Ref<platform::Component> scriptToCall;
+    std::string methodToInvoke;
+    std::optional<platform::Material> clickedMaterial;
+    std::optional<platform::Material> originalMaterial;
+    platform::Ref<platform::SpriteRenderer> objectRenderer;
+
+    MyButtonScript();
+
+    void Start() override;
+    void OnPointerClick() override;
+    /// A press as the pointer makes it (also used by keyboard shortcuts).
+    void Press();
+    /// True while a press would reach the button: its object is active and its collider enabled.
+    bool IsPressable() const;
+    void ResetMaterial();
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "scenes/splash_scene.h"
+
+#include "lobby/splash.h"
+#include "platform/scene/world.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/text.h"
+
+namespace scenes {
+
+using namespace platform;
+
+void BuildSplashScene() {
+    World& w = World::Current();
+
+    GameObject* cam = w.CreateGameObject("Main Camera");
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = {0.05f, 0.02f, 0.10f, 1};
+
+    GameObject* bg = w.CreateGameObject("Background");
+    bg->transform()->SetPosition({0, 0, 5});
+    auto* bgSprite = bg->AddComponent<SpriteRenderer>();
+    bgSprite->material.mainTexture = "splash/backdrop";
+    bgSprite->size = {15, 10, 0};
+
+    GameObject* title = w.CreateGameObject("Title");
+    title->transform()->SetPosition({0, 1.2f, 0});
+    auto* titleText = title->AddComponent<TextMesh>();
+    titleText->text = "SLOTS";
+    titleText->fontSize = 1.6f;
+    titleText->size = {10, 2, 0};
+    titleText->bold = true;
+    titleText->color = {1.0f, 0.84f, 0.2f, 1};
+
+    GameObject* frame = w.CreateGameObject("Load Bar Frame");
+    frame->transform()->SetPosition({0, -2.5f, 1});
+    auto* frameImage = frame->AddComponent<Image>();
+    frameImage->sprite = "splash/load_frame";
+    frameImage->size = {8.2f, 0.7f, 0};
+
+    GameObject* bar = w.CreateGameObject("Load Bar");
+    bar->transform()->SetPosition({0, -2.5f, 0});
+    auto* barImage = bar->AddComponent<Image>();
+    barImage->sprite = "splash/load_fill";
+    barImage->size = {8, 0.5f, 0};
+    barImage->filled = true;
+    barImage->fillAmount = 0;
+
+    GameObject* label = w.CreateGameObject("Loading Text");
+    label->transform()->SetPosition({0, -3.4f, 0});
+    auto* labelText = label->AddComponent<TextMesh>();
+    labelText->text = "Loading...";
+    labelText->fontSize = 0.4f;
+
+    GameObject* splash = w.CreateGameObject("Splash");
+    auto* s = splash->AddComponent<game::Splash>();
+    s->loadBar = barImage;
+}
+
+}  // namespace scenes

@@ -1,0 +1,41 @@
+#pragma once
+// ColumnManager: the five reels of the machine. Starts them one after the
+// other and answers which symbol rests in a given reel and row.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/time/routine.h"
+
+namespace game {
+
+class ColumnScript;
+class SlotItem;
+
+class ColumnManager : public platform::Component {
+public:
+    static inline thread_local platform::Ref<ColumnManager> instance;
+
+    /// A resting window for the next spin, for checks and quality assurance:
+    /// rows 0 to 2, reels 0 to 4, symbol indices. Taken (and cleared) when the
+    /// next spin starts; each reel then shows its three forced symbols when it
+    /// stops. When unset the reels draw as always.
+    using Window = std::array<std::array<int, 5>, 3>;
+    static inline thread_local std::optional<Window> forcedWindow;
+
+    /// The reels, left to right (five entries).
+    std::vector<platform::Ref<ColumnScript>> columnScripts;
+
+    void Awake() override;
+    void Start() override;
+
+    /// Starts the reels in order, 0.05 seconds apart.
+    platform::Routine StartSpinningColumn();
+    /// The symbol at list index rowIndex of reel columnIndex; never null (a
+    /// missing reel or symbol is reported as a missing reference).
+    SlotItem* GetSlotItemAt(int columnIndex, int rowIndex) const;
+};
+
+}  // namespace game

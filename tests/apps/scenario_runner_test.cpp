@@ -1,0 +1,115 @@
+#include "apps/support/scenario_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/game.h"
+#include "platform/clock/clock.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/world.h"
+#include "platform/ui/box_collider.h"
+#include "platform/ui/camera.h"
+#include "scenes/scene_registry.h"
+
+namespace {
+
+// A scene with a camera and one pressable object that counts its clicks.
+struct Counter : platform::Component {
+    int clicks = 0;
+    void OnPointerClick() override { ++clicks; }
+};
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    platform::World world;
+    std::ostringstream out, err;
+    app::ScenarioRunner runner{world, out, err};
+    Counter* counter = nullptr;
+    void SetUp() override {
+        game::Game::RestoreStartValues();
+        scenes::RegisterAllScenes(world);
+        world.scenes().Register("Test Scene", 5, [this] {
+            auto* cam = world.CreateGameObject("Main Camera");
+            cam->transform()->SetPosition({0, 0, -10});
+            cam->AddComponent<platform::Camera>();
+            auto* b = world.CreateGameObject("Big Button");
+            b->AddComponent<platform::BoxCollider>()->size = {2, 1, 0};
+            counter = b->AddComponent<Counter>();
+            world.CreateGameObject("No Collider");
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(ScenarioTest, TokenizeQuotesAndComments) {
+    std::vector<std::string> w;
+    ASSERT_TRUE(app::ScenarioRunner::Tokenize(R"(press "PayTable Button" # the viewer)", w));
+    EXPECT_EQ(w, (std::vector<std::string>{"press", "PayTable Button"}));
+    EXPECT_FALSE(app::ScenarioRunner::Tokenize(R"(press "open)", w));
+}
+
+TEST_F(ScenarioTest, PressWaitPrefsAndDump) {
+    int status = runner.RunText("scene \"Test Scene\"\npress \"Big Button\"\nwait 0.5\nprefs\ndump\n", "t.txt");
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_EQ(counter->clicks, 1);
+    EXPECT_NE(out.str().find("{}"), std::string::npos);
+    EXPECT_NE(out.str().find(R"("name":"Big Button")"), std::string::npos);
+    EXPECT_NE(out.str().find(R"("interactable":true)"), std::string::npos);
+}
+
+TEST_F(ScenarioTest, SceneWithThemeSetsTheCurrentTheme) {
+    ASSERT_EQ(runner.RunText("scene \"Test Scene\" Egypt\n", "t.txt"), 0) << err.str();
+    EXPECT_EQ(game::Game::currentTheme, game::Themes::Egypt);
+}
+
+TEST_F(ScenarioTest, BadLinesStopWithFileAndLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"scene \"Test Scene\"\n\nfly away\n", "t.txt:3: unknown command 'fly'"},
+        {"scene \"Test Scene\"\npress Nobody\n", "t.txt:2: no object named 'Nobody'"},
+        {"scene \"Test Scene\"\npress \"No Collider\"\n", "t.txt:2: 'No Collider' has no pick area"},
+        {"wait soon\n", "t.txt:1: wait needs seconds"},
+        {"clock 2026-13-01T00:00:00\n", "t.txt:1: clock needs"},
+        {"seed -4\n", "t.txt:1: seed needs a whole number"},
+        {"key Banana\n", "t.txt:1: unknown key 'Banana'"},
+        {"scene Nowhere\n", "t.txt:1: no scene named 'Nowhere'"},
+        {"scene \"Test Scene\" Moon\n", "t.txt:1: no theme named 'Moon'"},
+        {"press\n", "t.txt:1: 'press' takes 1 argument(s), got 0"},
+        {"press \"open\n", "t.txt:1: unclosed double quote"},
+    };
+    for (const Case& c : cases) {
+        platform::World w;
+        std::ostringstream o, e;
+        scenes::RegisterAllScenes(w);
+        w.scenes().Register("Test Scene", 5, [&] {
+            auto* cam = w.CreateGameObject("Main Camera");
+            cam->transform()->SetPosition({0, 0, -10});
+            cam->AddComponent<platform::Camera>();
+            w.CreateGameObject("No Collider");
+        });
+        app::ScenarioRunner r(w, o, e);
+        EXPECT_EQ(r.RunText(c.script, "t.txt"), 2) << c.script;
+        EXPECT_NE(e.str().find(c.message), std::string::npos) << e.str();
+    }
+}
+
+TEST_F(ScenarioTest, ClockSetsASettableClockThatFollowsGameTime) {
+    ASSERT_EQ(runner.RunText("clock 2026-12-23T10:00:00\nwait 90\n", "t.txt"), 0) << err.str();
+    auto now = world.clock().Now();
+    EXPECT_EQ(now.Hour(), 10);
+    EXPECT_EQ(now.Minute(), 1);
+    EXPECT_EQ(now.Second(), 30);
+}
+
+TEST_F(ScenarioTest, QuitDeliversQuitAndSavesAndStopsTheRun) {
+    struct Saver : platform::Component {
+        void OnApplicationQuit() override { platform::World::Current().prefs().SetInt("quit", 1); }
+    };
+    world.CreateGameObject("saver")->AddComponent<Saver>();
+    ASSERT_EQ(runner.RunText("quit\nfly away\n", "t.txt"), 0);
+    EXPECT_EQ(world.prefs().GetInt("quit"), 1);
+}

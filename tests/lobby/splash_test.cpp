@@ -1,0 +1,25 @@
+#include "lobby/splash.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/world.h"
+#include "platform/ui/image.h"
+#include "scenes/scene_registry.h"
+
+TEST(SplashTest, FillsOverFourSecondsThenLoadsTheLobby) {
+    platform::World world;
+    bool lobbyBuilt = false;
+    scenes::RegisterAllScenes(world);
+    world.scenes().Register("Main Menu", 1, [&] { lobbyBuilt = true; });
+    world.scenes().LoadScene("Splash");
+    world.Frame(world.fixedStep());
+    EXPECT_EQ(world.scenes().GetActiveScene().buildIndex, 0);
+    auto* bar = world.Find("Load Bar")->GetComponent<platform::Image>();
+    world.RunFor(2.0);
+    EXPECT_NEAR(bar->fillAmount, 0.5f, 0.01f);
+    world.RunFor(1.9);
+    EXPECT_FALSE(lobbyBuilt);
+    world.RunFor(0.2);
+    EXPECT_TRUE(lobbyBuilt);
+    EXPECT_EQ(world.scenes().GetActiveScene().name, "Main Menu");
+}
