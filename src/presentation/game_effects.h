@@ -24,8 +24,6 @@ public:
     platform::Template _4XPopupPrefeb;
     platform::Template _5XPopupPrefeb;
 
-    GameEffects();
-
     void Awake() override;
 
     void ShowBigWinEffect();

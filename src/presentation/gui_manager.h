@@ -65,6 +65,10 @@ private:
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.
     platform::Ref<MyButtonScript> spinButton_;
+    // The total-bet summary last formatted, and the selection it was made for.
+    std::string infoText_;
+    int infoLines_ = 0;
+    int infoBet_ = 0;
 };
 
 }  // namespace game

@@ -25,6 +25,9 @@ public:
     void NextButtonClicked();
     void PreviousButtonClicked();
     void CloseButtonClicked();
+
+private:
+    bool closing_ = false;
 };
 
 }  // namespace game

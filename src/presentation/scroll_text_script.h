@@ -37,7 +37,6 @@ public:
 
 private:
     static ScrollTextScript* ScriptOn(platform::Text* text);
-    bool finished_ = false;
 };
 
 }  // namespace game

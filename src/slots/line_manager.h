@@ -10,7 +10,6 @@
 namespace game {
 
 class LineItem;
-class Rank;
 
 class LineManager : public platform::Component {
 public:
@@ -46,8 +45,6 @@ private:
     /// Shared shape of the jackpot, super big win and big win tests.
     bool CheckForWinClass(int minMultiplier, int maxMultiplier, int factor, int floor, float points);
     void AddRankPoints(float points);
-
-    platform::Ref<Rank> rank_;
 };
 
 }  // namespace game

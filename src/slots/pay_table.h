@@ -33,7 +33,8 @@ public:
     /// The multiplier for a run of matchCount symbols of itemIndex; 0 when
     /// the symbol's table has no row for that run length.
     int CkeckInPayTable(int itemIndex, int matchCount);
-    /// winingMultiplyer = row 5 - matchCount of payTable, for run lengths 1 to 5.
+    /// winingMultiplyer = row 5 - matchCount of payTable (0 when the table has
+    /// no such row), for run lengths 1 to 5; other lengths change nothing.
     void SetMultiplier(int matchCount, const PayRows& payTable);
     int WiningMultiPlyerOnALine() const { return winingMultiplyer; }
 

@@ -164,10 +164,11 @@ TEST_F(WorldTest, CallsByName) {
     world.RunFor(0.2);
     EXPECT_EQ(p->calls, 5);
     p->gameObject()->SetActive(true);
+    log.clear();
     p->Invoke("Ping", 0.1f);
     world.Destroy(p->gameObject());
     world.RunFor(0.2);
-    EXPECT_EQ(p->calls, 5);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(WorldTest, UnknownCallByNameIsLoggedNotFatal) {

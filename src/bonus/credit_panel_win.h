@@ -1,0 +1,10 @@
+#pragma once
+// The collect shared by the three win panels: the amount becomes the spin's
+// win, is added to the balance (saturating), is shown on the HUD and saved.
+#include <cstdint>
+
+namespace game {
+
+void CreditPanelWin(int32_t amount);
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// TersureScript: the treasure pick panel. The spin's win is the stake; the
+// player opens one chest of the board: a reward multiplies the stake by its
+// (freshly doubled) multiplier and collects 2 seconds later, an empty chest
+// loses it and closes 2 seconds later. The collect doubles the stake once
+// more, pays it into the balance as the spin's win and slides the panel out.
+// Products saturate at 2,147,483,647.
+#include <cstdint>
+
+#include "bonus/stake_tween.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/text.h"
+#include "slots/game_event.h"
+
+namespace game {
+
+class MiniGame_Reward;
+
+class TersureScript : public platform::Component {
+public:
+    static inline thread_local platform::Ref<TersureScript> instance;
+    /// A chest has been opened in the current treasure game.
+    static inline thread_local bool isOpen = false;
+
+    int32_t startPrize = 0;
+    /// The found multiplier followed by "x", or nothing.
+    platform::Ref<platform::Text> toastText;
+    GameEvent<> _OnFailure;
+    GameEvent<> _OnSucess;
+    platform::Ref<platform::Text> betLabel;
+    /// The stake, counted under the name "currentWin".
+    int32_t currentWin = 0;
+
+    TersureScript();
+
+    void Awake() override;
+
+    /// Starts a treasure game with stake `val`.
+    void InitBet(int32_t val);
+    /// The opened chest's reward (null: an empty chest).
+    void CollectReward(MiniGame_Reward* r);
+    /// Collect: doubles the stake, pays it and closes the panel.
+    void Correct();
+    /// The close control: pays the stake without the collect's doubling.
+    void CorrectTestClose();
+
+    /// Counts the stake to `val` in half a second.
+    void TweenBet(int32_t val);
+    void OnUpdateBet();
+
+private:
+    void Failure();
+    /// Pays currentWin, slides the panel out and ends the game.
+    void PayAndClose();
+
+    StakeTween stakeTween_;
+};
+
+}  // namespace game

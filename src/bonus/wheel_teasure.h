@@ -1,0 +1,51 @@
+#pragma once
+// WheelTeasure: the treasure wheel panel. The spin's win is the stake; a
+// spin of the prize wheel that stops on a winning slice doubles it, a losing
+// slice (multiplier 0) loses it and closes the panel 2 seconds later. The
+// collect doubles a won stake once more, pays it into the balance as the
+// spin's win and slides the panel out. Products saturate at 2,147,483,647.
+#include <cstdint>
+
+#include "bonus/stake_tween.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/text.h"
+#include "slots/game_event.h"
+
+namespace game {
+
+class PrizeWheel;
+
+class WheelTeasure : public platform::Component {
+public:
+    /// The wheel whose slices are read by index.
+    platform::Ref<PrizeWheel> _Game;
+    GameEvent<> _OnFailure;
+    GameEvent<> _OnSucess;
+    int32_t startPrize = 0;
+    platform::Ref<platform::Text> betLabel;
+    /// The stake, counted under the name "currentWin".
+    int32_t currentWin = 0;
+    /// The wheel stopped on a winning slice in this game.
+    bool hasWon = false;
+
+    WheelTeasure();
+
+    /// Starts a wheel game with stake `val`.
+    void InitBet(int32_t val);
+    /// The slice the wheel stopped on.
+    void CollectReward(int32_t index);
+    /// Collect: pays the stake (doubled when won) and closes the panel.
+    void Correct();
+
+    /// Counts the stake to `val` in half a second.
+    void TweenBet(int32_t val);
+    void OnUpdateBet();
+
+private:
+    void Failure();
+
+    StakeTween stakeTween_;
+};
+
+}  // namespace game

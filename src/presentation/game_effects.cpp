@@ -1,0 +1,50 @@
+#include "presentation/game_effects.h"
+
+#include "core/game.h"
+#include "core/sound_fx_manager.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/world.h"
+#include "slots/slot_manager.h"
+
+namespace game {
+
+namespace {
+
+/// Every popup appears at the origin with no rotation and places itself.
+void ShowPopup(const platform::Template& popup, Ref<AudioSource> SoundFxManager::*sound) {
+    platform::Instantiate(popup, platform::Vector3::zero(), platform::Vector3::zero());
+    PlaySound(sound);
+}
+
+}  // namespace
+
+void GameEffects::Awake() { instance = this; }
+
+void GameEffects::ShowBigWinEffect() { ShowPopup(bigWinPrefeb, &SoundFxManager::bigWinSound); }
+void GameEffects::ShowSuperBigWinEffect() { ShowPopup(superbigWinPrefeb, &SoundFxManager::jackpotPopupSound); }
+void GameEffects::ShowJeckPotEffect() { ShowPopup(jeckPotPrefeb, &SoundFxManager::jackpotPopupSound); }
+void GameEffects::FreeSpinPopUpEffect() { ShowPopup(freeSpinPopupPrefeb, &SoundFxManager::freeSpinScound); }
+void GameEffects::ShowSpacialWinEffect() { ShowPopup(spacialWinEffectPrefeb, &SoundFxManager::freeSpinScound); }
+void GameEffects::Show_2X_Win() { ShowPopup(_2XPopupPrefeb, &SoundFxManager::MultiplierWinSound); }
+void GameEffects::Show_3X_Win() { ShowPopup(_3XPopupPrefeb, &SoundFxManager::above_2XMultiplierWinSound); }
+void GameEffects::Show_4X_Win() { ShowPopup(_4XPopupPrefeb, &SoundFxManager::above_2XMultiplierWinSound); }
+void GameEffects::Show_5X_Win() { ShowPopup(_5XPopupPrefeb, &SoundFxManager::above_2XMultiplierWinSound); }
+
+void GameEffects::ShowBonusPopupEffect() {
+    ShowPopup(bonusPopupPrefeb, &SoundFxManager::BonusPopupSound);
+    StartCoroutine(LoadBonusRound(), "LoadBonusRound");
+}
+
+platform::Routine GameEffects::LoadBonusRound() {
+    auto& prefs = platform::World::Current().prefs();
+    prefs.SetInt("BET_AMM", SlotManager::instance->betPerLineAmount);
+    prefs.Save();
+    co_await platform::WaitForSeconds{2.0f};
+    // Only these two machines have a bonus game; the others play on in the slot scene.
+    if (Game::currentTheme == Themes::Casino)
+        platform::World::Current().scenes().LoadScene("CasinoBonusGame");
+    else if (Game::currentTheme == Themes::Egypt)
+        platform::World::Current().scenes().LoadScene("EgyptBonusGame");
+}
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include "presentation/gui_manager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/coins.h"
+#include "core/game.h"
+#include "core/sound_fx_manager.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/world.h"
+#include "platform/ui/box_collider.h"
+#include "presentation/my_button_script.h"
+#include "presentation/pay_table_popup_script.h"
+#include "presentation/scroll_text_script.h"
+#include "presentation/tutorial_script_game_play.h"
+#include "slots/game_operations.h"
+#include "slots/line_item.h"
+#include "slots/line_manager.h"
+#include "slots/slot_manager.h"
+#include "slots/spin_data_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMaxLines = 25;
+
+/// The whole number a text shows, 0 when it shows none.
+int32_t ShownNumber(const std::string& text) {
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+GUIManager::GUIManager() {
+    Expose("OnSpinButtonClicked", [this] { OnSpinButtonClicked(); });
+    Expose("OnMaxLineButtonClicked", [this] { OnMaxLineButtonClicked(); });
+    Expose("OnLinePlusButtonClicked", [this] { OnLinePlusButtonClicked(); });
+    Expose("OnLineMinusButtonClicked", [this] { OnLineMinusButtonClicked(); });
+    Expose("OnBetPlusButtonClicked", [this] { OnBetPlusButtonClicked(); });
+    Expose("OnBetMinusButtonClicked", [this] { OnBetMinusButtonClicked(); });
+    Expose("OnPayTableButtonClicked", [this] { OnPayTableButtonClicked(); });
+    Expose("BackButtonClicked", [this] { BackButtonClicked(); });
+}
+
+void GUIManager::Awake() {
+    instance = this;
+    Game::LoadGameSettings();
+    // The cameras' aspect follows the window, which the desktop opens at 3:2.
+    betAmmountIndex = 6;
+}
+
+void GUIManager::Start() {
+    auto& world = platform::World::Current();
+    if (world.prefs().GetInt("Instruction Shown Game Play", 0) == 0)
+        platform::Instantiate(tutorialPrefab, platform::Vector3::zero(), platform::Vector3::zero());
+    CalculateTotalBetAmount();
+    SlotManager& slots = *SlotManager::instance;
+    totalCoinText->text = std::to_string(Game::noOfCoinsLeft);
+    betAmountText->text = std::to_string(slots.betPerLineAmount);
+    winingAmountText->text = "0";
+    enabledLineText->text = std::to_string(slots.noOfLinesSelected);
+    ChangeLineInfoToTotalBet();
+    for (const auto& button : AllGuiButton) {
+        if (!button) continue;
+        auto* script = button->GetComponent<MyButtonScript>();
+        if (script && script->methodToInvoke == "OnSpinButtonClicked") spinButton_ = script;
+    }
+}
+
+void GUIManager::Update() {
+    const platform::Input& input = platform::World::Current().input();
+    if (input.GetKeyDown(platform::KeyCode::Escape)) BackButtonClicked();
+    // Space and Enter press the spin button whenever a pointer could.
+    if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
+        if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
+    }
+}
+
+void GUIManager::OnSpinButtonClicked() {
+    platform::Log::Info("OnSpinButtonClicked");
+    DisableAllLineOnSpinStart();
+    SetGuiButtonState(false);
+    SpinDataManager& spinData = *SpinDataManager::Instance;
+    spinData.SetSpinCount(SatAdd(spinData.SpinCount(), 1));
+    SlotManager::instance->SpinButtonClicked();
+    Game::currentGameState = GameState::isReady;
+}
+
+void GUIManager::OnMaxLineButtonClicked() {
+    SlotManager& slots = *SlotManager::instance;
+    slots.ResetAll();
+    PlaySound(&SoundFxManager::MaxLineButtonSound);
+    slots.noOfLinesSelected = kMaxLines;
+    LineManager::instance->ShowEabledLine(true);
+    ShowSelectedLineCount();
+}
+
+void GUIManager::OnLinePlusButtonClicked() {
+    SlotManager& slots = *SlotManager::instance;
+    slots.ResetAll();
+    PlaySound(&SoundFxManager::buttonTapSound);
+    if (slots.noOfLinesSelected >= kMaxLines) return;
+    ++slots.noOfLinesSelected;
+    LineManager::instance->ShowEabledLine(true);
+    ShowSelectedLineCount();
+}
+
+void GUIManager::OnLineMinusButtonClicked() {
+    SlotManager& slots = *SlotManager::instance;
+    PlaySound(&SoundFxManager::buttonTapSound);
+    slots.ResetAll();
+    LineManager::instance->ShowEabledLine(false);
+    if (slots.noOfLinesSelected < 2) return;
+    --slots.noOfLinesSelected;
+    LineManager::instance->ShowEabledLine(true);
+    ShowSelectedLineCount();
+}
+
+void GUIManager::ShowSelectedLineCount() {
+    enabledLineText->text = std::to_string(SlotManager::instance->noOfLinesSelected);
+    CalculateTotalBetAmount();
+    ChangeLineInfoToTotalBet();
+    Game::currentGameState = GameState::isReady;
+}
+
+void GUIManager::OnBetPlusButtonClicked() {
+    SlotManager::instance->ResetAll();
+    PlaySound(&SoundFxManager::buttonTapSound);
+    if (betAmmountIndex < static_cast<int>(betAmmountArray.size()) - 1) ++betAmmountIndex;
+    ApplyBetStep();
+}
+
+void GUIManager::OnBetMinusButtonClicked() {
+    SlotManager::instance->ResetAll();
+    PlaySound(&SoundFxManager::buttonTapSound);
+    if (betAmmountIndex > 0) --betAmmountIndex;
+    ApplyBetStep();
+}
+
+void GUIManager::ApplyBetStep() {
+    SlotManager& slots = *SlotManager::instance;
+    slots.betPerLineAmount = betAmmountArray.at(static_cast<size_t>(betAmmountIndex));
+    betAmountText->text = std::to_string(slots.betPerLineAmount);
+    CalculateTotalBetAmount();
+    ChangeLineInfoToTotalBet();
+    if (Game::currentGameState == GameState::isSpiningComplete) {
+        LineManager::instance->ShowEabledLine(false);
+        Game::currentGameState = GameState::isReady;
+    }
+}
+
+void GUIManager::OnPayTableButtonClicked() {
+    if (TutorialScriptGamePlay::instance) TutorialScriptGamePlay::instance->ResetPayTableButtonPosition();
+    if (PayTablePopupScript::instance) return;
+    PlaySound(&SoundFxManager::buttonTapSound);
+    platform::Instantiate(payTablePopupPrefab, platform::Vector3::zero(), platform::Vector3::zero());
+    if (Game::currentGameState == GameState::isSpiningComplete) {
+        LineManager::instance->ShowEabledLine(false);
+        Game::currentGameState = GameState::isReady;
+    }
+}
+
+void GUIManager::BackButtonClicked() {
+    PlaySound(&SoundFxManager::buttonTapSound);
+    platform::World::Current().scenes().LoadScene("Main Menu");
+}
+
+void GUIManager::UpdateGUI() { totalCoinText->text = std::to_string(Game::noOfCoinsLeft); }
+
+void GUIManager::UpdateWiningAmount() {
+    winingAmountText->text = std::to_string(SlotManager::instance->currentSpinWinningAmount);
+}
+
+void GUIManager::ShowPerLineWinAmount(const std::string& winAmount) { perLineWinText->text = winAmount; }
+
+void GUIManager::ChangeLineInfoToTotalBet() {
+    const SlotManager& slots = *SlotManager::instance;
+    // The summary is shown after every spin and in every animation cycle:
+    // it is formatted again only when the selection has changed.
+    if (slots.noOfLinesSelected != infoLines_ || slots.betPerLineAmount != infoBet_ || infoText_.empty()) {
+        infoLines_ = slots.noOfLinesSelected;
+        infoBet_ = slots.betPerLineAmount;
+        infoText_ = "Playing " + std::to_string(infoLines_) + " Lines ( Total Bet = " +
+                    std::to_string(SatMul(infoLines_, infoBet_)) + " )";
+    }
+    perLineWinText->text = infoText_;
+}
+
+void GUIManager::OnSpinComplete() {
+    if (!GameOperations::instance->isFreeSpinEnable && !LineManager::instance->isBonusRoundEnable)
+        SetGuiButtonState(true);
+}
+
+void GUIManager::SetGuiButtonState(bool enable) {
+    for (const auto& button : AllGuiButton) {
+        if (auto* collider = button->GetComponent<platform::BoxCollider>()) collider->SetEnabled(enable);
+    }
+}
+
+void GUIManager::DisableAllLineOnSpinStart() {
+    const SlotManager& slots = *SlotManager::instance;
+    const auto& lines = LineManager::instance->lineItemScripts;
+    const size_t n = std::min(lines.size(), static_cast<size_t>(std::max(slots.noOfLinesSelected, 0)));
+    for (size_t i = 0; i < n; ++i) lines[i]->lineGfx->SetActive(false);
+}
+
+void GUIManager::CalculateTotalBetAmount() {
+    SlotManager& slots = *SlotManager::instance;
+    slots.totalBetAmount = SatMul(slots.noOfLinesSelected, slots.betPerLineAmount);
+    ScrollTextScript::Scroll(totalBetAmountText.get(), ShownNumber(totalBetAmountText->text), slots.totalBetAmount,
+                             1.0f, 0.0f);
+}
+
+}  // namespace game

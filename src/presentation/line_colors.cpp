@@ -1,0 +1,7 @@
+#include "presentation/line_colors.h"
+
+namespace game {
+
+void LineColors::Awake() { instance = this; }
+
+}  // namespace game

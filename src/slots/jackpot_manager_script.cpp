@@ -1,0 +1,127 @@
+#include "slots/jackpot_manager_script.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/coins.h"
+#include "core/game.h"
+#include "platform/clock/clock.h"
+#include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/world.h"
+
+namespace game {
+namespace {
+/// Whole coins of a pool: restartMin plus the elapsed seconds, truncated toward
+/// zero and held inside the 32-bit range (a clock set far ahead or back).
+int32_t PoolValue(double elapsedSeconds, int32_t restartMin) {
+    const double v = std::trunc(elapsedSeconds + restartMin);
+    if (!(v > INT32_MIN)) return INT32_MIN;
+    if (v >= INT32_MAX) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+}  // namespace
+
+JackpotManagerScript::JackpotManagerScript() {
+    for (int i = 0; i < kRoomCount; ++i) {
+        const std::string name(RoomName(static_cast<Rooms>(i)));
+        rooms_[i].startKey = jackpotTimeString + name;
+        rooms_[i].coinsKey = jackpotValSTring + name;
+    }
+    Expose("OkButtonInCongrass", [this] { OkButtonInCongrass(); });
+}
+
+void JackpotManagerScript::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        platform::Destroy(gameObject());
+        return;
+    }
+    platform::World::Current().DontDestroyOnLoad(gameObject());
+    strAtStart = congrassText->text;
+}
+
+bool JackpotManagerScript::IsLiveInstance() const { return instance.get() == this; }
+
+void JackpotManagerScript::Start() {
+    // A copy made by a later scene is destroyed at the end of its first frame; it must not act before.
+    if (!IsLiveInstance()) return;
+    auto& world = platform::World::Current();
+    if (world.prefs().HasKey(rooms_[0].startKey)) {
+        for (int i = 0; i < kRoomCount; ++i) {
+            const int32_t pool = Pool(static_cast<Rooms>(i));
+            StorePool(rooms_[i], pool);
+            OnUpdateJackpot.Invoke(static_cast<Rooms>(i), pool);
+        }
+        return;
+    }
+    // First launch: every room starts now, from restartMin.
+    const platform::DateTime now = world.clock().Now();
+    for (auto& room : rooms_) {
+        SetStart(room, now);
+        StorePool(room, restartMin);
+    }
+}
+
+void JackpotManagerScript::Update() {
+    if (!IsLiveInstance()) return;
+    for (int i = 0; i < kRoomCount; ++i) {
+        const int32_t pool = Pool(static_cast<Rooms>(i));
+        StorePool(rooms_[i], pool);
+        if (OnUpdateJackpot.HasSubscribers()) OnUpdateJackpot.Invoke(static_cast<Rooms>(i), pool);
+    }
+}
+
+int32_t JackpotManagerScript::Pool(Rooms room) {
+    RoomState& state = rooms_.at(static_cast<size_t>(room));
+    const platform::DateTime& start = StartOf(state);
+    return PoolValue(platform::World::Current().clock().Now().SecondsSince(start), restartMin);
+}
+
+const platform::DateTime& JackpotManagerScript::StartOf(RoomState& room) {
+    auto& world = platform::World::Current();
+    // Only this manager writes the start keys, so the parsed time stays valid
+    // for as long as the key exists (a reset of the store deletes it).
+    if (room.loaded && world.prefs().HasKey(room.startKey)) return room.start;
+    platform::DateTime parsed;
+    if (world.prefs().HasKey(room.startKey) &&
+        world.clock().ParseBinaryText(world.prefs().GetString(room.startKey), parsed)) {
+        room.start = parsed;
+        room.loaded = true;
+        return room.start;
+    }
+    platform::Log::Warning("Jackpot start time of " + room.startKey + " missing or unreadable; the room restarts now");
+    SetStart(room, world.clock().Now());
+    return room.start;
+}
+
+void JackpotManagerScript::SetStart(RoomState& room, const platform::DateTime& when) {
+    auto& world = platform::World::Current();
+    world.prefs().SetString(room.startKey, world.clock().ToBinaryText(when));
+    room.start = when;
+    room.loaded = true;
+}
+
+void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
+    auto& prefs = platform::World::Current().prefs();
+    // The value moves once a second; rewriting an unchanged key would only keep the store busy.
+    if (room.stored && room.lastStored == pool && prefs.HasKey(room.coinsKey)) return;
+    prefs.SetInt(room.coinsKey, pool);
+    room.stored = true;
+    room.lastStored = pool;
+}
+
+void JackpotManagerScript::JackPotWin(Rooms room) {
+    congrassPannel->SetActive(true);
+    currentWin = Pool(room);
+    congrassText->text = strAtStart + std::to_string(currentWin);
+    SetStart(rooms_.at(static_cast<size_t>(room)), platform::World::Current().clock().Now());
+}
+
+void JackpotManagerScript::OkButtonInCongrass() {
+    congrassPannel->SetActive(false);
+    if (OnCoinsTextUpdate.HasSubscribers()) OnCoinsTextUpdate.Invoke(SatAdd(currentWin, Game::noOfCoinsLeft));
+}
+
+}  // namespace game

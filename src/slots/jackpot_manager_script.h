@@ -1,0 +1,90 @@
+#pragma once
+// JackpotManagerScript: the six progressive jackpot pools. Each room's pool is
+// restartMin plus one coin per second of real time since the room's last
+// reset, which is saved as a binary date-time text under "JACKPOT_START" +
+// room name, so the pools keep growing while the game is closed. The spin
+// controller pays a pool through JackPotWin; the congratulation panel's
+// confirm hands the new balance to the coin displays, which credit it.
+//
+// One manager lives for the whole process: it survives scene loads, and a copy
+// created by a later scene destroys itself. The congratulation panel and text
+// must be children of the manager's object so that they survive with it.
+//
+// A start key that is missing or cannot be read (deleted by a reset of the
+// store while the manager runs, or damaged) is restored to the current time:
+// that room starts again from restartMin, as a room does after its jackpot.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/clock/date_time.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/text.h"
+#include "slots/game_event.h"
+#include "slots/rooms.h"
+
+namespace game {
+
+/// The pool of `room` is now `coins`.
+using JackPotDel = GameEvent<Rooms, int32_t>;
+/// The coin balance after crediting a jackpot is `i`.
+using JackPotTextUpdate = GameEvent<int32_t>;
+
+class JackpotManagerScript : public platform::Component {
+public:
+    static inline thread_local platform::Ref<JackpotManagerScript> instance;
+    /// The jackpot displays (UpdateJackpot) join while enabled.
+    static inline thread_local JackPotDel OnUpdateJackpot;
+    /// The coin displays (CoinsUpdate) join while enabled.
+    static inline thread_local JackPotTextUpdate OnCoinsTextUpdate;
+    static inline const std::string jackpotTimeString = "JACKPOT_START";
+    static inline const std::string jackpotValSTring = "JACKPOT_COINS";
+
+    /// Base value of every pool at a room's reset, in coins.
+    int32_t restartMin = 0;
+    platform::Ref<platform::Text> congrassText;
+    platform::Ref<platform::GameObject> congrassPannel;
+    /// The configured congratulation text, captured on creation: the message's prefix.
+    std::string strAtStart;
+    /// The last jackpot won, kept until the next one.
+    int32_t currentWin = 0;
+
+    JackpotManagerScript();
+
+    void Awake() override;
+    /// First launch writes every room's start time; later launches publish the pools.
+    void Start() override;
+    /// Computes, stores and publishes every room's pool.
+    void Update() override;
+
+    /// Pays the pool of `room`: shows it in the congratulation panel and restarts the room.
+    void JackPotWin(Rooms room);
+    /// The congratulation panel's confirm: hides it and hands currentWin + balance
+    /// to the coin displays (without one the jackpot is shown but not credited).
+    void OkButtonInCongrass();
+
+    /// The pool of `room` at the clock's current time.
+    int32_t Pool(Rooms room);
+
+private:
+    struct RoomState {
+        std::string startKey;
+        std::string coinsKey;
+        platform::DateTime start;
+        bool loaded = false;
+        bool stored = false;  // coinsKey holds `lastStored`
+        int32_t lastStored = 0;
+    };
+    /// The room's reset time: the cached one while its key exists, else
+    /// read from the key, or restored to now when missing or unreadable.
+    const platform::DateTime& StartOf(RoomState& room);
+    void SetStart(RoomState& room, const platform::DateTime& when);
+    void StorePool(RoomState& room, int32_t pool);
+    bool IsLiveInstance() const;
+
+    std::array<RoomState, kRoomCount> rooms_;
+};
+
+}  // namespace game

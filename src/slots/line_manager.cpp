@@ -1,0 +1,147 @@
+#include "slots/line_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/sound_fx_manager.h"
+#include "platform/ui/sprite_renderer.h"
+#include "presentation/game_effects.h"
+#include "presentation/gui_manager.h"
+#include "presentation/line_colors.h"
+#include "slots/game_operations.h"
+#include "slots/line_item.h"
+#include "slots/rank.h"
+#include "slots/slot_manager.h"
+
+namespace game {
+
+void LineManager::Awake() { instance = this; }
+
+void LineManager::Start() {
+    const auto& colors = LineColors::instance->lineColors;
+    for (size_t i = 0; i < lineItemScripts.size(); ++i) {
+        platform::GameObject& gfx = *lineItemScripts[i]->lineGfx;
+        for (platform::Transform* child : gfx.transform()->children())
+            if (auto* sprite = child->gameObject()->GetComponent<platform::SpriteRenderer>())
+                sprite->material.SetColor("_TintColor", colors.at(i));
+    }
+}
+
+int LineManager::ActiveLineCount() const {
+    const int selected = SlotManager::instance->noOfLinesSelected;
+    return std::clamp(selected, 0, static_cast<int>(lineItemScripts.size()));
+}
+
+void LineManager::SetLinesItems() {
+    const int n = ActiveLineCount();
+    for (int i = 0; i < n; ++i) {
+        LineItem& line = *lineItemScripts[static_cast<size_t>(i)];
+        line.SetCurrentLineItems();
+        line.lineNumberIndex = i;
+    }
+}
+
+void LineManager::TraceForCombinations() {
+    const int n = ActiveLineCount();
+    for (int i = 0; i < n; ++i) lineItemScripts[static_cast<size_t>(i)]->TraceForCombinations();
+}
+
+void LineManager::ResetAllLines() {
+    const int n = ActiveLineCount();
+    for (int i = 0; i < n; ++i) lineItemScripts[static_cast<size_t>(i)]->Reset();
+}
+
+void LineManager::ShowEabledLine(bool enable) {
+    const int n = ActiveLineCount();
+    for (int i = 0; i < n; ++i) lineItemScripts[static_cast<size_t>(i)]->lineGfx->SetActive(enable);
+}
+
+void LineManager::SetControlEnable() { GUIManager::instance->OnSpinComplete(); }
+
+void LineManager::AddRankPoints(float points) { SlotManager::instance->SceneRank().AddRankPoints(points); }
+
+void LineManager::CheckForSpecialEffect() {
+    if (CheckForBonusWin()) {
+        GameEffects::instance->ShowBonusPopupEffect();
+    } else if (CheckForJackPot()) {
+        GameEffects::instance->ShowJeckPotEffect();
+    } else if (CheckForSuperBigWin()) {
+        GameEffects::instance->ShowSuperBigWinEffect();
+    } else if (CheckForBigWin()) {
+        GameEffects::instance->ShowBigWinEffect();
+    } else if (CheckForSpacialWin()) {
+        GameEffects::instance->ShowSpacialWinEffect();
+    } else if (SlotManager::instance->currentSpinWinningAmount >= 1) {
+        _CheckForWin_NX();
+    }
+}
+
+bool LineManager::CheckForBonusWin() {
+    const int n = ActiveLineCount();
+    bool hit = false;
+    for (int i = 0; i < n && !hit; ++i) hit = lineItemScripts[static_cast<size_t>(i)]->bonusSlotItemCount >= 3;
+    if (!hit) return false;
+    if (GameOperations::instance->isFreeSpinEnable) {
+        // Held: the bonus round is offered when the free spins end.
+        SlotManager::instance->bonusinFreeSpin = true;
+        return false;
+    }
+    AddRankPoints(500);
+    return true;
+}
+
+bool LineManager::CheckForWinClass(int minMultiplier, int maxMultiplier, int factor, int floor, float points) {
+    const int n = ActiveLineCount();
+    for (int i = 0; i < n; ++i) {
+        const int m = lineItemScripts[static_cast<size_t>(i)]->winingMultiplyer;
+        if (m >= minMultiplier && m <= maxMultiplier) {
+            AddRankPoints(points);
+            break;
+        }
+    }
+    const SlotManager& slots = *SlotManager::instance;
+    // The factor is applied in 64 bits so that a large bet cannot overflow the test.
+    const int64_t win = slots.currentSpinWinningAmount;
+    const bool answer = win >= static_cast<int64_t>(factor) * slots.totalBetAmount && win > floor;
+    if (answer) AddRankPoints(points);
+    return answer;
+}
+
+bool LineManager::CheckForJackPot() {
+    return CheckForWinClass(250, std::numeric_limits<int>::max(), 10, 20000, 200);
+}
+
+bool LineManager::CheckForSuperBigWin() { return CheckForWinClass(150, 249, 8, 15000, 500); }
+
+bool LineManager::CheckForBigWin() { return CheckForWinClass(50, 149, 6, 10000, 250); }
+
+bool LineManager::CheckForSpacialWin() {
+    const int n = ActiveLineCount();
+    for (int i = 0; i < n; ++i)
+        if (lineItemScripts[static_cast<size_t>(i)]->count == 5) return true;
+    return false;
+}
+
+void LineManager::_CheckForWin_NX() {
+    const SlotManager& slots = *SlotManager::instance;
+    const int64_t win = slots.currentSpinWinningAmount;
+    const int64_t bet = slots.totalBetAmount;
+    if (win >= 5 * bet) {
+        GameEffects::instance->Show_5X_Win();
+        AddRankPoints(250);
+    } else if (win >= 4 * bet) {
+        GameEffects::instance->Show_4X_Win();
+        AddRankPoints(250);
+    } else if (win >= 3 * bet) {
+        GameEffects::instance->Show_3X_Win();
+        AddRankPoints(200);
+    } else if (win >= 2 * bet) {
+        GameEffects::instance->Show_2X_Win();
+        AddRankPoints(100);
+    } else {
+        PlaySound(&SoundFxManager::WinSound);
+    }
+}
+
+}  // namespace game

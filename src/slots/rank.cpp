@@ -1,0 +1,88 @@
+#include "slots/rank.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/sound_fx_manager.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/world.h"
+
+namespace game {
+namespace {
+constexpr const char* kRankPointsKey = "RankPoints";
+constexpr const char* kUserRankKey = "UserRank";
+constexpr float kFreshPoints = 50;
+
+/// The rank number a text shows; 0 when it holds no number.
+int32_t ParseRank(const std::string& text) {
+    int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void ShowPair(const platform::Ref<platform::GameObject>& unlocked, const platform::Ref<platform::GameObject>& locked,
+              bool open) {
+    unlocked->SetActive(open);
+    locked->SetActive(!open);
+}
+}  // namespace
+
+void Rank::Awake() {
+    auto& prefs = platform::World::Current().prefs();
+    if (prefs.GetFloat(kRankPointsKey, 0) == 0) prefs.SetFloat(kRankPointsKey, kFreshPoints);
+}
+
+void Rank::Start() {
+    auto& prefs = platform::World::Current().prefs();
+    rankPoints = prefs.GetFloat(kRankPointsKey, 0);
+    userRank = prefs.GetInt(kUserRankKey, 0);
+    UpdateNextRankPoints();
+    CheckRank();
+}
+
+void Rank::Update() {
+    if (rankBar) rankBar->fillAmount = rankPoints / nextRankPoints;
+    const int32_t shown = ParseRank(rankText->text);
+    ShowPair(UnlockLevel3, HideLevel3, shown >= 5);
+    ShowPair(UnlockLevel4, HideLevel4, shown >= 3);
+    ShowPair(UnlockLevel5, HideLevel5, true);
+}
+
+void Rank::AddRankPoints(float points) {
+    rankPoints += points;
+    platform::World::Current().prefs().SetFloat(kRankPointsKey, rankPoints);
+    if (rankPoints >= nextRankPoints) RankUp();
+}
+
+void Rank::RankUp() {
+    PlaySound(&SoundFxManager::MultiplierWinSound);
+    if (RankUpPrefab) platform::World::Current().Instantiate(RankUpPrefab);
+    userRank = userRank < INT32_MAX ? userRank + 1 : userRank;
+    rankPoints = 0;
+    auto& prefs = platform::World::Current().prefs();
+    prefs.SetInt(kUserRankKey, userRank);
+    prefs.SetFloat(kRankPointsKey, rankPoints);
+    UpdateNextRankPoints();
+    CheckRank();
+}
+
+const Rank::UserRanks* Rank::MatchingEntry() const {
+    const UserRanks* match = nullptr;
+    for (size_t i = 0; i + 1 < userRanks.size(); ++i)
+        if (userRanks[i].rankNumber <= userRank && userRank <= userRanks[i + 1].rankNumber) match = &userRanks[i];
+    return match;
+}
+
+void Rank::UpdateNextRankPoints() {
+    if (const UserRanks* entry = MatchingEntry()) nextRankPoints = entry->rankPointsRequired;
+}
+
+void Rank::CheckRank() {
+    if (const UserRanks* entry = MatchingEntry()) {
+        rankName->text = entry->rankName;
+        bonusCoinReward = entry->bonusCoins;
+    }
+    rankText->text = std::to_string(static_cast<int64_t>(userRank) + 1);
+}
+
+}  // namespace game

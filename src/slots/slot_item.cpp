@@ -1,0 +1,80 @@
+#include "slots/slot_item.h"
+
+#include "platform/random/random.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/time/frame_time.h"
+#include "platform/tween/tween_service.h"
+#include "slots/column_script.h"
+#include "slots/slot_manager.h"
+
+namespace game {
+namespace {
+// A symbol that scrolls below this height wraps to the top of the stack.
+constexpr float kBottomEdge = -3.0f;
+constexpr float kWrapHeight = 2.0f;
+}  // namespace
+
+void SlotItem::Start() {
+    myTransform = transform();
+    if (platform::Transform* parent = transform()->parent())
+        myColumnScript = parent->gameObject()->GetComponent<ColumnScript>();
+    renderer_ = GetComponent<platform::SpriteRenderer>();
+    SetNewAnim();
+}
+
+void SlotItem::Update() {
+    if (!spin) return;
+    if (!myColumnScript->isSpinning) {
+        Settle();
+        return;
+    }
+    platform::Transform* t = transform();
+    platform::Vector3 p = t->position();
+    p.y -= SlotManager::instance->spinSpeed * platform::Time::deltaTime();
+    if (p.y < kBottomEdge) {
+        p.y = kWrapHeight;
+        t->SetPosition(p);
+        SetNewAnim();
+        myColumnScript->MoveLastItem();
+        return;
+    }
+    t->SetPosition(p);
+}
+
+void SlotItem::Settle() {
+    auto& tweens = platform::World::Current().tweens();
+    // The elastic default stays in force for later tweens that name no easing.
+    tweens.SetDefaultEase(platform::Ease::elastic);
+    const float gap = SlotManager::instance->verticalGap;
+    platform::Vector3 p = transform()->position();
+    p.y = gap + 0.2f - gap * static_cast<float>(indexInColumn);
+    tweens.MoveTo(gameObject(), p, 1.0f);
+    spin = false;
+}
+
+void SlotItem::SetNewAnim() {
+    auto& random = platform::World::Current().random();
+    int index = animationIndex;
+    if (!luckyItem) {
+        index = random.Range(0, 9);
+    } else {
+        const int roll = random.Range(0, 100);
+        if (luckChance > static_cast<float>(roll)) {
+            const int b = random.Range(1, 4);
+            index = b + 8;
+            // A template without the bonus picture turns a would-be bonus into a scatter.
+            if (index >= static_cast<int>(slotItemTextures.size())) index = b + 7;
+        }
+    }
+    ShowSymbol(index);
+}
+
+void SlotItem::ShowSymbol(int index) {
+    animationIndex = index;
+    itemType = SlotItemTypeOf(index);
+    if (index >= 0 && index < static_cast<int>(slotItemTextures.size()))
+        renderer_->material.mainTexture = slotItemTextures[static_cast<size_t>(index)];
+}
+
+}  // namespace game

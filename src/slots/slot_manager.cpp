@@ -1,0 +1,177 @@
+#include "slots/slot_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bonus/tersure_script.h"
+#include "bonus/wheel_game.h"
+#include "bonus/wheel_teasure.h"
+#include "core/coins.h"
+#include "core/game.h"
+#include "core/sound_fx_manager.h"
+#include "core/themes.h"
+#include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/random/random.h"
+#include "platform/scene/world.h"
+#include "presentation/gui_manager.h"
+#include "presentation/line_animation_script.h"
+#include "slots/column_manager.h"
+#include "slots/game_operations.h"
+#include "slots/jackpot_manager_script.h"
+#include "slots/line_item.h"
+#include "slots/line_manager.h"
+#include "slots/rank.h"
+#include "slots/rooms.h"
+
+namespace game {
+namespace {
+constexpr const char* kTotalSpendingsKey = "TotalSpendings";
+// Panels slide on their local y axis between shown (0) and hidden (640).
+constexpr float kPanelShown = 0;
+constexpr float kPanelHidden = 640;
+constexpr float kPanelStep = 60;
+}  // namespace
+
+SlotManager::SlotManager() {
+    Expose("_StopSpinSound", [this] { _StopSpinSound(); });
+    Expose("_SpinCompleted", [this] { _SpinCompleted(); });
+    Expose("startGambling", [this] { startGambling(); });
+}
+
+void SlotManager::Awake() {
+    instance = this;
+    const int theme = static_cast<int>(Game::currentTheme);
+    // A theme outside the seven loads nothing and leaves the reels without a symbol template.
+    if (theme < 0 || theme >= kThemeCount) return;
+    const std::string scene = std::string(ThemeName(Game::currentTheme)) + " Theme";
+    platform::World::Current().scenes().LoadScene(scene, platform::LoadSceneMode::Additive);
+    slotItemPrefab = themeSlotItemPrefabArray.at(static_cast<size_t>(theme));
+    GUIManager::instance->payTablePopupPrefab = themePayTablePrefabArray.at(static_cast<size_t>(theme));
+}
+
+bool SlotManager::ThemeHasBonusRound() {
+    return Game::currentTheme == Themes::Casino || Game::currentTheme == Themes::Egypt;
+}
+
+Rank& SlotManager::SceneRank() {
+    if (!rank_) rank_ = platform::World::Current().FindObjectOfType<Rank>();
+    return *rank_;
+}
+
+void SlotManager::SpinButtonClicked() {
+    if (isSpinning) return;
+    auto& prefs = platform::World::Current().prefs();
+    // Coin sums saturate at the 32-bit limits instead of overflowing.
+    prefs.SetInt(kTotalSpendingsKey, SatAdd(prefs.GetInt(kTotalSpendingsKey, 0), totalBetAmount));
+    SceneRank().AddRankPoints(300);
+    PlaySound(&SoundFxManager::spinSound);
+    ResetAll();
+    GUIManager::instance->ShowPerLineWinAmount("Good Luck !!");
+    isSpinning = true;
+    Game::currentGameState = GameState::isSpining;
+    // No balance check: the balance may go below zero (down to INT32_MIN, where it stops).
+    Game::noOfCoinsLeft = SatSub(Game::noOfCoinsLeft, totalBetAmount);
+    Game::SaveGameSettings();
+    platform::Log::Info("Spin Button Clicked");
+    ResetAllAmount();
+    ColumnManager& columns = *ColumnManager::instance;
+    columns.StartCoroutine(columns.StartSpinningColumn());
+}
+
+void SlotManager::OnSpinComplete() {
+    const int roll = platform::World::Current().random().Range(0, 1001);
+    if (probality * 1000.0f >= static_cast<float>(roll))
+        JackpotManagerScript::instance->JackPotWin(RoomForTheme(Game::currentTheme));
+    Invoke("_StopSpinSound", 0.8f);
+    isSpinning = false;
+    Invoke("_SpinCompleted", 1.0f);
+    Invoke("startGambling", 2.25f);
+}
+
+void SlotManager::_StopSpinSound() {
+    if (SoundFxManager* fx = SoundFxManager::instance.get())
+        if (platform::AudioSource* s = fx->spinSound.get()) s->Stop();
+}
+
+void SlotManager::_SpinCompleted() {
+    LineManager& lines = *LineManager::instance;
+    lines.SetLinesItems();
+    lines.TraceForCombinations();
+    CalculateWinningAmount();
+    LineAnimationScript::instance->ShowLineAnimations();
+    Game::currentGameState = GameState::isSpiningComplete;
+    lines.CheckForSpecialEffect();
+    GameOperations::instance->TraceForScatterItem();
+}
+
+void SlotManager::CalculateWinningAmount() {
+    int32_t total = 0;
+    for (const auto& line : LineManager::instance->lineItemScripts) total = SatAdd(total, line->totalWin);
+    currentSpinWinningAmount = total;
+    GUIManager::instance->UpdateWiningAmount();
+}
+
+void SlotManager::startGambling() {
+    const float win = static_cast<float>(currentSpinWinningAmount);
+    // Each threshold is tested as threshold <= win, from the treasure pick down.
+    if (minForTeasure <= win) {
+        StartCoroutine(ShowTerasurePannel());
+        platform::Ref<TersureScript>(tersurePannel->GetComponent<TersureScript>())->InitBet(currentSpinWinningAmount);
+    } else if (minForWheel <= win) {
+        StartCoroutine(ShowWheelPannel());
+        platform::Ref<WheelTeasure>(wheelPannel->GetComponent<WheelTeasure>())->InitBet(currentSpinWinningAmount);
+    } else if (minForGambling <= win) {
+        StartCoroutine(showGamblingPanel());
+        spinButton->SetActive(true);
+        gamblingCanvas->SetActive(true);
+        platform::Ref<WheelGame>(gamblingWheel->GetComponent<WheelGame>())->InitBet(currentSpinWinningAmount);
+    }
+}
+
+void SlotManager::ResetAll() {
+    LineManager::instance->ResetAllLines();
+    LineAnimationScript::instance->StopAllAnimationAndEffect();
+}
+
+void SlotManager::ResetAllAmount() {
+    countElement = 0;
+    currentSpinWinningAmount = 0;
+    GUIManager& hud = *GUIManager::instance;
+    hud.UpdateGUI();
+    hud.UpdateWiningAmount();
+}
+
+platform::GameObject* SlotManager::GetPopUpObject() const { return platform::World::Current().FindWithTag("EffectPop"); }
+
+platform::Routine SlotManager::SlidePanel(platform::Ref<platform::Transform> panel,
+                                          platform::Ref<platform::GameObject> canvas, bool slideIn) {
+    if (slideIn) canvas->SetActive(true);
+    while (true) {
+        platform::Vector3 p = panel->localPosition();
+        if (slideIn ? p.y <= kPanelShown : p.y >= kPanelHidden) break;
+        p.y = slideIn ? std::max(kPanelShown, p.y - kPanelStep) : std::min(kPanelHidden, p.y + kPanelStep);
+        panel->SetLocalPosition(p);
+        co_await platform::NextFrame{};
+    }
+    if (!slideIn) canvas->SetActive(false);
+}
+
+namespace {
+platform::Ref<platform::Transform> PanelOf(const platform::Ref<platform::GameObject>& go) {
+    return go ? go->transform() : nullptr;
+}
+}  // namespace
+
+platform::Routine SlotManager::showGamblingPanel() { return SlidePanel(gamblingPanel, gamblingCanvas, true); }
+platform::Routine SlotManager::ShowWheelPannel() { return SlidePanel(PanelOf(wheelPannel), wheelCanvas, true); }
+platform::Routine SlotManager::ShowTerasurePannel() { return SlidePanel(PanelOf(tersurePannel), tersureCanvas, true); }
+
+platform::Routine SlotManager::hideGamblingPanel() {
+    platform::Log::Info("Hide Gambling");
+    return SlidePanel(gamblingPanel, gamblingCanvas, false);
+}
+platform::Routine SlotManager::HideWheelPannel() { return SlidePanel(PanelOf(wheelPannel), wheelCanvas, false); }
+platform::Routine SlotManager::HideTersurePannel() { return SlidePanel(PanelOf(tersurePannel), tersureCanvas, false); }
+
+}  // namespace game

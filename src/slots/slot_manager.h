@@ -1,0 +1,97 @@
+#pragma once
+// SlotManager: drives one spin from the request to its settlement. Takes the
+// bet, starts the reels, rolls for the progressive jackpot when the rightmost
+// reel stops, evaluates and totals the paylines, classifies the win, hands
+// over to the scatter step and finally offers the win to one of the panel
+// games, which credit what they collect.
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/transform.h"
+#include "platform/time/routine.h"
+
+namespace game {
+
+class Rank;
+
+class SlotManager : public platform::Component {
+public:
+    static inline thread_local platform::Ref<SlotManager> instance;
+
+    /// Symbol template per theme, indexed by Themes value.
+    std::vector<platform::Template> themeSlotItemPrefabArray;
+    /// Pay-table viewer template per theme, indexed by Themes value.
+    std::vector<platform::Template> themePayTablePrefabArray;
+    /// A spin pays the progressive jackpot when probality x 1000 >= a roll of 0 to 1000.
+    float probality = 0;
+    /// The sliding panel of the card gamble.
+    platform::Ref<platform::Transform> gamblingPanel;
+    platform::Ref<platform::GameObject> spinButton;
+    /// Holds the card gamble (WheelGame).
+    platform::Ref<platform::GameObject> gamblingWheel;
+    platform::Ref<platform::GameObject> gamblingCanvas;
+    /// Canvas and sliding panel (holding WheelTeasure) of the treasure wheel.
+    platform::Ref<platform::GameObject> wheelCanvas, wheelPannel;
+    /// Canvas and sliding panel (holding TersureScript) of the treasure pick.
+    platform::Ref<platform::GameObject> tersureCanvas, tersurePannel;
+    /// The current theme's symbol template, used by the reels.
+    platform::Template slotItemPrefab;
+    float spinSpeed = 10;
+    float verticalGap = 1.5f;
+    int countElement = 0;
+    float timeOfSpin = 2;
+    /// A bonus line was hit during free spins; the bonus round is due when they end.
+    bool bonusinFreeSpin = false;
+    /// From the spin request until the rightmost reel stops.
+    bool isSpinning = false;
+    int noOfLinesSelected = 25;
+    int32_t betPerLineAmount = 4;
+    int32_t totalBetAmount = 0;
+    int32_t currentSpinWinningAmount = 0;
+    float minForGambling = 0;
+    float minForWheel = 0;
+    float minForTeasure = 0;
+    int totalNoOfLines = 25;
+
+    SlotManager();
+    void Awake() override;
+
+    void SpinButtonClicked();
+    void OnSpinComplete();
+    void _StopSpinSound();
+    void _SpinCompleted();
+    void startGambling();
+    void CalculateWinningAmount();
+    void ResetAll();
+    void ResetAllAmount();
+    /// A win popup still on screen (tagged "EffectPop"), or null.
+    platform::GameObject* GetPopUpObject() const;
+
+    // Panel slides, started as timed routines (the panel games start the hides).
+    platform::Routine showGamblingPanel();
+    platform::Routine ShowWheelPannel();
+    platform::Routine ShowTerasurePannel();
+    platform::Routine hideGamblingPanel();
+    platform::Routine HideWheelPannel();
+    platform::Routine HideTersurePannel();
+    void endGambling() {}
+
+    /// The scene's rank component, searched once and kept while it lives.
+    Rank& SceneRank();
+    /// Only the Casino and Egypt machines have a bonus-round scene to hand over to.
+    static bool ThemeHasBonusRound();
+
+private:
+    /// Slides a panel on its local y axis: in to 0 (showing its canvas first)
+    /// or out to 640 (hiding its canvas at the end), 60 units per frame.
+    platform::Routine SlidePanel(platform::Ref<platform::Transform> panel, platform::Ref<platform::GameObject> canvas,
+                                 bool slideIn);
+
+    platform::Ref<Rank> rank_;
+};
+
+}  // namespace game
