@@ -384,11 +384,15 @@ bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {
 }
 
 void World::RunTriggers() {
-    if (colliders_.size() < 2 && contacts_.empty()) return;
+    if (contacts_.empty()) {
+        int triggers = 0;
+        for (BoxCollider* c : colliders_)
+            if (c->isTrigger && c->isActiveAndEnabled()) ++triggers;
+        if (triggers < 2) return;
+    }
     std::vector<BoxCollider*> active;
     for (BoxCollider* c : colliders_)
         if (c->isTrigger && c->isActiveAndEnabled() && !c->IsDestroying()) active.push_back(c);
-    if (active.size() < 2 && contacts_.empty()) return;
     auto deliver = [](BoxCollider* self, BoxCollider* other, bool enter) {
         if (!self->gameObject()) return;
         std::vector<Component*> list;

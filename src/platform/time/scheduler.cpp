@@ -43,17 +43,20 @@ void Scheduler::RunDueInvokes() {
     const double now = Time::time();
     const uint64_t lastSeq = nextSeq_;
     // Due calls run in order of their due time, then of their scheduling.
-    std::vector<size_t> due;
+    auto& due = dueScratch_;
+    due.clear();
     for (size_t i = 0; i < invokes_.size(); ++i)
         if (!invokes_[i].cancelled && invokes_[i].seq < lastSeq && invokes_[i].due <= now + kTimeEpsilon) due.push_back(i);
     std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
         if (invokes_[a].due != invokes_[b].due) return invokes_[a].due < invokes_[b].due;
         return invokes_[a].seq < invokes_[b].seq;
     });
-    std::vector<uint64_t> dueSeqs;
-    dueSeqs.reserve(due.size());
+    if (due.empty()) return;
+    auto& dueSeqs = seqScratch_;
+    dueSeqs.clear();
     for (size_t i : due) dueSeqs.push_back(invokes_[i].seq);
-    for (uint64_t seq : dueSeqs) {
+    for (size_t k = 0; k < dueSeqs.size(); ++k) {
+        const uint64_t seq = dueSeqs[k];
         // The vector may grow while calls run: find the entry again by its sequence number.
         auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& v) { return v.seq == seq; });
         if (it == invokes_.end() || it->cancelled) continue;
@@ -176,7 +179,8 @@ void Scheduler::ResumeFrameRoutines() {
     if (entries_.empty()) return;
     const double now = Time::time();
     const uint64_t frame = Time::frameCount();
-    std::vector<RoutineId> ready;
+    std::vector<RoutineId> ready = std::move(readyScratch_);  // routines may nest: take the list
+    ready.clear();
     for (auto& e : entries_) {
         if (e.stopped || !e.handle || e.running) continue;
         auto w = e.handle.promise().wait;
@@ -195,6 +199,7 @@ void Scheduler::ResumeFrameRoutines() {
         }
         Advance(*it);
     }
+    readyScratch_ = std::move(ready);
     Compact();
 }
 

@@ -62,6 +62,10 @@ private:
 
     std::vector<Invoke> invokes_;
     std::vector<Entry> entries_;
+    // Scratch lists reused every frame, so a frame allocates nothing.
+    std::vector<size_t> dueScratch_;
+    std::vector<uint64_t> seqScratch_;
+    std::vector<RoutineId> readyScratch_;
     uint64_t nextSeq_ = 1;
     RoutineId nextId_ = 1;
     bool inEndOfFrame_ = false;
