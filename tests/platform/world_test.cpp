@@ -347,3 +347,29 @@ TEST_F(WorldTest, TriggerContactsEnterAndExit) {
     Frames(1);
     EXPECT_EQ(contacts->seen, (std::vector<std::string>{"enter 500", "exit 500"}));
 }
+
+TEST_F(WorldTest, InstantiateBuildsAFreshTreeThatWakesWhenPlaced) {
+    struct Wakes : Component {
+        Vector3 seenAt;
+        void Awake() override { seenAt = transform()->position(); }
+    };
+    Template coin{"coin", [&] {
+        GameObject* root = world.CreateGameObject("Coin");
+        world.CreateGameObject("Shine", root->transform())->transform()->SetLocalPosition({0, 1, 0});
+        root->AddComponent<Wakes>();
+        return root;
+    }};
+    GameObject* parent = world.CreateGameObject("Tray");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* a = world.Instantiate(coin, {3, 4, 0}, {0, 0, 90}, parent->transform());
+    GameObject* b = world.Instantiate(coin, {0, 0, 0});
+    ASSERT_TRUE(a && b && a != b);
+    EXPECT_EQ(a->GetComponent<Wakes>()->seenAt, (Vector3{3, 4, 0}));
+    EXPECT_EQ(a->transform()->parent(), parent->transform());
+    Vector3 shine = a->transform()->Find("Shine")->position();  // rotated a quarter turn with its parent
+    EXPECT_NEAR(shine.x, 2, 1e-4);
+    EXPECT_NEAR(shine.y, 4, 1e-4);
+    Log::TakeNew();
+    EXPECT_EQ(world.Instantiate(Template{}, {0, 0, 0}), nullptr);
+    EXPECT_EQ(Log::TakeNew().size(), 1u);
+}

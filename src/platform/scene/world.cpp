@@ -86,10 +86,22 @@ GameObject* World::CreateGameObject(const std::string& name, Transform* parent) 
 }
 
 GameObject* World::Instantiate(const Template& t, const Vector3& position, const Vector3& euler, Transform* parent) {
+    return BuildFromTemplate(t, parent, [&](GameObject* go) {
+        go->transform()->SetPosition(position);
+        go->transform()->SetEulerAngles(euler);
+    });
+}
+
+GameObject* World::Instantiate(const Template& t, Transform* parent) {
+    return BuildFromTemplate(t, parent, [](GameObject*) {});
+}
+
+GameObject* World::BuildFromTemplate(const Template& t, Transform* parent, const std::function<void(GameObject*)>& place) {
     if (!t) {
         Log::Error("cannot instantiate an unset template");
         return nullptr;
     }
+    // The tree wakes only once it is whole and placed.
     BeginBatch();
     GameObject* go = nullptr;
     try {
@@ -99,26 +111,8 @@ GameObject* World::Instantiate(const Template& t, const Vector3& position, const
     }
     if (go) {
         if (parent) go->transform()->SetParent(parent, false);
-        go->transform()->SetPosition(position);
-        go->transform()->SetEulerAngles(euler);
+        place(go);
     }
-    EndBatch();
-    return go;
-}
-
-GameObject* World::Instantiate(const Template& t, Transform* parent) {
-    if (!t) {
-        Log::Error("cannot instantiate an unset template");
-        return nullptr;
-    }
-    BeginBatch();
-    GameObject* go = nullptr;
-    try {
-        go = t.build();
-    } catch (const std::exception& e) {
-        Log::Error("template '" + t.name + "' failed to build: " + e.what());
-    }
-    if (go && parent) go->transform()->SetParent(parent, false);
     EndBatch();
     return go;
 }

@@ -176,6 +176,7 @@ public:
     void PumpEvents();
 
 private:
+    GameObject* BuildFromTemplate(const Template& t, Transform* parent, const std::function<void(GameObject*)>& place);
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void DispatchInput();
