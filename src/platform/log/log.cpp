@@ -11,6 +11,7 @@ Log::State& Log::Get() {
 
 void Log::Write(Level level, const std::string& text) {
     State& s = Get();
+    if (!s.record) return;
     // Keep memory bounded in very long runs (the simulator): drop the oldest half.
     if (s.lines.size() >= 100000) {
         size_t drop = s.lines.size() / 2;
@@ -40,5 +41,6 @@ void Log::Clear() {
 
 void Log::SetEcho(bool all) { Get().echoAll = all; }
 void Log::SetQuiet(bool quiet) { Get().quiet = quiet; }
+void Log::SetRecording(bool record) { Get().record = record; }
 
 }  // namespace platform

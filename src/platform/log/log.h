@@ -27,6 +27,8 @@ public:
     static void SetEcho(bool all);
     /// When set, nothing is echoed (the simulator runs quietly).
     static void SetQuiet(bool quiet);
+    /// When cleared, lines are neither kept nor echoed (long simulator runs).
+    static void SetRecording(bool record);
 
 private:
     struct State {
@@ -34,6 +36,7 @@ private:
         size_t taken = 0;
         bool echoAll = false;
         bool quiet = false;
+        bool record = true;
     };
     static State& Get();
 };
