@@ -135,6 +135,9 @@ void World::RegisterComponent(Component* c) {
         c->flags_ = Component::kAwoken | Component::kStarted;  // transforms have no behaviour
         return;
     }
+    fixedList_.push_back(c);
+    updateList_.push_back(c);
+    lateList_.push_back(c);
     if (batchDepth_ > 0)
         pendingAwake_.push_back(c);
     else if (c->gameObject()->activeInHierarchy())
@@ -203,6 +206,8 @@ void World::DestroyComponentNow(Component* c) {
                                  componentDestroyQueue_.end());
     components_[c->listIndex_] = nullptr;
     ++nullComponents_;
+    for (auto* list : {&fixedList_, &updateList_, &lateList_})
+        if (auto it = std::find(list->begin(), list->end(), c); it != list->end()) *it = nullptr;
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -500,6 +505,32 @@ void World::RunStarts() {
     pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
 }
 
+void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, void (Component::*fn)(), const char* what) {
+    // Only components that override a callback stay in its list: the base
+    // version clears the component's flag the first time it runs.
+    const size_t n = list.size();
+    bool dropped = false;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c) {
+            dropped = true;
+            continue;
+        }
+        if (!(c->flags_ & Component::kStarted) || (c->flags_ & Component::kDestroying) || !c->isActiveAndEnabled())
+            continue;
+        try {
+            (c->*fn)();
+        } catch (const std::exception& e) {
+            ReportError(c, what, e.what());
+        }
+        if (!(c->flags_ & wants) && list[i] == c) {
+            list[i] = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
 void World::Frame(float dt) {
     if (paused_) return;
     auto& t = Time::State();
@@ -510,53 +541,19 @@ void World::Frame(float dt) {
 
     DispatchInput();
 
-    constexpr uint8_t kRun = Component::kStarted;
-    const uint8_t skip = Component::kDestroying;
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-6 >= fixedStep_) {
         fixedAccumulator_ -= fixedStep_;
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (!c || (c->flags_ & (Component::kWantsFixedUpdate | kRun | skip)) !=
-                          (Component::kWantsFixedUpdate | kRun) || !c->isActiveAndEnabled())
-                continue;
-            Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        }
+        RunCallbacks(fixedList_, Component::kWantsFixedUpdate, &Component::FixedUpdate, "FixedUpdate");
     }
 
     RunStarts();
-
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (!c || (c->flags_ & (Component::kWantsUpdate | kRun | skip)) != (Component::kWantsUpdate | kRun) ||
-                !c->isActiveAndEnabled())
-                continue;
-            try {
-                c->Update();
-            } catch (const std::exception& e) {
-                ReportError(c, "Update", e.what());
-            }
-        }
-    }
-
+    RunCallbacks(updateList_, Component::kWantsUpdate, &Component::Update, "Update");
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrameRoutines();
     tweens_->Update(dt);
     RunTriggers();
-
-    {
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (!c || (c->flags_ & (Component::kWantsLateUpdate | kRun | skip)) !=
-                          (Component::kWantsLateUpdate | kRun) || !c->isActiveAndEnabled())
-                continue;
-            Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
-        }
-    }
+    RunCallbacks(lateList_, Component::kWantsLateUpdate, &Component::LateUpdate, "LateUpdate");
 
     audio_->Update(dt);
     render_->Render(*this);

@@ -180,6 +180,7 @@ private:
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void DispatchInput();
+    void RunCallbacks(std::vector<Component*>& list, uint8_t wants, void (Component::*fn)(), const char* what);
     void RunStarts();
     void RunTriggers();
     void ProcessDestroys();
@@ -187,6 +188,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    // The components that still take each per-frame callback, in creation order.
+    std::vector<Component*> fixedList_, updateList_, lateList_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
