@@ -22,6 +22,8 @@ uint32_t HandleTable::Register(Object* obj, uint32_t& generationOut) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        base_ = slots.data();
+        size_ = slots.size();
     }
     slots[index].object = obj;
     generationOut = slots[index].generation;

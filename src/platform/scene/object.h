@@ -17,9 +17,8 @@ public:
     static uint32_t Register(Object* obj, uint32_t& generationOut);
     static void Release(uint32_t index);
     static Object* Lookup(uint32_t index, uint32_t generation) {
-        auto& t = Slots();
-        if (index >= t.size()) return nullptr;
-        const Slot& s = t[index];
+        if (index >= size_) return nullptr;
+        const Slot& s = base_[index];
         return s.generation == generation ? s.object : nullptr;
     }
 
@@ -29,6 +28,10 @@ private:
         uint32_t generation = 1;
     };
     static std::vector<Slot>& Slots();
+    // The table's storage, kept beside it as plain values so that a lookup is
+    // a bounds check and a load (no per-thread initialisation check).
+    static inline thread_local Slot* base_ = nullptr;
+    static inline thread_local size_t size_ = 0;
     static std::vector<uint32_t>& FreeList();
 };
 
