@@ -1,5 +1,6 @@
 // slots: the game. Opens a window when a display is there; --headless runs
-// without one, and --script FILE runs a scenario headless.
+// without one, --script FILE runs a scenario headless, and --screenshot
+// renders one frame offscreen.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,7 +8,33 @@
 #include "apps/support/app_options.h"
 #include "apps/support/game_session.h"
 #include "apps/support/scenario_runner.h"
+#include "core/game.h"
 #include "platform/log/log.h"
+#ifdef SLOTS_HAVE_SDL
+#include "platform/sdl/sdl_app.h"
+#include "scenes/art/game_art.h"
+#include "scenes/sound/game_sounds.h"
+#endif
+
+namespace {
+
+// The first scene: a machine chosen with --theme, else the splash screen.
+bool LoadStartScene(platform::World& world, const app::AppOptions& options, std::string& error) {
+    if (options.theme.empty()) {
+        world.scenes().LoadScene("Splash");
+        return true;
+    }
+    auto theme = game::ThemeFromName(options.theme);
+    if (!theme) {
+        error = "no theme named '" + options.theme + "' (Casino, Farm, Egypt, Retro, Vegas, Witch or Zombie)";
+        return false;
+    }
+    game::Game::currentTheme = *theme;
+    world.scenes().LoadScene("Game Play");
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -26,13 +53,43 @@ int main(int argc, char** argv) {
         std::cerr << "slots: " << error << "\n";
         return 1;
     }
+    if (options.script.empty() && !LoadStartScene(*world, options, error)) {
+        std::cerr << "slots: " << error << "\n";
+        return 2;
+    }
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
+        if (!options.theme.empty() && !LoadStartScene(*world, options, error)) {
+            std::cerr << "slots: " << error << "\n";
+            return 2;
+        }
         int status = runner.RunFile(options.script);
+        if (status != 0 || options.screenshot.empty()) {
+            world->Quit();
+            return status;
+        }
+    }
+    if (!options.screenshot.empty()) {
+#ifdef SLOTS_HAVE_SDL
+        bool ok = platform::sdl::RenderScreenshot(*world, scenes::GameArt(), options.screenshot, options.after);
         world->Quit();
-        return status;
+        if (!ok) {
+            std::cerr << "slots: could not write the screenshot '" << options.screenshot << "'\n";
+            return 1;
+        }
+        return 0;
+#else
+        std::cerr << "slots: this build has no renderer for screenshots (SDL2 was not found when it was built)\n";
+        return 1;
+#endif
     }
     if (options.headless) return app::RunHeadless(*world);
-    std::cerr << "slots: no window support in this build; run with --headless (and --script FILE for a scenario)\n";
+#ifdef SLOTS_HAVE_SDL
+    if (platform::sdl::SdlDisplayAvailable())
+        return platform::sdl::RunWindowed(*world, scenes::GameArt(), scenes::GameSounds());
+#endif
+    std::cerr << "slots: no display found (DISPLAY or WAYLAND_DISPLAY is not set).\n"
+                 "Run it headless instead: slots --headless (add --script FILE to play a scenario, see docs/scenarios.md),\n"
+                 "or render one frame offscreen: slots --screenshot shot.png --after 3 [--theme NAME]\n";
     return 1;
 }

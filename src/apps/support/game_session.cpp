@@ -37,7 +37,6 @@ std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std:
 int RunHeadless(platform::World& world) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    if (world.scenes().loadedScenes().empty() && !world.scenes().HasPendingLoad()) world.scenes().LoadScene(0);
     auto next = std::chrono::steady_clock::now();
     const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(world.fixedStep()));

@@ -12,7 +12,7 @@ namespace app {
 /// Creates the world; on failure (the data folder cannot be made) returns null with a message.
 std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std::string& error);
 
-/// Runs the game headless in real time from the splash scene until interrupted
+/// Runs the game headless in real time (from the scene already asked for) until interrupted
 /// (SIGINT or SIGTERM), then quits cleanly so that progress is saved.
 int RunHeadless(platform::World& world);
 
