@@ -7,9 +7,12 @@
 
 #include "apps/support/app_options.h"
 #include "apps/support/game_session.h"
+#include "apps/support/machine_commands.h"
 #include "apps/support/scenario_runner.h"
 #include "core/game.h"
 #include "platform/log/log.h"
+#include "scenes/config_error.h"
+#include "scenes/game_data.h"
 #ifdef SLOTS_HAVE_SDL
 #include "platform/sdl/sdl_app.h"
 #include "scenes/art/game_art.h"
@@ -48,7 +51,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::Log::SetEcho(options.verbose);
-    auto world = app::CreateGameWorld(options, error);
+    std::unique_ptr<platform::World> world;
+    try {
+        world = app::CreateGameWorld(options, error);
+    } catch (const scenes::ConfigError& e) {
+        std::cerr << "slots: " << e.what() << "\n";
+        return 2;
+    }
     if (!world) {
         std::cerr << "slots: " << error << "\n";
         return 1;
@@ -59,6 +68,7 @@ int main(int argc, char** argv) {
     }
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
+        app::DefineMachineCommands(runner, scenes::GameData::Default());
         if (!options.theme.empty() && !LoadStartScene(*world, options, error)) {
             std::cerr << "slots: " << error << "\n";
             return 2;

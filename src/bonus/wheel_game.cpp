@@ -106,7 +106,6 @@ void WheelGame::Failure() {
 
 void WheelGame::NextHistory() {
     platform::Log::Info("NextHistory : " + sprites[static_cast<size_t>(idx % 4)]);
-    if (historyItems.empty()) return;
     std::rotate(historyItems.rbegin(), historyItems.rbegin() + 1, historyItems.rend());
     historyItems.at(1)->sprite = icons[static_cast<size_t>(idx % 4)];
     for (size_t i = 0; i < historyItems.size(); ++i)
@@ -126,6 +125,8 @@ void WheelGame::Correct() {
     platform::GameObject* parent = gameObject()->parentObject();
     if (parent && parent->activeInHierarchy()) {
         SlotManager& slots = *SlotManager::instance;
+        // A slide-in still running would fight the slide-out frame by frame.
+        slots.StopCoroutine("showGamblingPanel");
         slots.StartCoroutine(slots.hideGamblingPanel(), "hideGamblingPanel");
     }
     spinButton->SetActive(true);

@@ -4,6 +4,8 @@
 #include "core/sound_fx_manager.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "presentation/gui_manager.h"
+#include "slots/line_manager.h"
 #include "slots/slot_manager.h"
 
 namespace game {
@@ -36,15 +38,21 @@ void GameEffects::ShowBonusPopupEffect() {
 }
 
 platform::Routine GameEffects::LoadBonusRound() {
-    auto& prefs = platform::World::Current().prefs();
-    prefs.SetInt("BET_AMM", SlotManager::instance->betPerLineAmount);
-    prefs.Save();
+    auto& world = platform::World::Current();
+    world.prefs().SetInt("BET_AMM", SlotManager::instance->betPerLineAmount);
+    world.prefs().Save();
     co_await platform::WaitForSeconds{2.0f};
-    // Only these two machines have a bonus game; the others play on in the slot scene.
-    if (Game::currentTheme == Themes::Casino)
-        platform::World::Current().scenes().LoadScene("CasinoBonusGame");
-    else if (Game::currentTheme == Themes::Egypt)
-        platform::World::Current().scenes().LoadScene("EgyptBonusGame");
+    const char* bonusScene = Game::currentTheme == Themes::Casino  ? "CasinoBonusGame"
+                             : Game::currentTheme == Themes::Egypt ? "EgyptBonusGame"
+                                                                   : nullptr;
+    if (bonusScene) world.scenes().LoadScene(bonusScene);
+    if (bonusScene && world.scenes().IsRegistered(bonusScene)) co_return;
+    // No bonus game takes over (a machine without one, or its scene is not
+    // part of this build): play goes on in the slot scene. The bonus line has
+    // had its popup, so it no longer holds the machine: the armed flag is
+    // cleared and the controls come back as after any settled spin.
+    LineManager::instance->isBonusRoundEnable = false;
+    GUIManager::instance->OnSpinComplete();
 }
 
 }  // namespace game

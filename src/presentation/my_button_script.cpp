@@ -2,6 +2,7 @@
 
 #include "lobby/ui_manager_script.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 
 namespace game {
@@ -26,9 +27,12 @@ void MyButtonScript::Press() {
 }
 
 bool MyButtonScript::IsPressable() const {
-    if (!gameObject()->activeInHierarchy()) return false;
     auto* collider = GetComponent<platform::BoxCollider>();
-    return collider && collider->enabled();
+    if (!collider || !collider->isActiveAndEnabled()) return false;
+    // As for the pointer: the button must be on screen with nothing in front of it.
+    auto& world = platform::World::Current();
+    float x = 0, y = 0;
+    return world.WorldToScreen(transform()->position(), x, y) && world.PickCollider(x, y) == collider;
 }
 
 void MyButtonScript::ResetMaterial() {

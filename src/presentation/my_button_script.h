@@ -26,7 +26,8 @@ public:
     void OnPointerClick() override;
     /// A press as the pointer makes it (also used by keyboard shortcuts).
     void Press();
-    /// True while a press would reach the button: its object is active and its collider enabled.
+    /// True while a pointer press would reach the button: its collider is enabled and
+    /// nothing lies in front of it on screen.
     bool IsPressable() const;
     void ResetMaterial();
 };

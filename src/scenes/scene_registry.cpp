@@ -1,13 +1,22 @@
 #include "scenes/scene_registry.h"
 
+#include <string>
+
 #include "platform/scene/world.h"
+#include "scenes/game_play_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace scenes {
 
-void RegisterAllScenes(platform::World& world) {
+void RegisterAllScenes(platform::World& world, std::shared_ptr<const GameData> data) {
     auto& sm = world.scenes();
     sm.Register("Splash", 0, BuildSplashScene);
+    // Build index 1 is the lobby, "Main Menu".
+    sm.Register("Game Play", 2, [data] { BuildGamePlayScene(data); });
+    for (int i = 0; i < game::kThemeCount; ++i) {
+        auto theme = static_cast<game::Themes>(i);
+        sm.Register(std::string(game::ThemeName(theme)) + " Theme", 3 + i, [data, theme] { BuildThemeScene(*data, theme); });
+    }
 }
 
 }  // namespace scenes

@@ -26,9 +26,9 @@ platform::Routine ColumnManager::StartSpinningColumn() {
     }
 }
 
-SlotItem* ColumnManager::GetSlotItemAt(int columnIndex, int rowIndex) const {
+const platform::Ref<SlotItem>& ColumnManager::GetSlotItemAt(int columnIndex, int rowIndex) const {
     const ColumnScript& column = *columnScripts.at(static_cast<size_t>(columnIndex));
-    return &*column.slotItemList.at(static_cast<size_t>(rowIndex));
+    return column.slotItemList.at(static_cast<size_t>(rowIndex));
 }
 
 }  // namespace game

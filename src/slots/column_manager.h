@@ -33,9 +33,10 @@ public:
 
     /// Starts the reels in order, 0.05 seconds apart.
     platform::Routine StartSpinningColumn();
-    /// The symbol at list index rowIndex of reel columnIndex; never null (a
-    /// missing reel or symbol is reported as a missing reference).
-    SlotItem* GetSlotItemAt(int columnIndex, int rowIndex) const;
+    /// The symbol at list index rowIndex of reel columnIndex. A missing reel
+    /// is reported as a missing reference, an index outside the machine as an
+    /// out-of-range error.
+    const platform::Ref<SlotItem>& GetSlotItemAt(int columnIndex, int rowIndex) const;
 };
 
 }  // namespace game

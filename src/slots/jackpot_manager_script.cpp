@@ -66,24 +66,37 @@ void JackpotManagerScript::Start() {
 
 void JackpotManagerScript::Update() {
     if (!IsLiveInstance()) return;
+    const platform::DateTime now = platform::World::Current().clock().Now();
     for (int i = 0; i < kRoomCount; ++i) {
-        const int32_t pool = Pool(static_cast<Rooms>(i));
+        const int32_t pool = Pool(rooms_[i], now);
         StorePool(rooms_[i], pool);
         if (OnUpdateJackpot.HasSubscribers()) OnUpdateJackpot.Invoke(static_cast<Rooms>(i), pool);
     }
 }
 
 int32_t JackpotManagerScript::Pool(Rooms room) {
-    RoomState& state = rooms_.at(static_cast<size_t>(room));
-    const platform::DateTime& start = StartOf(state);
-    return PoolValue(platform::World::Current().clock().Now().SecondsSince(start), restartMin);
+    return Pool(rooms_.at(static_cast<size_t>(room)), platform::World::Current().clock().Now());
+}
+
+int32_t JackpotManagerScript::Pool(RoomState& room, const platform::DateTime& now) {
+    const platform::DateTime& start = StartOf(room);
+    return PoolValue(now.SecondsSince(start), restartMin);
+}
+
+bool JackpotManagerScript::KeysStillThere(RoomState& room) const {
+    auto& prefs = platform::World::Current().prefs();
+    if (room.keysSeenAt == prefs.deletions()) return true;
+    if (!prefs.HasKey(room.startKey) || !prefs.HasKey(room.coinsKey)) return false;
+    room.keysSeenAt = prefs.deletions();
+    return true;
 }
 
 const platform::DateTime& JackpotManagerScript::StartOf(RoomState& room) {
     auto& world = platform::World::Current();
     // Only this manager writes the start keys, so the parsed time stays valid
     // for as long as the key exists (a reset of the store deletes it).
-    if (room.loaded && world.prefs().HasKey(room.startKey)) return room.start;
+    if (room.loaded && (room.keysSeenAt == world.prefs().deletions() || world.prefs().HasKey(room.startKey)))
+        return room.start;
     platform::DateTime parsed;
     if (world.prefs().HasKey(room.startKey) &&
         world.clock().ParseBinaryText(world.prefs().GetString(room.startKey), parsed)) {
@@ -106,10 +119,11 @@ void JackpotManagerScript::SetStart(RoomState& room, const platform::DateTime& w
 void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
     auto& prefs = platform::World::Current().prefs();
     // The value moves once a second; rewriting an unchanged key would only keep the store busy.
-    if (room.stored && room.lastStored == pool && prefs.HasKey(room.coinsKey)) return;
+    if (room.stored && room.lastStored == pool && KeysStillThere(room)) return;
     prefs.SetInt(room.coinsKey, pool);
     room.stored = true;
     room.lastStored = pool;
+    KeysStillThere(room);
 }
 
 void JackpotManagerScript::JackPotWin(Rooms room) {

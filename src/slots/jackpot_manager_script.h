@@ -76,7 +76,12 @@ private:
         bool loaded = false;
         bool stored = false;  // coinsKey holds `lastStored`
         int32_t lastStored = 0;
+        // The store's deletion count when both keys were last seen present:
+        // while it is unchanged they still are, and need not be looked up.
+        uint64_t keysSeenAt = UINT64_MAX;
     };
+    bool KeysStillThere(RoomState& room) const;
+    int32_t Pool(RoomState& room, const platform::DateTime& now);
     /// The room's reset time: the cached one while its key exists, else
     /// read from the key, or restored to now when missing or unreadable.
     const platform::DateTime& StartOf(RoomState& room);

@@ -5,6 +5,7 @@
 #include "platform/scene/world.h"
 #include "presentation/slot_item_effects.h"
 #include "slots/column_manager.h"
+#include "slots/column_script.h"
 #include "slots/game_operations.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
@@ -26,37 +27,57 @@ void LineItem::SetCurrentLineItems() {
         lineSlotItems[i] = columns.GetSlotItemAt(static_cast<int>(i), rowIndex[i]);
 }
 
-void LineItem::TraceForCombinations() {
-    TraceForWildOnly();
-    TraceForNormalCombinations();
-    if (count != 0)
-        CalculateReward();
-    else
-        CalculateRewardForWild();
-    TraceForBonus();
+void LineItem::SetCurrentLineItems(const Reels& reels) {
+    for (size_t i = 0; i < lineSlotItems.size(); ++i)
+        lineSlotItems[i] = reels[i]->slotItemList.at(static_cast<size_t>(rowIndex[i]));
 }
 
-void LineItem::TraceForWildOnly() {
+LineItem::Cells LineItem::ReadCells() const {
+    Cells cells;
+    for (size_t i = 0; i < cells.size(); ++i) cells[i] = &*lineSlotItems[i];
+    return cells;
+}
+
+void LineItem::TraceForCombinations() {
+    SlotManager& slots = *SlotManager::instance;
+    TraceForCombinations(*PayTable::instance, slots.betPerLineAmount);
+}
+
+void LineItem::TraceForCombinations(PayTable& payTable, int32_t betPerLine) {
+    const Cells cells = ReadCells();
+    TraceForWildOnly(cells);
+    TraceForNormalCombinations(cells);
+    if (count != 0)
+        CalculateReward(payTable, betPerLine);
+    else
+        CalculateRewardForWild(payTable, betPerLine);
+    TraceForBonus(cells);
+}
+
+void LineItem::TraceForWildOnly() { TraceForWildOnly(ReadCells()); }
+
+void LineItem::TraceForWildOnly(const Cells& cells) {
     WildInSequanceCount = 0;
-    for (const auto& ref : lineSlotItems) {
-        if (ref->itemType != SlotItemType::Wild) break;
+    for (const SlotItem* item : cells) {
+        if (item->itemType != SlotItemType::Wild) break;
         ++WildInSequanceCount;
     }
 }
 
-void LineItem::TraceForNormalCombinations() {
+void LineItem::TraceForNormalCombinations() { TraceForNormalCombinations(ReadCells()); }
+
+void LineItem::TraceForNormalCombinations(const Cells& cells) {
     count = 0;
     firstItemIndex = -1;
     // A line that starts with two or more wilds is a wild line, never an ordinary run.
     if (WildInSequanceCount >= 2) return;
-    for (const auto& ref : lineSlotItems) {
-        const SlotItem& item = *ref;
-        if (item.itemType == SlotItemType::Wild) {
+    for (const SlotItem* item : cells) {
+        if (item->itemType == SlotItemType::Wild) {
             ++count;
-        } else if (item.itemType == SlotItemType::Normal && firstItemIndex == -1) {
-            firstItemIndex = item.animationIndex;
+        } else if (item->itemType == SlotItemType::Normal && firstItemIndex == -1) {
+            firstItemIndex = item->animationIndex;
             ++count;
-        } else if (item.animationIndex == firstItemIndex) {
+        } else if (item->animationIndex == firstItemIndex) {
             ++count;
         } else {
             // A different symbol, or a scatter or bonus, ends the run.
@@ -65,32 +86,39 @@ void LineItem::TraceForNormalCombinations() {
     }
 }
 
-void LineItem::CalculateReward() {
-    winingMultiplyer = PayTable::instance->CkeckInPayTable(firstItemIndex, count);
-    totalWin = SatMul(SlotManager::instance->betPerLineAmount, winingMultiplyer);
+void LineItem::CalculateReward() { CalculateReward(*PayTable::instance, SlotManager::instance->betPerLineAmount); }
+
+void LineItem::CalculateReward(PayTable& payTable, int32_t betPerLine) {
+    winingMultiplyer = payTable.CkeckInPayTable(firstItemIndex, count);
+    // A line win past the 32-bit range stops at INT32_MAX instead of overflowing.
+    totalWin = SatMul(betPerLine, winingMultiplyer);
     animationSelection = platform::World::Current().random().Range(0, 3);
 }
 
 void LineItem::CalculateRewardForWild() {
-    if (WildInSequanceCount < 2) return;
-    PayTable& table = *PayTable::instance;
-    table.SetMultiplier(WildInSequanceCount, table.WildInSequanceAmount);
-    winingMultiplyer = table.winingMultiplyer;
-    animationSelection = 6;
-    totalWin = SatMul(SlotManager::instance->betPerLineAmount, winingMultiplyer);
+    CalculateRewardForWild(*PayTable::instance, SlotManager::instance->betPerLineAmount);
 }
 
-void LineItem::TraceForBonus() {
+void LineItem::CalculateRewardForWild(PayTable& payTable, int32_t betPerLine) {
+    if (WildInSequanceCount < 2) return;
+    payTable.SetMultiplier(WildInSequanceCount, payTable.WildInSequanceAmount);
+    winingMultiplyer = payTable.winingMultiplyer;
+    animationSelection = 6;
+    totalWin = SatMul(betPerLine, winingMultiplyer);
+}
+
+void LineItem::TraceForBonus() { TraceForBonus(ReadCells()); }
+
+void LineItem::TraceForBonus(const Cells& cells) {
     bonusSlotItemCount = 0;
-    for (const auto& ref : lineSlotItems) {
-        if (ref->itemType != SlotItemType::Bonus) continue;
+    for (const SlotItem* item : cells) {
+        if (item->itemType != SlotItemType::Bonus) continue;
         ++bonusSlotItemCount;
         // Three bonus symbols arm the bonus round, except during free spins
-        // (the hit is then held until the series ends) and in a machine that
-        // has no bonus round to hand over to: there the flag would keep the
-        // controls disabled for the rest of the scene, so it is never armed.
-        if (bonusSlotItemCount >= 3 && !GameOperations::instance->isFreeSpinEnable &&
-            SlotManager::ThemeHasBonusRound())
+        // (the hit is then held until the series ends). When no bonus scene
+        // takes over (a machine without one), the bonus popup's hand-over
+        // clears the flag again and gives the controls back.
+        if (bonusSlotItemCount >= 3 && !GameOperations::instance->isFreeSpinEnable)
             LineManager::instance->isBonusRoundEnable = true;
     }
 }

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class ColumnScript;
+class PayTable;
 class SlotItem;
 
 class LineItem : public platform::Component {
@@ -56,12 +58,29 @@ public:
     void TraceForBonus();
     void Reset();
 
+    // The same read and evaluation for the line set, which looks the reels,
+    // the pay table and the bet up once for all its lines.
+    using Reels = std::array<const ColumnScript*, 5>;
+    void SetCurrentLineItems(const Reels& reels);
+    void TraceForCombinations(PayTable& payTable, int32_t betPerLine);
+
     /// count when it is not 0, else WildInSequanceCount: the winning symbols from reel 0.
     int NoOfItemMatched() const { return count != 0 ? count : WildInSequanceCount; }
     void ShowSlotItemAnimation();
     void StopSlotitemAnimation();
     void ShowBonusItemAnimation();
     void EnableLine(bool enable);
+
+private:
+    // The evaluation walks the five symbols several times: they are looked
+    // up once per evaluation and the walks read them directly.
+    using Cells = std::array<const SlotItem*, 5>;
+    Cells ReadCells() const;
+    void TraceForWildOnly(const Cells& cells);
+    void TraceForNormalCombinations(const Cells& cells);
+    void TraceForBonus(const Cells& cells);
+    void CalculateReward(PayTable& payTable, int32_t betPerLine);
+    void CalculateRewardForWild(PayTable& payTable, int32_t betPerLine);
 };
 
 }  // namespace game

@@ -9,8 +9,11 @@
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_colors.h"
+#include "slots/column_manager.h"
+#include "slots/column_script.h"
 #include "slots/game_operations.h"
 #include "slots/line_item.h"
+#include "slots/pay_table.h"
 #include "slots/rank.h"
 #include "slots/slot_manager.h"
 
@@ -35,16 +38,23 @@ int LineManager::ActiveLineCount() const {
 
 void LineManager::SetLinesItems() {
     const int n = ActiveLineCount();
+    if (n == 0) return;
+    const ColumnManager& columns = *ColumnManager::instance;
+    LineItem::Reels reels;
+    for (size_t c = 0; c < reels.size(); ++c) reels[c] = &*columns.columnScripts.at(c);
     for (int i = 0; i < n; ++i) {
         LineItem& line = *lineItemScripts[static_cast<size_t>(i)];
-        line.SetCurrentLineItems();
+        line.SetCurrentLineItems(reels);
         line.lineNumberIndex = i;
     }
 }
 
 void LineManager::TraceForCombinations() {
     const int n = ActiveLineCount();
-    for (int i = 0; i < n; ++i) lineItemScripts[static_cast<size_t>(i)]->TraceForCombinations();
+    if (n == 0) return;
+    PayTable& payTable = *PayTable::instance;
+    const int32_t bet = SlotManager::instance->betPerLineAmount;
+    for (int i = 0; i < n; ++i) lineItemScripts[static_cast<size_t>(i)]->TraceForCombinations(payTable, bet);
 }
 
 void LineManager::ResetAllLines() {

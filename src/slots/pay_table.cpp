@@ -1,6 +1,5 @@
 #include "slots/pay_table.h"
 
-#include <cmath>
 #include <limits>
 
 namespace game {
@@ -8,19 +7,31 @@ namespace game {
 void PayTable::Start() { instance = this; }
 
 int PayTable::RowValue(const PayRow& row) {
-    const float v = std::trunc(row.y);
-    if (!(v == v)) return 0;  // not a number
-    constexpr float lo = static_cast<float>(std::numeric_limits<int>::min());
-    constexpr float hi = 2147483520.0f;  // the largest float below 2^31
-    if (v <= lo) return std::numeric_limits<int>::min();
-    if (v >= hi) return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
+    const float y = row.y;
+    // The conversion truncates toward zero; values outside the 32-bit range
+    // stop at its ends, and a value that is not a number pays nothing.
+    if (y >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (y > -2147483648.0f) return static_cast<int>(y);
+    return y == y ? std::numeric_limits<int>::min() : 0;
+}
+
+const PayRows& PayTable::TableOf(int itemIndex) const {
+    switch (itemIndex) {
+        case 1: return item2;
+        case 2: return item3;
+        case 3: return item4;
+        case 4: return item5;
+        case 5: return item6;
+        case 6: return item7;
+        case 7: return item8;
+        case 8: return item9;
+        default: return item1;  // symbol 0, and any index outside the nine
+    }
 }
 
 int PayTable::CkeckInPayTable(int itemIndex, int matchCount) {
     winingMultiplyer = 0;
-    const PayRows* tables[] = {&item1, &item2, &item3, &item4, &item5, &item6, &item7, &item8, &item9};
-    const PayRows& table = (itemIndex >= 1 && itemIndex <= 8) ? *tables[itemIndex] : item1;
+    const PayRows& table = TableOf(itemIndex);
     if (5 - matchCount >= static_cast<int>(table.size())) return 0;
     SetMultiplier(matchCount, table);
     return winingMultiplyer;

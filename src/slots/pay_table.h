@@ -41,6 +41,10 @@ public:
     /// A pay row's value as a whole number, truncated toward zero (and held
     /// inside the 32-bit range).
     static int RowValue(const PayRow& row);
+
+private:
+    /// item1 to item9 by symbol index; item1 for any other index.
+    const PayRows& TableOf(int itemIndex) const;
 };
 
 }  // namespace game

@@ -50,10 +50,6 @@ void SlotManager::Awake() {
     GUIManager::instance->payTablePopupPrefab = themePayTablePrefabArray.at(static_cast<size_t>(theme));
 }
 
-bool SlotManager::ThemeHasBonusRound() {
-    return Game::currentTheme == Themes::Casino || Game::currentTheme == Themes::Egypt;
-}
-
 Rank& SlotManager::SceneRank() {
     if (!rank_) rank_ = platform::World::Current().FindObjectOfType<Rank>();
     return *rank_;
@@ -106,6 +102,7 @@ void SlotManager::_SpinCompleted() {
 }
 
 void SlotManager::CalculateWinningAmount() {
+    // The total saturates at INT32_MAX, as every coin sum does.
     int32_t total = 0;
     for (const auto& line : LineManager::instance->lineItemScripts) total = SatAdd(total, line->totalWin);
     currentSpinWinningAmount = total;
@@ -115,14 +112,16 @@ void SlotManager::CalculateWinningAmount() {
 void SlotManager::startGambling() {
     const float win = static_cast<float>(currentSpinWinningAmount);
     // Each threshold is tested as threshold <= win, from the treasure pick down.
+    // The slides run under their names: a collect pressed while its panel
+    // still slides in stops the slide-in before sliding the panel out.
     if (minForTeasure <= win) {
-        StartCoroutine(ShowTerasurePannel());
+        StartCoroutine(ShowTerasurePannel(), "ShowTerasurePannel");
         platform::Ref<TersureScript>(tersurePannel->GetComponent<TersureScript>())->InitBet(currentSpinWinningAmount);
     } else if (minForWheel <= win) {
-        StartCoroutine(ShowWheelPannel());
+        StartCoroutine(ShowWheelPannel(), "ShowWheelPannel");
         platform::Ref<WheelTeasure>(wheelPannel->GetComponent<WheelTeasure>())->InitBet(currentSpinWinningAmount);
     } else if (minForGambling <= win) {
-        StartCoroutine(showGamblingPanel());
+        StartCoroutine(showGamblingPanel(), "showGamblingPanel");
         spinButton->SetActive(true);
         gamblingCanvas->SetActive(true);
         platform::Ref<WheelGame>(gamblingWheel->GetComponent<WheelGame>())->InitBet(currentSpinWinningAmount);

@@ -78,12 +78,11 @@ public:
     platform::Routine hideGamblingPanel();
     platform::Routine HideWheelPannel();
     platform::Routine HideTersurePannel();
+    /// Called by the card gamble when it closes; the controller has nothing left to do then.
     void endGambling() {}
 
     /// The scene's rank component, searched once and kept while it lives.
     Rank& SceneRank();
-    /// Only the Casino and Egypt machines have a bonus-round scene to hand over to.
-    static bool ThemeHasBonusRound();
 
 private:
     /// Slides a panel on its local y axis: in to 0 (showing its canvas first)

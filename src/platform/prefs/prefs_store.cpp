@@ -91,7 +91,10 @@ void PrefsStore::Set(const std::string& key, Value value) {
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void PrefsStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0) MarkChanged(key);
+    if (values_.erase(key) != 0) {
+        MarkChanged(key);
+        ++deletions_;
+    }
 }
 
 void PrefsStore::DeleteAll() {
@@ -99,6 +102,7 @@ void PrefsStore::DeleteAll() {
     values_.clear();
     changed_.clear();
     clearAll_ = true;
+    ++deletions_;
 }
 
 void PrefsStore::MarkChanged(const std::string& key) { changed_.insert(key); }

@@ -45,6 +45,9 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    /// Grows whenever a key is deleted, so that a holder of cached values
+    /// knows when it must look at the store again.
+    uint64_t deletions() const { return deletions_; }
 
     /// Writes every change since the last save in one transaction; does
     /// nothing when nothing changed. On a write failure the changes stay
@@ -63,6 +66,7 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    uint64_t deletions_ = 0;
 
     void Set(const std::string& key, Value value);
     void MarkChanged(const std::string& key);

@@ -1,5 +1,6 @@
 #pragma once
 // Pixmap: an RGBA image in memory, 8 bits per channel, straight alpha, row-major.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

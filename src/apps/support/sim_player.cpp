@@ -1,0 +1,266 @@
+#include "apps/support/sim_player.h"
+
+#include <algorithm>
+
+#include "bonus/prize_wheel.h"
+#include "bonus/tersure_script.h"
+#include "bonus/treasure_hunt.h"
+#include "bonus/wheel_game.h"
+#include "bonus/wheel_teasure.h"
+#include "core/game.h"
+#include "platform/scene/world.h"
+#include "platform/time/frame_time.h"
+#include "platform/ui/box_collider.h"
+#include "presentation/big_win_popup_script.h"
+#include "presentation/bonus_popup_script.h"
+#include "presentation/gui_manager.h"
+#include "presentation/jack_pot_popup_script.h"
+#include "presentation/my_button_script.h"
+#include "presentation/nx_win_multi_plyer_script.h"
+#include "presentation/popup_tag.h"
+#include "presentation/spacial_popup_script.h"
+#include "presentation/super_big_win_popup_script.h"
+#include "slots/game_operations.h"
+#include "slots/jackpot_manager_script.h"
+#include "slots/line_item.h"
+#include "slots/line_manager.h"
+#include "slots/pay_table.h"
+#include "slots/slot_manager.h"
+
+namespace app {
+
+using game::SlotManager;
+
+namespace {
+
+// No spin request, evaluation or panel move for this long means the machine is stuck.
+constexpr double kStallSeconds = 30;
+// A bonus line hands over to its bonus scene 2 s after the popup; give it 3.
+constexpr double kBonusHandOverSeconds = 3;
+
+bool Open(const platform::Ref<platform::GameObject>& canvas) { return canvas && canvas->activeSelf(); }
+
+/// The panel has finished sliding in (local y 0): its controls are in place.
+bool SlidIn(const platform::Transform* panel) { return panel && panel->localPosition().y <= 0; }
+
+SimPlayer::WinClass ClassOf(const platform::GameObject& popup) {
+    if (popup.GetComponent<game::BonusPopupScript>()) return SimPlayer::kBonus;
+    if (popup.GetComponent<game::JackPotPopupScript>()) return SimPlayer::kJackpot;
+    if (popup.GetComponent<game::SuperBigWinPopupScript>()) return SimPlayer::kSuperBigWin;
+    if (popup.GetComponent<game::BigWinPopupScript>()) return SimPlayer::kBigWin;
+    if (popup.GetComponent<game::SpacialPopupScript>()) return SimPlayer::kSpecialWin;
+    if (popup.GetComponent<game::NXWinMultiPlyerScript>()) {
+        // The multiplier popups differ only by their template: "Win xN Popup".
+        const std::string& n = popup.name();
+        if (n.find("x5") != std::string::npos) return SimPlayer::k5x;
+        if (n.find("x4") != std::string::npos) return SimPlayer::k4x;
+        if (n.find("x3") != std::string::npos) return SimPlayer::k3x;
+        return SimPlayer::k2x;
+    }
+    return SimPlayer::kWinClassCount;
+}
+
+}  // namespace
+
+const char* SimPlayer::WinClassName(int c) {
+    static const char* const kNames[] = {"bonus", "jackpot", "superBigWin", "bigWin", "specialWin",
+                                         "win5x", "win4x",   "win3x",       "win2x"};
+    return c >= 0 && c < kWinClassCount ? kNames[c] : "?";
+}
+
+void SimPlayer::Tally::Add(const Tally& o) {
+    spins += o.spins;
+    freeSpins += o.freeSpins;
+    bet += o.bet;
+    credited += o.credited;
+    hits += o.hits;
+    lineWins += o.lineWins;
+    freeSeries += o.freeSeries;
+    bonusLines += o.bonusLines;
+    jackpots += o.jackpots;
+    jackpotCoins += o.jackpotCoins;
+    gambles += o.gambles;
+    wheels += o.wheels;
+    treasures += o.treasures;
+    reloads += o.reloads;
+    for (size_t i = 0; i < classes.size(); ++i) classes[i] += o.classes[i];
+}
+
+bool SimPlayer::Ready() const {
+    return SlotManager::instance && machine_.get() == SlotManager::instance.get();
+}
+
+void SimPlayer::SetUpMachine() {
+    // The machine is up once its theme's pay table has started (the HUD has then
+    // computed its first total): from then on it plays the player's lines and bet.
+    SlotManager* slots = SlotManager::instance.get();
+    if (!slots || slots == machine_.get() || !game::PayTable::instance || !game::GUIManager::instance) return;
+    if (lines_ > 0 && bet_ > 0) {
+        slots->noOfLinesSelected = lines_;
+        slots->betPerLineAmount = bet_;
+        game::GUIManager& gui = *game::GUIManager::instance;
+        gui.enabledLineText->text = std::to_string(lines_);
+        gui.betAmountText->text = std::to_string(bet_);
+        gui.CalculateTotalBetAmount();
+    }
+    machine_ = slots;
+    lastBalance_ = game::Game::noOfCoinsLeft;
+    wasSpinning_ = wasEvaluated_ = wasFreeSpins_ = spinPending_ = false;
+    bonusSince_ = -1;
+    lastProgress_ = platform::Time::time();
+}
+
+void SimPlayer::Act() {
+    SetUpMachine();
+    if (!Ready()) {
+        // A bonus game took over the machine's scene: play resumes on the machine,
+        // as the bonus game's own return to "Game Play" would have it.
+        auto& scenes = platform::World::Current().scenes();
+        if (!SlotManager::instance && !scenes.HasPendingLoad() && scenes.GetActiveScene().name != "Game Play" &&
+            machine_.get() == nullptr && tally_.spins > 0)
+            ReloadMachine();
+        return;
+    }
+    ObserveSpin();
+    ObserveEvaluation();
+    PlayPanels();
+
+    const double now = platform::Time::time();
+    const bool bonusArmed = game::LineManager::instance && game::LineManager::instance->isBonusRoundEnable;
+    if (!bonusArmed)
+        bonusSince_ = -1;
+    else if (bonusSince_ < 0)
+        bonusSince_ = now;
+    if ((bonusArmed && now - bonusSince_ >= kBonusHandOverSeconds) || now - lastProgress_ > kStallSeconds) {
+        ReloadMachine();
+        return;
+    }
+    if (spinAllowed_ && !spinPending_ && Idle()) {
+        if (auto* button = SlotManager::instance->spinButton->GetComponent<game::MyButtonScript>()) {
+            button->Press();
+            spinPending_ = true;
+            lastProgress_ = now;
+        }
+    }
+}
+
+void SimPlayer::ObserveSpin() {
+    SlotManager& slots = *SlotManager::instance;
+    int64_t betNow = 0;
+    if (slots.isSpinning && !wasSpinning_) {
+        ++tally_.spins;
+        if (game::GameOperations::instance->isFreeSpinEnable) ++tally_.freeSpins;
+        betNow = slots.totalBetAmount;
+        tally_.bet += betNow;
+        spinPending_ = false;
+        lastProgress_ = platform::Time::time();
+    }
+    wasSpinning_ = slots.isSpinning;
+    // What the balance gained this frame beyond the bet it paid is what was credited.
+    const int32_t balance = game::Game::noOfCoinsLeft;
+    tally_.credited += static_cast<int64_t>(balance) - lastBalance_ + betNow;
+    lastBalance_ = balance;
+
+    const bool freeSpins = game::GameOperations::instance->isFreeSpinEnable;
+    if (freeSpins && !wasFreeSpins_) ++tally_.freeSeries;
+    wasFreeSpins_ = freeSpins;
+}
+
+void SimPlayer::ObserveEvaluation() {
+    const bool evaluated = game::Game::currentGameState == game::GameState::isSpiningComplete;
+    if (evaluated && !wasEvaluated_) {
+        lastProgress_ = platform::Time::time();
+        const int32_t win = SlotManager::instance->currentSpinWinningAmount;
+        if (win > 0) {
+            ++tally_.hits;
+            tally_.lineWins += win;
+        }
+        const game::LineManager& lines = *game::LineManager::instance;
+        const int active = lines.ActiveLineCount();
+        for (int i = 0; i < active; ++i)
+            if (lines.lineItemScripts[static_cast<size_t>(i)]->bonusSlotItemCount >= 3) {
+                ++tally_.bonusLines;
+                break;
+            }
+        // The classification has just created its popup, if any.
+        std::erase_if(popupsSeen_, [](const auto& p) { return !p; });
+        for (platform::GameObject* popup : platform::World::Current().FindGameObjectsWithTag(game::kEffectPopTag)) {
+            if (std::find(popupsSeen_.begin(), popupsSeen_.end(), platform::Ref<platform::GameObject>(popup)) !=
+                popupsSeen_.end())
+                continue;
+            popupsSeen_.emplace_back(popup);
+            WinClass c = ClassOf(*popup);
+            if (c != kWinClassCount) ++tally_.classes[static_cast<size_t>(c)];
+        }
+    }
+    wasEvaluated_ = evaluated;
+}
+
+void SimPlayer::PlayPanels() {
+    SlotManager& slots = *SlotManager::instance;
+    const double now = platform::Time::time();
+
+    if (Open(slots.gamblingCanvas)) {
+        // Collect the card gamble at once.
+        auto* gamble = slots.gamblingWheel->GetComponent<game::WheelGame>();
+        if (gamble && gamble->bet > 0 && SlidIn(slots.gamblingPanel.get()) && !gamble->IsInvoking("Correct")) {
+            gamble->Invoke("Correct", 0.1f);
+            ++tally_.gambles;
+            lastProgress_ = now;
+        }
+    }
+    if (Open(slots.tersureCanvas)) {
+        // Open one chest at random; the panel collects by itself 2 s later.
+        auto* treasure = slots.tersurePannel->GetComponent<game::TersureScript>();
+        auto* board = slots.tersurePannel->GetComponentInChildren<game::TreasureHunt>();
+        if (treasure && board && treasure->currentWin > 0 && SlidIn(slots.tersurePannel->transform()) &&
+            !game::TersureScript::isOpen && board->OpenRandomSlot()) {
+            ++tally_.treasures;
+            lastProgress_ = now;
+        }
+    }
+    if (Open(slots.wheelCanvas)) {
+        // Spin the wheel; collect when it wins (a loss closes the panel by itself).
+        auto* wheel = slots.wheelPannel->GetComponent<game::WheelTeasure>();
+        if (wheel && wheel->_Game && SlidIn(slots.wheelPannel->transform())) {
+            if (wheel->hasWon) {
+                if (!wheel->IsInvoking("Correct")) {
+                    wheel->Invoke("Correct", 0.1f);
+                    lastProgress_ = now;
+                }
+            } else if (wheel->currentWin > 0 && !wheel->_Game->IsRoundRunning()) {
+                wheel->_Game->StartSpinning();
+                ++tally_.wheels;
+                lastProgress_ = now;
+            }
+        }
+    }
+    if (auto* jackpot = game::JackpotManagerScript::instance.get()) {
+        if (Open(jackpot->congrassPannel) && !jackpot->IsInvoking("OkButtonInCongrass")) {
+            ++tally_.jackpots;
+            tally_.jackpotCoins += jackpot->currentWin;
+            jackpot->Invoke("OkButtonInCongrass", 0.1f);
+            lastProgress_ = now;
+        }
+    }
+}
+
+bool SimPlayer::Idle() const {
+    if (!Ready()) return false;
+    const SlotManager& slots = *SlotManager::instance;
+    if (slots.isSpinning || game::GameOperations::instance->isFreeSpinEnable) return false;
+    if (Open(slots.gamblingCanvas) || Open(slots.wheelCanvas) || Open(slots.tersureCanvas)) return false;
+    if (auto* jackpot = game::JackpotManagerScript::instance.get(); jackpot && Open(jackpot->congrassPannel))
+        return false;
+    // The controls are back when the spin control's pick area is enabled again.
+    auto* pick = slots.spinButton->GetComponent<platform::BoxCollider>();
+    return pick && pick->isActiveAndEnabled();
+}
+
+void SimPlayer::ReloadMachine() {
+    ++tally_.reloads;
+    platform::World::Current().scenes().LoadScene("Game Play");
+    machine_.reset();
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#pragma once
+// SimPlayer: plays the "Game Play" scene of the running world by a fixed
+// policy, one decision after every frame, and tallies what happens.
+//
+// The policy: press spin whenever the controls are back and no panel or
+// jackpot confirmation is open; collect the card gamble at once; open a random
+// chest of the treasure pick; spin the treasure wheel and collect when it wins;
+// confirm every progressive jackpot. A spin whose bonus line hands over to a
+// bonus scene that is not there (or any spin that leaves the controls off for
+// a minute) reloads "Game Play", as returning from the bonus game would.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
+
+namespace app {
+
+class SimPlayer {
+public:
+    /// Win classes as the popups show them, in the order the classification tries them.
+    enum WinClass { kBonus, kJackpot, kSuperBigWin, kBigWin, kSpecialWin, k5x, k4x, k3x, k2x, kWinClassCount };
+    static const char* WinClassName(int c);
+
+    struct Tally {
+        int64_t spins = 0;        // every spin request, free spins included
+        int64_t freeSpins = 0;    // of which free spins
+        int64_t bet = 0;          // coins taken by the spin requests
+        int64_t credited = 0;     // coins paid into the balance (panels and jackpots)
+        int64_t hits = 0;         // spins whose lines won something
+        int64_t lineWins = 0;     // coins won on the lines, before the panels
+        int64_t freeSeries = 0;
+        int64_t bonusLines = 0;
+        int64_t jackpots = 0;
+        int64_t jackpotCoins = 0;
+        int64_t gambles = 0, wheels = 0, treasures = 0;
+        int64_t reloads = 0;      // scene reloads after a bonus hand-over or a stall
+        std::array<int64_t, kWinClassCount> classes{};
+        void Add(const Tally& o);
+    };
+
+    /// Plays `lines` paylines at `bet` coins per line on every machine that comes
+    /// up; 0 keeps the machine's own selection.
+    SimPlayer(int lines = 0, int32_t bet = 0) : lines_(lines), bet_(bet) {}
+
+    /// Observes the frame that just ran and makes the policy's presses.
+    void Act();
+    /// True once the machine is up and set to the player's lines and bet.
+    bool Ready() const;
+    /// Stop pressing spin: the current spin (and its free spins) still plays out.
+    void SetSpinning(bool allowed) { spinAllowed_ = allowed; }
+    /// True when nothing is under way: the controls are back and no panel is open.
+    bool Idle() const;
+    const Tally& tally() const { return tally_; }
+
+private:
+    void SetUpMachine();
+    void ObserveSpin();
+    void ObserveEvaluation();
+    void PlayPanels();
+    void ReloadMachine();
+
+    int lines_;
+    int32_t bet_;
+    Tally tally_;
+    platform::Ref<platform::Component> machine_;  // the SlotManager set up last
+    bool spinPending_ = false;
+    double lastProgress_ = 0;
+    double bonusSince_ = -1;
+    bool spinAllowed_ = true;
+    bool wasSpinning_ = false;
+    bool wasEvaluated_ = false;
+    bool wasFreeSpins_ = false;
+    int32_t lastBalance_ = 0;
+    std::vector<platform::Ref<platform::GameObject>> popupsSeen_;
+};
+
+}  // namespace app

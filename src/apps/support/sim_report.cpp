@@ -1,0 +1,114 @@
+#include "apps/support/sim_report.h"
+
+#include <cmath>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+namespace {
+
+double Ratio(int64_t a, int64_t b) { return b == 0 ? 0.0 : static_cast<double>(a) / static_cast<double>(b); }
+
+/// "1 in 123.4 spins", or "never".
+std::string OneIn(int64_t count, int64_t spins) {
+    if (count == 0) return "never";
+    std::ostringstream s;
+    s << std::fixed << std::setprecision(1) << "1 in " << Ratio(spins, count) << " spins (" << count << ")";
+    return s.str();
+}
+
+}  // namespace
+
+SimReport::SimReport(const SimOptions& options, const SimRunner::Result& result) : options_(options), result_(result) {
+    const auto& t = result.total;
+    rtp = Ratio(t.credited, t.bet);
+    hitFrequency = Ratio(t.hits, t.spins);
+    spinsPerSecond = result.seconds > 0 ? static_cast<double>(t.spins) / result.seconds : 0;
+    // Ratio estimator over independent sessions: var(R) ~ sum (c - R b)^2 / (n (n - 1) mean(b)^2).
+    const size_t n = result.sessions.size();
+    if (n >= 2 && t.bet > 0) {
+        double sum = 0;
+        for (const auto& s : result.sessions) {
+            double d = static_cast<double>(s.credited) - rtp * static_cast<double>(s.bet);
+            sum += d * d;
+        }
+        const double meanBet = static_cast<double>(t.bet) / static_cast<double>(n);
+        const double se = std::sqrt(sum / (static_cast<double>(n) * static_cast<double>(n - 1))) / meanBet;
+        ciHalfWidth = 1.96 * se;
+    }
+}
+
+const char* SimReport::Policy() {
+    return "card gamble: collect at once; treasure pick: open a random chest; treasure wheel: spin, collect a win; "
+           "progressive jackpot: confirm; bonus line handing over to a bonus scene: reload the machine (the bonus "
+           "game itself is not played)";
+}
+
+void SimReport::PrintText(std::ostream& out) const {
+    const auto& t = result_.total;
+    out << std::fixed;
+    out << "machine        " << game::ThemeName(options_.theme) << ", " << options_.lines << " lines x "
+        << options_.bet << " = " << options_.lines * options_.bet << " per spin, seed " << options_.seed << ", "
+        << result_.sessions.size() << " sessions of up to " << options_.session << " spins\n";
+    out << "policy         " << Policy() << "\n";
+    out << "spins          " << t.spins << " (" << t.freeSpins << " free spins, charged as every spin)\n";
+    out << std::setprecision(2);
+    out << "return         " << 100 * rtp << " % +/- " << 100 * ciHalfWidth << " % (95% CI)   bet " << t.bet
+        << ", credited " << t.credited << "\n";
+    out << "  lines        " << 100 * Ratio(t.lineWins, t.bet) << " % before the panels\n";
+    out << "  jackpots     " << 100 * Ratio(t.jackpotCoins, t.bet) << " % (" << t.jackpotCoins << " coins)\n";
+    out << "hit frequency  " << 100 * hitFrequency << " %\n";
+    out << "free spins     series " << OneIn(t.freeSeries, t.spins) << "\n";
+    out << "bonus lines    " << OneIn(t.bonusLines, t.spins) << "\n";
+    out << "jackpot pool   " << OneIn(t.jackpots, t.spins) << "\n";
+    out << "panels         card gamble " << t.gambles << ", treasure wheel " << t.wheels << ", treasure pick "
+        << t.treasures << "\n";
+    out << "win classes\n";
+    for (int c = 0; c < SimPlayer::kWinClassCount; ++c)
+        out << "  " << std::left << std::setw(13) << SimPlayer::WinClassName(c) << std::right
+            << OneIn(t.classes[static_cast<size_t>(c)], t.spins) << "\n";
+    if (t.reloads) out << "reloads        " << t.reloads << "\n";
+    out << std::setprecision(0) << "speed          " << spinsPerSecond << " spins/s on " << options_.threads
+        << " thread(s), " << std::setprecision(2) << result_.seconds << " s\n";
+}
+
+void SimReport::PrintJson(std::ostream& out) const {
+    const auto& t = result_.total;
+    nlohmann::json classes = nlohmann::json::object();
+    for (int c = 0; c < SimPlayer::kWinClassCount; ++c) classes[SimPlayer::WinClassName(c)] = t.classes[static_cast<size_t>(c)];
+    nlohmann::json j = {
+        {"theme", game::ThemeName(options_.theme)},
+        {"lines", options_.lines},
+        {"bet", options_.bet},
+        {"seed", options_.seed},
+        {"threads", options_.threads},
+        {"session", options_.session},
+        {"sessions", result_.sessions.size()},
+        {"policy", Policy()},
+        {"spins", t.spins},
+        {"freeSpins", t.freeSpins},
+        {"totalBet", t.bet},
+        {"credited", t.credited},
+        {"rtp", rtp},
+        {"rtpCi95", {rtp - ciHalfWidth, rtp + ciHalfWidth}},
+        {"lineReturn", Ratio(t.lineWins, t.bet)},
+        {"jackpotReturn", Ratio(t.jackpotCoins, t.bet)},
+        {"hitFrequency", hitFrequency},
+        {"freeSpinSeries", t.freeSeries},
+        {"bonusLines", t.bonusLines},
+        {"jackpots", t.jackpots},
+        {"jackpotCoins", t.jackpotCoins},
+        {"panels", {{"cardGamble", t.gambles}, {"treasureWheel", t.wheels}, {"treasurePick", t.treasures}}},
+        {"winClasses", classes},
+        {"reloads", t.reloads},
+        {"seconds", result_.seconds},
+        {"spinsPerSecond", spinsPerSecond},
+    };
+    out << j.dump(2) << "\n";
+}
+
+}  // namespace app

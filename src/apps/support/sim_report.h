@@ -1,0 +1,31 @@
+#pragma once
+// SimReport: the figures of a simulator run, as text or as JSON.
+#include <iosfwd>
+
+#include "apps/support/sim_options.h"
+#include "apps/support/sim_runner.h"
+
+namespace app {
+
+class SimReport {
+public:
+    SimReport(const SimOptions& options, const SimRunner::Result& result);
+
+    /// Return to player: credited over bet, and its 95% confidence interval
+    /// (from the spread of the sessions, which are independent; 0 with one session).
+    double rtp = 0;
+    double ciHalfWidth = 0;
+    double hitFrequency = 0;
+    double spinsPerSecond = 0;
+
+    void PrintText(std::ostream& out) const;
+    void PrintJson(std::ostream& out) const;
+    /// The panel policy the simulator plays, in one line.
+    static const char* Policy();
+
+private:
+    const SimOptions& options_;
+    const SimRunner::Result& result_;
+};
+
+}  // namespace app

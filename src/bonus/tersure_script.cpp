@@ -1,0 +1,78 @@
+#include "bonus/tersure_script.h"
+
+#include <string>
+
+#include "bonus/credit_panel_win.h"
+#include "bonus/mini_game_reward.h"
+#include "core/coins.h"
+#include "presentation/format_thousands.h"
+#include "slots/slot_manager.h"
+
+namespace game {
+namespace {
+constexpr float kCountSeconds = 0.5f;
+constexpr float kCollectDelay = 2;
+}  // namespace
+
+TersureScript::TersureScript() {
+    Expose("Correct", [this] { Correct(); });
+    Expose("CorrectTestClose", [this] { CorrectTestClose(); });
+}
+
+void TersureScript::Awake() { instance = this; }
+
+void TersureScript::InitBet(int32_t val) {
+    stakeTween_.Stop();
+    startPrize = val;
+    currentWin = val;
+    betLabel->text = std::to_string(val);
+    isOpen = false;
+}
+
+void TersureScript::CollectReward(MiniGame_Reward* r) {
+    toastText->text = r ? std::to_string(r->multiPlexer) + "x" : std::string();
+    if (r && r->multiPlexer != 0) {
+        TweenBet(SatMul(r->multiPlexer, currentWin));
+        Invoke("Correct", kCollectDelay);
+        _OnSucess.Invoke();
+    } else {
+        Failure();
+    }
+}
+
+void TersureScript::Failure() {
+    _OnFailure.Invoke();
+    currentWin = 0;
+    TweenBet(0);
+    Invoke("Correct", kCollectDelay);
+}
+
+void TersureScript::Correct() {
+    stakeTween_.Finish(currentWin);
+    currentWin = SatMul(currentWin, 2);
+    PayAndClose();
+}
+
+void TersureScript::CorrectTestClose() {
+    stakeTween_.Finish(currentWin);
+    PayAndClose();
+}
+
+void TersureScript::PayAndClose() {
+    // Whichever control closes the game first pays; the pending automatic collect is dropped.
+    CancelInvoke("Correct");
+    CreditPanelWin(currentWin);
+    SlotManager& slots = *SlotManager::instance;
+    // A slide-in still running would fight the slide-out frame by frame.
+    slots.StopCoroutine("ShowTerasurePannel");
+    slots.StartCoroutine(slots.HideTersurePannel(), "HideTersurePannel");
+    InitBet(0);
+}
+
+void TersureScript::TweenBet(int32_t val) {
+    stakeTween_.Run(this, "currentWin", currentWin, val, kCountSeconds, [this] { OnUpdateBet(); });
+}
+
+void TersureScript::OnUpdateBet() { betLabel->text = FormatThousands(currentWin); }
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "bonus/wheel_teasure.h"
+
+#include <string>
+
+#include "bonus/credit_panel_win.h"
+#include "bonus/mini_game_reward.h"
+#include "bonus/prize_wheel.h"
+#include "core/coins.h"
+#include "platform/log/log.h"
+#include "presentation/format_thousands.h"
+#include "slots/slot_manager.h"
+
+namespace game {
+namespace {
+constexpr float kCountSeconds = 0.5f;
+constexpr float kLossCloseDelay = 2;
+}  // namespace
+
+WheelTeasure::WheelTeasure() {
+    Expose("Correct", [this] { Correct(); });
+}
+
+void WheelTeasure::InitBet(int32_t val) {
+    stakeTween_.Stop();
+    startPrize = val;
+    currentWin = val;
+    betLabel->text = std::to_string(val);
+    hasWon = false;
+}
+
+void WheelTeasure::CollectReward(int32_t index) {
+    const auto& slices = _Game->rewards;
+    if (index < 0 || static_cast<size_t>(index) >= slices.size()) {
+        platform::Log::Error("WheelTeasure: the wheel stopped on slice " + std::to_string(index) + " of " +
+                             std::to_string(slices.size()));
+        return;
+    }
+    if (slices[static_cast<size_t>(index)]->multiPlexer == 0) {
+        Failure();
+        return;
+    }
+    // Only a multiplier of 0 matters: every winning slice doubles the stake
+    // (the stake as it ends, should an earlier count still be running).
+    stakeTween_.Finish(currentWin);
+    TweenBet(SatMul(currentWin, 2));
+    _OnSucess.Invoke();
+    hasWon = true;
+}
+
+void WheelTeasure::Failure() {
+    _OnFailure.Invoke();
+    currentWin = 0;
+    TweenBet(0);
+    Invoke("Correct", kLossCloseDelay);
+}
+
+void WheelTeasure::Correct() {
+    // A collect pressed while the automatic one is pending must not pay or close twice.
+    CancelInvoke("Correct");
+    stakeTween_.Finish(currentWin);
+    if (hasWon) currentWin = SatMul(currentWin, 2);
+    CreditPanelWin(currentWin);
+    SlotManager& slots = *SlotManager::instance;
+    // A slide-in still running would fight the slide-out frame by frame.
+    slots.StopCoroutine("ShowWheelPannel");
+    slots.StartCoroutine(slots.HideWheelPannel(), "HideWheelPannel");
+    InitBet(0);
+}
+
+void WheelTeasure::TweenBet(int32_t val) {
+    stakeTween_.Run(this, "currentWin", currentWin, val, kCountSeconds, [this] { OnUpdateBet(); });
+}
+
+void WheelTeasure::OnUpdateBet() { betLabel->text = FormatThousands(currentWin); }
+
+}  // namespace game

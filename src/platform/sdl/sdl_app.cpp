@@ -1,0 +1,153 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/input/input_backend.h"
+#include "platform/log/log.h"
+#include "platform/render/render_backend.h"
+#include "platform/scene/world.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace platform::sdl {
+namespace {
+
+struct RunningWindow {
+    SDL_Window* window;
+    SdlInput* input;
+};
+thread_local RunningWindow* tRunning = nullptr;
+
+// The largest 3:2 window that fits 90% of the usable desktop, at most the logical size.
+void InitialSize(int logicalW, int logicalH, int& w, int& h) {
+    w = logicalW, h = logicalH;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    const float k = std::min({1.0f, 0.9f * usable.w / logicalW, 0.9f * usable.h / logicalH});
+    w = std::max(1, static_cast<int>(logicalW * k));
+    h = std::max(1, static_cast<int>(logicalH * k));
+}
+
+}  // namespace
+
+bool SdlDisplayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
+                      SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary& clips, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        return 1;
+    }
+    int w = 0, h = 0;
+    InitialSize(world.screenWidth(), world.screenHeight(), w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, 300, 200);
+
+    auto drawer = std::make_unique<SdlRenderer>(renderer, pictures, true, SDL_GetWindowPixelFormat(window));
+    SdlRenderer* drawerPtr = drawer.get();
+    auto input = std::make_unique<SdlInput>(window, renderer, [drawerPtr] { return drawerPtr->letterbox(); });
+    RunningWindow running{window, input.get()};
+    tRunning = &running;
+    world.SetRenderBackend(std::move(drawer));
+    world.SetInputBackend(std::move(input));
+    if (auto audio = SdlAudio::Open(clips)) world.SetAudioBackend(std::move(audio));
+
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    constexpr double kFrame = 1.0 / 60.0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!world.quitRequested()) {
+        if (world.paused()) {
+            // Minimised: no frames run, but the window's events still arrive (restore, close).
+            world.PumpEvents();
+            SDL_Delay(20);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double dt = std::clamp((start - last) / freq, 1e-4, 0.1);
+        last = start;
+        world.Frame(static_cast<float>(dt));
+        const double spent = (SDL_GetPerformanceCounter() - start) / freq;
+        if (spent < kFrame) SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000));
+    }
+    world.Quit();
+
+    tRunning = nullptr;
+    world.SetRenderBackend(std::make_unique<HeadlessRenderer>());
+    world.SetInputBackend(std::make_unique<HeadlessInput>());
+    world.SetAudioBackend(std::make_unique<HeadlessAudio>());
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 0;
+}
+
+bool RenderScreenshot(World& world, const PictureLibrary& pictures, const std::string& pngPath, double afterSeconds) {
+    if (afterSeconds > 0) world.RunFor(afterSeconds);
+    SdlOffscreen image(pictures, world.screenWidth(), world.screenHeight());
+    if (!image.ok()) return false;
+    image.Render(world);
+    return image.SavePng(pngPath);
+}
+
+bool QueueClick(float x, float y) {
+    if (!tRunning) return false;
+    float wx = 0, wy = 0;
+    tRunning->input->ToWindow(x, y, wx, wy);
+    const Uint32 id = SDL_GetWindowID(tRunning->window);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = id;
+    e.motion.x = static_cast<Sint32>(std::lround(wx));
+    e.motion.y = static_cast<Sint32>(std::lround(wy));
+    SDL_PushEvent(&e);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        e = SDL_Event{};
+        e.type = type;
+        e.button.windowID = id;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(std::lround(wx));
+        e.button.y = static_cast<Sint32>(std::lround(wy));
+        SDL_PushEvent(&e);
+    }
+    return true;
+}
+
+bool QueueClose() {
+    if (!tRunning) return false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(tRunning->window);
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    return SDL_PushEvent(&e) == 1;
+}
+
+}  // namespace platform::sdl

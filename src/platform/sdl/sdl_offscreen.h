@@ -1,0 +1,48 @@
+#pragma once
+// SdlOffscreen: the SDL renderer drawing into an image in memory with SDL's
+// software renderer; no display is needed. Screenshots, checks of what a
+// player sees, and the rendering benchmark use it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace platform {
+class World;
+class PictureLibrary;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class SdlRenderer;
+
+class SdlOffscreen {
+public:
+    SdlOffscreen(const PictureLibrary& pictures, int width = 1200, int height = 800);
+    ~SdlOffscreen();
+    SdlOffscreen(const SdlOffscreen&) = delete;
+    SdlOffscreen& operator=(const SdlOffscreen&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Draws the world's current state into the image.
+    void Render(World& world);
+    struct Rgb {
+        uint8_t r, g, b;
+    };
+    Rgb Pixel(int x, int y) const;
+    /// Writes the image as a PNG file; false (with a log line) on failure.
+    bool SavePng(const std::string& path) const;
+    long texturesCreated() const;
+
+private:
+    int width_, height_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,406 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/scene/world.h"
+#include "platform/sdl/glyph_cache.h"
+#include "platform/sdl/picture_cache.h"
+#include "platform/sdl/screen_rotation.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/texture_formats.h"
+#include "platform/sdl/ttf_fonts.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/text.h"
+
+namespace platform::sdl {
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float Radians(float degrees) { return degrees * 3.14159265358979f / 180.0f; }
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+}
+
+// The pixels a box of floating-point edges touches.
+PixelRect Touched(float x0, float y0, float x1, float y1) {
+    const int ix = static_cast<int>(std::floor(x0)), iy = static_cast<int>(std::floor(y0));
+    return {ix, iy, static_cast<int>(std::ceil(x1)) - ix, static_cast<int>(std::ceil(y1)) - iy};
+}
+
+// Opaque areas smaller than this hide too little to be worth checking against.
+constexpr long kMinCoverArea = 64 * 64;
+
+}  // namespace
+
+struct SdlRenderer::Item {
+    const SpriteRenderer* sprite = nullptr;
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    int sortingOrder = 0;
+    float z = 0;
+    size_t sequence = 0;
+    // Output geometry.
+    float cx = 0, cy = 0, w = 0, h = 0;
+    bool flipX = false, flipY = false;
+    float angle = 0;
+    uint8_t rgba[4] = {255, 255, 255, 255};
+    const PictureCache::Entry* picture = nullptr;
+    TextCache::Layout* layout = nullptr;
+    PixelRect bounds;  // the output pixels it may touch, within its camera's viewport
+    bool hidden = false;
+};
+
+struct SdlRenderer::Pass {
+    PixelRect clip;
+    bool clears = false;
+    uint8_t background[3] = {0, 0, 0};
+    size_t first = 0, end = 0;  // its items
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat)
+    : renderer_(renderer),
+      present_(present),
+      fonts_(std::make_unique<TtfFonts>()),
+      glyphs_(std::make_unique<GlyphCache>(renderer, *fonts_)),
+      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat))),
+      texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+long SdlRenderer::texturesCreated() const {
+    return glyphs_->texturesCreated() + pictures_->texturesCreated() + texts_->texturesCreated();
+}
+
+void SdlRenderer::Render(World& world) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    box_ = Letterbox::Fit(world.screenWidth(), world.screenHeight(), ow, oh);
+    glyphs_->BeginFrame();
+    pictures_->BeginFrame();
+    texts_->BeginFrame();
+
+    std::vector<Graphic*> graphics = world.FindObjectsOfType<Graphic>();
+    std::erase_if(graphics, [](Graphic* g) { return !g->isActiveAndEnabled(); });
+    std::vector<Camera*> cameras = world.Cameras();
+    std::reverse(cameras.begin(), cameras.end());  // lowest depth first, so higher depths draw over it
+    items_.clear();
+    passes_.clear();
+    for (Camera* cam : cameras) Gather(world, *cam, graphics);
+    Plan(ow, oh);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clearOutput_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    for (const Pass& pass : passes_) {
+        const SDL_Rect clip{pass.clip.x, pass.clip.y, pass.clip.w, pass.clip.h};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        if (pass.clears) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, pass.background[0], pass.background[1], pass.background[2], 255);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (size_t i = pass.first; i < pass.end; ++i)
+            if (!items_[i].hidden) DrawItem(items_[i]);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Graphic*>& graphics) {
+    const float W = static_cast<float>(world.screenWidth()), H = static_cast<float>(world.screenHeight());
+    const float vx = cam.viewX * W, vy = (1 - cam.viewY - cam.viewH) * H, vw = cam.viewW * W, vh = cam.viewH * H;
+    Pass pass;
+    pass.clip = {static_cast<int>(std::lround(box_.ToOutputX(vx))), static_cast<int>(std::lround(box_.ToOutputY(vy))),
+                 static_cast<int>(std::lround(vw * box_.scale)), static_cast<int>(std::lround(vh * box_.scale))};
+    if (pass.clip.w <= 0 || pass.clip.h <= 0) return;
+    pass.clears = cam.clearsBackground;
+    pass.background[0] = Byte(cam.backgroundColor.r);
+    pass.background[1] = Byte(cam.backgroundColor.g);
+    pass.background[2] = Byte(cam.backgroundColor.b);
+    pass.first = pass.end = items_.size();
+    const float camZ = cam.transform()->position().z;
+    const float ppu = cam.orthographicSize > 0 ? vh / (2 * cam.orthographicSize) * box_.scale : 0;
+    if (ppu <= 0) {
+        passes_.push_back(pass);
+        return;
+    }
+    const PixelRect& clip = pass.clip;
+
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        Graphic* g = graphics[i];
+        if (!cam.Shows(g->gameObject()->layer())) continue;
+        const Transform* t = g->transform();
+        const Vector3 pos = t->position();
+        if (pos.z < camZ) continue;  // behind the camera
+        Item it;
+        it.sortingOrder = g->sortingOrder;
+        it.z = pos.z;
+        it.sequence = i;
+        const Vector3 scale = t->lossyScale();
+        const Vector3 euler = t->eulerAngles();
+        Vector3 size;
+        Color tint = g->color;
+        float px = 0;
+        if ((it.sprite = dynamic_cast<const SpriteRenderer*>(g))) {
+            size = it.sprite->size;
+            tint = Multiply(g->color, it.sprite->material.color());
+            if (it.sprite->material.HasProperty("_TintColor"))
+                tint = Multiply(tint, it.sprite->material.GetColor("_TintColor"));
+        } else if ((it.image = dynamic_cast<const Image*>(g))) {
+            size = it.image->size;
+        } else if ((it.text = dynamic_cast<const Text*>(g))) {
+            size = it.text->size;
+            px = it.text->fontSize * std::fabs(scale.y * std::cos(Radians(euler.x))) * ppu;
+            if (it.text->text.empty() || px < 3) continue;
+        } else {
+            continue;
+        }
+        if (tint.a < 0.5f / 255) continue;  // fully transparent
+        it.rgba[0] = Byte(tint.r), it.rgba[1] = Byte(tint.g), it.rgba[2] = Byte(tint.b), it.rgba[3] = Byte(tint.a);
+        const float sw = size.x * scale.x * std::cos(Radians(euler.y));
+        const float sh = size.y * scale.y * std::cos(Radians(euler.x));
+        it.flipX = sw < 0;
+        it.flipY = sh < 0;
+        it.w = std::fabs(sw) * ppu;
+        it.h = std::fabs(sh) * ppu;
+        if (!it.text && (it.w < 0.5f || it.h < 0.5f)) continue;
+        const Vector3 s = cam.WorldToScreenPoint(pos);
+        it.cx = box_.ToOutputX(s.x);
+        it.cy = box_.ToOutputY(s.y);
+        it.angle = euler.z;
+        // Skip what lies wholly outside the viewport (texts may overflow their box).
+        const float reach = (it.text ? std::max(it.w, px * 40) : std::hypot(it.w, it.h)) / 2 + 2;
+        if (it.cx + reach < clip.x || it.cx - reach > clip.x + clip.w || it.cy + reach < clip.y ||
+            it.cy - reach > clip.y + clip.h)
+            continue;
+        const bool straight = ScreenRotation::About(it.cx, it.cy, it.angle).none();
+
+        if (it.text) {
+            TextCache::Style style;
+            style.px = px;
+            style.bold = it.text->bold;
+            style.boxW = it.w;
+            style.boxH = it.h;
+            std::copy(it.rgba, it.rgba + 4, style.rgba);
+            it.layout = &texts_->Lay(it.text, it.text->text, style);
+            // The lines' boxes, with room for glyphs that reach past their advance.
+            const float lines = static_cast<float>(it.layout->lines.size());
+            float x0 = it.cx, x1 = it.cx;
+            for (const TextCache::Line& line : it.layout->lines) {
+                const float left = it.text->alignment == TextAlign::Left    ? it.cx - it.w / 2
+                                   : it.text->alignment == TextAlign::Right ? it.cx + it.w / 2 - line.width
+                                                                            : it.cx - line.width / 2;
+                x0 = std::min(x0, left), x1 = std::max(x1, left + line.width);
+            }
+            const float margin = px / 2 + 2, top = it.cy - it.layout->lineHeight * lines / 2;
+            it.bounds = Touched(x0 - margin, top - margin, x1 + margin, top + it.layout->lineHeight * lines + margin);
+        } else {
+            const std::string& name = it.sprite ? it.sprite->material.mainTexture : it.image->sprite;
+            if (!name.empty()) {
+                it.picture = pictures_->Get(name, static_cast<int>(std::lround(it.w)), static_cast<int>(std::lround(it.h)));
+                if (!it.picture) continue;
+            }
+            const float r = straight ? 0 : std::hypot(it.w, it.h) / 2;
+            const float hw = straight ? it.w / 2 : r, hh = straight ? it.h / 2 : r;
+            it.bounds = Touched(it.cx - hw, it.cy - hh, it.cx + hw, it.cy + hh);
+        }
+        it.bounds = Intersect(it.bounds, clip);
+        if (it.bounds.area() == 0) continue;
+        items_.push_back(it);
+    }
+    std::sort(items_.begin() + static_cast<std::ptrdiff_t>(pass.first), items_.end(), [](const Item& a, const Item& b) {
+        if (a.z != b.z) return a.z > b.z;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.sequence < b.sequence;
+    });
+    pass.end = items_.size();
+    passes_.push_back(pass);
+}
+
+namespace {
+
+// Where a picture item lands when drawn at its texture's own size, in whole
+// pixels: straight, unflipped, not a radial fill, and the texture made for the
+// size it is drawn at. False otherwise (it is drawn stretched or as geometry).
+bool NaturalOrigin(const PictureCache::Entry* e, float cx, float cy, float w, float h, bool straight, bool flipped,
+                   bool radial, int& ox, int& oy) {
+    if (!e || !straight || flipped || radial) return false;
+    if (e->width != static_cast<int>(std::lround(w)) || e->height != static_cast<int>(std::lround(h))) return false;
+    ox = static_cast<int>(std::floor(cx - w / 2));
+    oy = static_cast<int>(std::floor(cy - h / 2));
+    return true;
+}
+
+bool PartlyFilled(const Image* image) { return image && image->filled && image->fillAmount < 1; }
+
+}  // namespace
+
+bool SdlRenderer::Covered(const PixelRect& rect, size_t time) const {
+    return std::any_of(covers_.begin(), covers_.end(),
+                       [&](const Cover& c) { return c.time > time && Contains(c.rect, rect); });
+}
+
+void SdlRenderer::Plan(int outputW, int outputH) {
+    // Everything is put on one timeline: the output's clear at 0, a camera's
+    // background at 2 × (its first item) + 1, item i at 2i + 2. An opaque area
+    // hides whatever comes before it on the timeline and lies inside it.
+    covers_.clear();
+    for (const Pass& pass : passes_) {
+        if (pass.clears) covers_.push_back({2 * pass.first + 1, pass.clip});
+        for (size_t i = pass.first; i < pass.end; ++i) {
+            const Item& it = items_[i];
+            int ox = 0, oy = 0;
+            if (!it.picture || it.rgba[3] != 255 || PartlyFilled(it.image) ||
+                !NaturalOrigin(it.picture, it.cx, it.cy, it.w, it.h, ScreenRotation::About(it.cx, it.cy, it.angle).none(),
+                               it.flipX || it.flipY, false, ox, oy))
+                continue;
+            PixelRect r = it.picture->regions.largestOpaque();
+            r = Intersect({ox + r.x, oy + r.y, r.w, r.h}, pass.clip);
+            if (r.area() >= kMinCoverArea) covers_.push_back({2 * i + 2, r});
+        }
+    }
+    for (size_t i = 0; i < items_.size(); ++i) items_[i].hidden = Covered(items_[i].bounds, 2 * i + 2);
+    for (Pass& pass : passes_)
+        if (pass.clears && Covered(pass.clip, 2 * pass.first + 1)) pass.clears = false;
+    clearOutput_ = !Covered({0, 0, outputW, outputH}, 0);
+}
+
+void SdlRenderer::DrawItem(const Item& it) {
+    if (!it.text) {
+        DrawPicture(it);
+        return;
+    }
+    const ScreenRotation rot = ScreenRotation::About(it.cx, it.cy, it.angle);
+    TextCache::Layout& layout = *it.layout;
+    float y = it.cy - layout.lineHeight * static_cast<float>(layout.lines.size()) / 2;
+    for (TextCache::Line& line : layout.lines) {
+        float x = it.cx - line.width / 2;
+        if (it.text->alignment == TextAlign::Left) x = it.cx - it.w / 2;
+        if (it.text->alignment == TextAlign::Right) x = it.cx + it.w / 2 - line.width;
+        texts_->DrawLine(layout, line, x, y, rot);
+        y += layout.lineHeight;
+    }
+}
+
+void SdlRenderer::DrawPicture(const Item& it) {
+    const uint8_t* rgba = it.rgba;
+    const ScreenRotation rot = ScreenRotation::About(it.cx, it.cy, it.angle);
+    // The quad in unrotated output space and the part of the picture it shows.
+    float x0 = it.cx - it.w / 2, y0 = it.cy - it.h / 2, x1 = it.cx + it.w / 2, y1 = it.cy + it.h / 2;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool radial = false;
+    float fill = 1;
+    if (it.image && it.image->filled) {
+        fill = std::clamp(it.image->fillAmount, 0.0f, 1.0f);
+        if (fill <= 0) return;
+        switch (it.image->fillMethod) {
+            case FillMethod::Horizontal: x1 = x0 + it.w * fill, u1 = fill; break;
+            case FillMethod::Vertical: y0 = y1 - it.h * fill, v0 = 1 - fill; break;
+            case FillMethod::Radial: radial = fill < 1; break;
+        }
+    }
+    const PictureCache::Entry* e = it.picture;
+    SDL_Texture* texture = e ? e->texture : nullptr;
+    const int tw = e ? e->width : 1, th = e ? e->height : 1;
+    const bool opaque = e && e->opaque();
+    if (texture) {
+        SDL_SetTextureColorMod(texture, rgba[0], rgba[1], rgba[2]);
+        SDL_SetTextureAlphaMod(texture, rgba[3]);
+    }
+    if (it.flipX) std::swap(u0, u1);
+    if (it.flipY) std::swap(v0, v1);
+
+    if (!radial && rot.none() && !it.flipX && !it.flipY) {
+        if (!texture) {
+            const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+            SDL_SetRenderDrawBlendMode(renderer_, rgba[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, rgba[0], rgba[1], rgba[2], rgba[3]);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        const PixelRect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                            std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                            std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+        int ox = 0, oy = 0;
+        if (NaturalOrigin(e, it.cx, it.cy, it.w, it.h, true, false, false, ox, oy)) {
+            // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones skipped.
+            auto copy = [&](const PixelRect& part, bool blend) {
+                const SDL_Rect from{part.x, part.y, part.w, part.h}, to{ox + part.x, oy + part.y, part.w, part.h};
+                SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(renderer_, texture, &from, &to);
+            };
+            if (rgba[3] != 255) {
+                copy(src, true);
+                return;
+            }
+            for (const AlphaRegions::Region& region : e->regions.regions())
+                if (const PixelRect part = Intersect(region.rect, src); part.area() > 0) copy(part, !region.opaque);
+            return;
+        }
+        const SDL_Rect from{src.x, src.y, src.w, src.h};
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        SDL_SetTextureBlendMode(texture, opaque && rgba[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, texture, &from, &dst);
+        return;
+    }
+
+    const SDL_Color vc{rgba[0], rgba[1], rgba[2], rgba[3]};
+    auto vertex = [&](float x, float y) {
+        SDL_Vertex v;
+        rot.Apply(x, y, v.position.x, v.position.y);
+        v.color = vc;
+        const float fx = (x - (it.cx - it.w / 2)) / it.w, fy = (y - (it.cy - it.h / 2)) / it.h;
+        v.tex_coord = {it.flipX ? 1 - fx : fx, it.flipY ? 1 - fy : fy};
+        return v;
+    };
+    SDL_Vertex verts[3 * 49];
+    int count = 0;
+    if (radial) {
+        // A fan from the top, clockwise, over `fill` of the turn, clipped to the box.
+        const SDL_Vertex centre = vertex(it.cx, it.cy);
+        const int steps = std::clamp(static_cast<int>(std::ceil(fill * 48)), 2, 48);
+        SDL_Vertex prev{};
+        for (int i = 0; i <= steps; ++i) {
+            const float a = fill * 2 * 3.14159265358979f * static_cast<float>(i) / steps;
+            float dx = std::sin(a), dy = -std::cos(a);
+            const float k = std::min(std::fabs(dx) > 1e-6f ? (it.w / 2) / std::fabs(dx) : 1e9f,
+                                     std::fabs(dy) > 1e-6f ? (it.h / 2) / std::fabs(dy) : 1e9f);
+            SDL_Vertex cur = vertex(it.cx + dx * k, it.cy + dy * k);
+            if (i > 0) {
+                verts[count++] = centre;
+                verts[count++] = prev;
+                verts[count++] = cur;
+            }
+            prev = cur;
+        }
+    } else {
+        const SDL_Vertex a = vertex(x0, y0), b = vertex(x1, y0), c = vertex(x1, y1), d = vertex(x0, y1);
+        for (const SDL_Vertex& v : {a, b, c, a, c, d}) verts[count++] = v;
+    }
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, verts, count, nullptr, 0);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,74 @@
+#pragma once
+// SdlRenderer: draws the world through SDL's 2D renderer. Every camera, from
+// the lowest depth to the highest, draws into its viewport the active
+// graphics of the layers it shows (sprites, images, texts), farthest first
+// (larger world z), then by sorting order, then in creation order. The logical
+// screen (the world's screen size, 3:2) is fitted into the output with bars.
+// A frame is planned before it is drawn: what a later opaque picture or
+// camera background paints over entirely is not drawn, nor cleared.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/alpha_regions.h"
+#include "platform/render/render_backend.h"
+#include "platform/sdl/letterbox.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+class PictureLibrary;
+class Camera;
+class Graphic;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class TtfFonts;
+class GlyphCache;
+class PictureCache;
+class TextCache;
+
+class SdlRenderer : public RenderBackend {
+public:
+    /// Draws with `renderer` (not owned) into a target of pixel format `targetFormat`
+    /// (an SDL_PIXELFORMAT_*); presents each frame when `present` is set (a window).
+    SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat);
+    ~SdlRenderer() override;
+
+    void Render(World& world) override;
+    /// Where the logical screen lies in the output, as of the last frame.
+    Letterbox letterbox() const { return box_; }
+    /// Textures made so far (pictures, glyph atlases and lines of text).
+    long texturesCreated() const;
+
+private:
+    struct Item;
+    struct Pass;
+    // An opaque area: what is drawn before `time` (see Plan) is hidden where it lies.
+    struct Cover {
+        size_t time;
+        PixelRect rect;
+    };
+    void Gather(World& world, const Camera& camera, const std::vector<Graphic*>& graphics);
+    void Plan(int outputW, int outputH);
+    void DrawItem(const Item& item);
+    void DrawPicture(const Item& item);
+    bool Covered(const PixelRect& rect, size_t time) const;
+
+    SDL_Renderer* renderer_;
+    bool present_;
+    Letterbox box_;
+    std::unique_ptr<TtfFonts> fonts_;
+    std::unique_ptr<GlyphCache> glyphs_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<TextCache> texts_;
+    // Reused from frame to frame.
+    std::vector<Item> items_;
+    std::vector<Pass> passes_;
+    std::vector<Cover> covers_;
+    bool clearOutput_ = true;
+};
+
+}  // namespace platform::sdl

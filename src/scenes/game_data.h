@@ -1,0 +1,92 @@
+#pragma once
+// GameData: the configuration of the seven machines, read from the JSON files
+// of the data folder and validated on load. A file that is missing, not JSON,
+// lacks a field, holds a value of the wrong type or out of range, or a table
+// out of order, is a ConfigError naming the file and the field.
+//
+// Files: lines.json (the 25 line shapes and colours), machine.json (reels,
+// jackpot roll, panel thresholds, jackpot base), ranks.json (the rank table),
+// panels.json (card gamble, treasure pick, treasure wheel), tutorial.json (the
+// instructions) and themes/<theme>.json (pictures and pay table of a machine).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/themes.h"
+#include "platform/scene/math.h"
+#include "slots/pay_table.h"
+#include "slots/rank.h"
+
+namespace scenes {
+
+struct GameData {
+    static constexpr int kLines = 25;
+    static constexpr int kReels = 5;
+
+    struct Line {
+        std::array<int, kReels> rowIndex{};
+        platform::Color color;
+    };
+    struct Machine {
+        float probality = 0;
+        float minForGambling = 0;
+        float minForWheel = 0;
+        float minForTeasure = 0;
+        std::array<int, kReels> luckyItemPercent{};
+        int restartMin = 0;
+        std::string congratulationText;
+        float blinkTime = 0.2f;
+    };
+    struct Reward {
+        float probability = 1;
+        int multiPlexer = 0;
+    };
+    struct Treasure {
+        int chests = 0;
+        int initialSlots = -1;
+        int maxRewardsPerGame = -1;
+        float timeCollectReward = 0;
+        float timeNewRound = 0;
+        std::vector<Reward> rewards;
+    };
+    struct Wheel {
+        int minTurns = 0, maxTurns = 0;
+        float minSpinTime = 0, maxSpinTime = 0;
+        float timeCollectReward = 0;
+        float timeNewRound = 0;
+        std::vector<Reward> slices;
+    };
+    struct Theme {
+        std::string name;
+        /// Picture per symbol index: 12 for a machine with a bonus round, 11 otherwise.
+        std::vector<std::string> symbols;
+        std::string backdrop;
+        std::string reelFrame;
+        /// item1 .. item9, for symbol indices 0 to 8.
+        std::array<game::PayRows, 9> items;
+        game::PayRows WildInSequanceAmount;
+        game::PayRows autoSpinActive;
+    };
+
+    std::array<Line, kLines> lines;
+    Machine machine;
+    std::vector<game::Rank::UserRanks> userRanks;
+    int gambleHistoryItems = 0;
+    Treasure treasure;
+    Wheel wheel;
+    std::vector<std::string> instructionText;
+    /// Indexed by Themes value.
+    std::array<Theme, game::kThemeCount> themes;
+
+    /// Reads and validates every file of the folder `dir`.
+    static GameData Load(const std::string& dir);
+    /// The game's own configuration, read once per process from DefaultDir().
+    static std::shared_ptr<const GameData> Default();
+    /// $SLOTS_CONFIG_DIR when set, else the data folder of the source tree.
+    static std::string DefaultDir();
+    /// Whether a machine has a bonus-round scene (and so a bonus symbol).
+    static bool HasBonusRound(game::Themes theme);
+};
+
+}  // namespace scenes

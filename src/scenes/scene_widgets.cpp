@@ -1,0 +1,67 @@
+#include "scenes/scene_widgets.h"
+
+#include "platform/scene/world.h"
+#include "platform/ui/box_collider.h"
+#include "presentation/my_button_script.h"
+
+namespace scenes {
+
+using namespace platform;
+
+GameObject* MakeObject(const std::string& name, Transform* parent, Vector3 local) {
+    GameObject* go = World::Current().CreateGameObject(name, parent);
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+SpriteRenderer* MakeSprite(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
+                           const std::string& picture, int sortingOrder) {
+    auto* sprite = MakeObject(name, parent, local)->AddComponent<SpriteRenderer>();
+    sprite->material.mainTexture = picture;
+    sprite->size = size;
+    sprite->sortingOrder = sortingOrder;
+    return sprite;
+}
+
+TextMesh* MakeText(const std::string& name, Transform* parent, Vector3 local, const std::string& text,
+                   const TextStyle& style) {
+    auto* t = MakeObject(name, parent, local)->AddComponent<TextMesh>();
+    t->text = text;
+    t->fontSize = style.fontSize;
+    t->size = style.size;
+    t->color = style.color;
+    t->alignment = style.alignment;
+    t->bold = style.bold;
+    return t;
+}
+
+AudioSource* MakeSound(const std::string& name, Transform* parent, const std::string& clip, bool loop) {
+    auto* source = MakeObject(name, parent)->AddComponent<AudioSource>();
+    source->clip = clip;
+    source->loop = loop;
+    return source;
+}
+
+GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
+                       const std::string& picture, Component* target, const std::string& method,
+                       const std::string& caption) {
+    SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
+    GameObject* go = sprite->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* press = go->AddComponent<game::MyButtonScript>();
+    press->scriptToCall = target;
+    press->methodToInvoke = method;
+    Material pressed = sprite->material;
+    pressed.mainTexture = picture + "_pressed";
+    press->clickedMaterial = pressed;
+    if (!caption.empty()) {
+        TextStyle style;
+        style.fontSize = size.y * 0.4f;
+        style.size = {size.x, size.y, 0};
+        style.bold = true;
+        MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
+    }
+    return go;
+}
+
+}  // namespace scenes

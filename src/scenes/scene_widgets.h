@@ -1,0 +1,40 @@
+#pragma once
+// Small builders shared by the scene files: plain objects, pictures, texts,
+// sounds and pressable controls, each placed at a local position under a parent.
+#include <string>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/math.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/text.h"
+
+namespace scenes {
+
+platform::GameObject* MakeObject(const std::string& name, platform::Transform* parent, platform::Vector3 local = {});
+
+/// A picture of `size` world units.
+platform::SpriteRenderer* MakeSprite(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                                     platform::Vector3 size, const std::string& picture, int sortingOrder = 0);
+
+struct TextStyle {
+    float fontSize = 0.4f;
+    platform::Vector3 size = {4, 0.6f, 0};
+    platform::Color color = platform::Color::white();
+    platform::TextAlign alignment = platform::TextAlign::Center;
+    bool bold = false;
+};
+platform::TextMesh* MakeText(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                             const std::string& text, const TextStyle& style = {});
+
+/// A sound source playing `clip`.
+platform::AudioSource* MakeSound(const std::string& name, platform::Transform* parent, const std::string& clip,
+                                 bool loop = false);
+
+/// A control: picture, pick area and the press behaviour that calls `method`
+/// by name on `target`, with an optional caption.
+platform::GameObject* MakeButton(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                                 platform::Vector3 size, const std::string& picture, platform::Component* target,
+                                 const std::string& method, const std::string& caption = "");
+
+}  // namespace scenes

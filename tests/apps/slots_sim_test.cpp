@@ -1,0 +1,93 @@
+// slots-sim: its options, its independence from the thread count, and its
+// refusal of a broken configuration.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "apps/support/sim_options.h"
+#include "apps/support/sim_report.h"
+#include "apps/support/sim_runner.h"
+
+namespace {
+
+TEST(SimOptions, ReadsEveryOptionAndRefusesBadValues) {
+    app::SimOptions o;
+    std::string error;
+    ASSERT_TRUE(o.Parse({"--theme", "Zombie", "--spins", "5000", "--lines", "9", "--bet", "25", "--seed", "77",
+                         "--threads", "4", "--session", "50", "--json"},
+                        error))
+        << error;
+    EXPECT_EQ(o.theme, game::Themes::Zombie);
+    EXPECT_EQ(o.spins, 5000);
+    EXPECT_EQ(o.lines, 9);
+    EXPECT_EQ(o.bet, 25);
+    EXPECT_EQ(o.seed, 77u);
+    EXPECT_EQ(o.threads, 4);
+    EXPECT_EQ(o.session, 50);
+    EXPECT_TRUE(o.json);
+    const std::vector<std::vector<std::string>> bad = {
+        {"--theme", "Pinball"}, {"--lines", "26"}, {"--lines", "0"}, {"--spins", "-3"}, {"--bet", "4x"},
+        {"--threads", "0"},     {"--session"},     {"--frobnicate", "1"}, {"stray"},
+        {"--bet", "100000", "--session", "1000"}};  // would bet more than a session's balance
+    for (const auto& args : bad) {
+        app::SimOptions p;
+        std::string e;
+        EXPECT_FALSE(p.Parse(args, e)) << args[0];
+        EXPECT_FALSE(e.empty());
+    }
+}
+
+TEST(SimRunner, TheSameSeedGivesTheSameFiguresWhateverTheThreads) {
+    app::SimOptions o;
+    o.theme = game::Themes::Egypt;
+    o.spins = 60;
+    o.session = 20;
+    o.seed = 5;
+    auto run = [&](int threads) {
+        o.threads = threads;
+        return app::SimRunner(o, scenes::GameData::Default()).Run();
+    };
+    const auto one = run(1);
+    const auto three = run(3);
+    ASSERT_EQ(one.sessions.size(), 3u);
+    auto same = [](const app::SimPlayer::Tally& a, const app::SimPlayer::Tally& b) {
+        return a.spins == b.spins && a.bet == b.bet && a.credited == b.credited && a.hits == b.hits &&
+               a.lineWins == b.lineWins && a.classes == b.classes && a.jackpotCoins == b.jackpotCoins;
+    };
+    for (size_t i = 0; i < one.sessions.size(); ++i) EXPECT_TRUE(same(one.sessions[i], three.sessions[i])) << i;
+    EXPECT_TRUE(same(one.total, three.total));
+    EXPECT_GE(one.total.spins, 60);
+    EXPECT_EQ(one.total.bet, 100 * one.total.spins);
+    // A different seed plays differently.
+    o.seed = 6;
+    EXPECT_FALSE(same(app::SimRunner(o, scenes::GameData::Default()).Run().total, one.total));
+    EXPECT_DOUBLE_EQ(app::SimReport(o, one).rtp,
+                     static_cast<double>(one.total.credited) / static_cast<double>(one.total.bet));
+}
+
+TEST(SlotsSim, ABrokenConfigurationStopsItWithStatus2) {
+    namespace fs = std::filesystem;
+    const fs::path sim = fs::path(SLOTS_BINARY_DIR) / "slots-sim";
+    if (!fs::exists(sim)) GTEST_SKIP() << "slots-sim is not built";
+    const fs::path dir = fs::path(::testing::TempDir()) / "slots_sim_broken_data";
+    fs::remove_all(dir);
+    fs::copy(scenes::GameData::DefaultDir(), dir, fs::copy_options::recursive);
+    std::ofstream(dir / "machine.json") << R"({"probality": 0, "minForGambling": 1})";
+    const std::string cmd = "SLOTS_CONFIG_DIR='" + dir.string() + "' '" + sim.string() + "' --spins 1 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string output;
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) output += buf;
+    const int status = pclose(p);
+    fs::remove_all(dir);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(output.find("machine.json: minForWheel: is missing"), std::string::npos) << output;
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The coin display: its text, the out-of-coins panel and the count to a new balance.
+#include "lobby/coins_update.h"
+
+#include "core/game.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/world_fixture.h"
+
+namespace {
+
+using game::CoinsUpdate;
+using game::Game;
+
+class CoinsUpdateTest : public testing_support::WorldTest {
+protected:
+    CoinsUpdate* display = nullptr;
+    platform::GameObject* panel = nullptr;
+
+    void SetUp() override { Game::RestoreStartValues(); }
+    void Make() {
+        world.BeginBatch();
+        platform::GameObject* go = world.CreateGameObject("Coins");
+        display = go->AddComponent<CoinsUpdate>();
+        display->texMesh = go->AddComponent<platform::TextMesh>();
+        panel = world.CreateGameObject("Out Of Coins");
+        panel->SetActive(false);
+        display->outOfCoinsPanel = panel;
+        world.EndBatch();
+        Frames(1);
+    }
+};
+
+TEST_F(CoinsUpdateTest, EmptyBalanceShowsZeroAndTheOutOfCoinsPanel) {
+    world.prefs().SetInt("Coins Left", 0);
+    Make();
+    EXPECT_EQ(display->texMesh->text, "0");
+    EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(CoinsUpdateTest, NewTotalIsTheBalanceAtOnceWhileTheTextCountsUpToItExactly) {
+    world.prefs().SetInt("Coins Left", 1'000'000);
+    Make();
+    EXPECT_EQ(display->texMesh->text, "1,000,000");
+    EXPECT_FALSE(panel->activeSelf());
+
+    // Large enough that a float step cannot hold it exactly.
+    constexpr int32_t kTotal = 123'456'789;
+    display->CoinsLerb(kTotal);
+    EXPECT_EQ(Game::noOfCoinsLeft, kTotal);
+    EXPECT_EQ(world.prefs().GetInt("Coins Left"), kTotal);
+    Frames(15);
+    EXPECT_GT(CoinsUpdate::coins, 1'000'000);
+    EXPECT_LT(CoinsUpdate::coins, kTotal);
+    Frames(16);
+    EXPECT_EQ(CoinsUpdate::coins, kTotal);
+    EXPECT_EQ(display->texMesh->text, "123,456,789");
+}
+
+}  // namespace

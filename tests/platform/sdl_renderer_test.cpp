@@ -1,0 +1,247 @@
+// The SDL renderer drawing into an offscreen image: cameras, draw order,
+// pictures, placeholders, text, fills, rotation, letterbox and texture reuse.
+#ifdef SLOTS_HAVE_SDL
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/log/log.h"
+#include "platform/render/picture_library.h"
+#include "platform/scene/world.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_offscreen.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_renderer.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using namespace platform;
+using platform::sdl::SdlOffscreen;
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+PictureLibrary Library() {
+    PictureLibrary lib;
+    for (auto [name, c] : {std::pair{"test/red", kRed}, {"test/green", kGreen}, {"test/blue", kBlue}}) {
+        Picture p(10, 10);
+        p.Rect(0, 0, 10, 10, Paint::Fill(c));
+        lib.Add(name, p);
+    }
+    Picture white(10, 10);
+    white.Rect(0, 0, 10, 10, Paint::Fill(Color::white()));
+    lib.Add("test/white", white);
+    return lib;
+}
+
+// Mean colour of a square region, as 0..255 per channel.
+struct Mean {
+    double r = 0, g = 0, b = 0;
+};
+Mean RegionMean(const SdlOffscreen& img, int x0, int y0, int x1, int y1) {
+    Mean m;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++n) {
+            auto p = img.Pixel(x, y);
+            m.r += p.r, m.g += p.g, m.b += p.b;
+        }
+    m.r /= n, m.g /= n, m.b /= n;
+    return m;
+}
+bool Near(SdlOffscreen::Rgb p, Color c, int tol = 8) {
+    return std::abs(p.r - c.r * 255) <= tol && std::abs(p.g - c.g * 255) <= tol && std::abs(p.b - c.b * 255) <= tol;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    World world;
+    PictureLibrary lib = Library();
+    Camera* camera = nullptr;
+    const Color background{0.1f, 0.1f, 0.3f, 1};
+
+    void SetUp() override {
+        Log::Clear();
+        GameObject* cam = world.CreateGameObject("Main Camera");
+        cam->transform()->SetPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 5;  // 80 pixels per world unit on 1200 x 800
+        camera->backgroundColor = background;
+    }
+    SpriteRenderer* Sprite(const std::string& picture, Vector3 pos, Vector3 size = {2, 2, 0}) {
+        GameObject* go = world.CreateGameObject(picture);
+        go->transform()->SetPosition(pos);
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->material.mainTexture = picture;
+        s->size = size;
+        return s;
+    }
+};
+
+TEST_F(SdlRendererTest, DrawsSpritesAtTheirWorldPlaceAndSize) {
+    Sprite("test/red", {0, 0, 0});
+    Sprite("test/green", {-5, 2.5f, 0}, {1, 1, 0});
+    SdlOffscreen img(lib);
+    ASSERT_TRUE(img.ok());
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(600, 400), kRed));
+    EXPECT_TRUE(Near(img.Pixel(600 + 75, 400 - 75), kRed));   // inside the 160-pixel square
+    EXPECT_TRUE(Near(img.Pixel(600 + 85, 400), background));  // just outside
+    EXPECT_TRUE(Near(img.Pixel(200, 200), kGreen));            // world (-5, 2.5)
+}
+
+TEST_F(SdlRendererTest, FartherZDrawsFirstThenSortingOrderThenCreation) {
+    Sprite("test/green", {0, 0, 0});
+    Sprite("test/red", {0, 0, 1});  // farther: under the green one
+    SpriteRenderer* a = Sprite("test/blue", {3, 0, 0});
+    Sprite("test/red", {3, 0, 0});
+    a->sortingOrder = 2;  // same depth: the higher order draws last, over the red one created after it
+    Sprite("test/green", {-3, 0, 0});
+    Sprite("test/blue", {-3, 0, 0});  // same depth and order: created later draws last
+    SdlOffscreen img(lib);
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(600, 400), kGreen));
+    EXPECT_TRUE(Near(img.Pixel(600 + 240, 400), kBlue));
+    EXPECT_TRUE(Near(img.Pixel(600 - 240, 400), kBlue));
+}
+
+TEST_F(SdlRendererTest, CamerasDrawByDepthInTheirViewportAndLayers) {
+    Sprite("test/red", {0, 0, 0}, {20, 20, 0});
+    SpriteRenderer* popup = Sprite("test/green", {50, 0, 0}, {20, 20, 0});
+    popup->gameObject()->SetLayer(5);
+    GameObject* cam2 = world.CreateGameObject("Popup Camera");
+    cam2->transform()->SetPosition({50, 0, -10});
+    auto* c2 = cam2->AddComponent<Camera>();
+    c2->depth = 1;
+    c2->clearsBackground = false;
+    c2->cullingMask = 1u << 5;
+    c2->viewX = 0.5f;  // right half only
+    c2->viewW = 0.5f;
+    camera->cullingMask = 1u << 0;
+    SdlOffscreen img(lib);
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(300, 400), kRed));    // main camera, left half
+    EXPECT_TRUE(Near(img.Pixel(900, 400), kGreen));  // popup camera draws over it
+}
+
+TEST_F(SdlRendererTest, ChangingAPictureChangesItsRegionOnly) {
+    SpriteRenderer* s = Sprite("test/red", {0, 0, 0});
+    Sprite("test/blue", {-4, 0, 0});
+    SdlOffscreen img(lib);
+    img.Render(world);
+    const Mean before = RegionMean(img, 560, 360, 640, 440), other = RegionMean(img, 240, 360, 320, 440);
+    s->material.mainTexture = "test/green";
+    img.Render(world);
+    const Mean after = RegionMean(img, 560, 360, 640, 440), otherAfter = RegionMean(img, 240, 360, 320, 440);
+    EXPECT_GT(std::abs(after.g - before.g) + std::abs(after.r - before.r), 200);
+    EXPECT_NEAR(other.b, otherAfter.b, 1);
+}
+
+TEST_F(SdlRendererTest, UnknownPictureShowsAPlaceholderAndLogsOnce) {
+    Sprite("nowhere/symbol99", {0, 0, 0});
+    SdlOffscreen img(lib);
+    img.Render(world);
+    img.Render(world);
+    const Mean m = RegionMean(img, 530, 330, 670, 470);
+    EXPECT_GT(std::abs(m.r - background.r * 255) + std::abs(m.g - background.g * 255), 30);
+    int lines = 0;
+    for (const auto& l : Log::All()) lines += l.text.find("nowhere/symbol99") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SdlRendererTest, TintFadeAndTintColorMultiply) {
+    SpriteRenderer* s = Sprite("test/white", {0, 0, 0});
+    s->color = {1, 1, 0, 1};
+    s->material.SetColor("_TintColor", {0, 1, 1, 1});  // yellow x cyan = green
+    SpriteRenderer* faded = Sprite("test/white", {4, 0, 0});
+    faded->color.a = 0.5f;
+    SdlOffscreen img(lib);
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(600, 400), kGreen));
+    const auto p = img.Pixel(600 + 320, 400);
+    EXPECT_NEAR(p.r, (255 + background.r * 255) / 2, 6);
+}
+
+TEST_F(SdlRendererTest, ImageFillAndRotation) {
+    GameObject* go = world.CreateGameObject("Bar");
+    auto* bar = go->AddComponent<Image>();
+    bar->sprite = "test/red";
+    bar->size = {4, 1, 0};
+    bar->filled = true;
+    bar->fillAmount = 0.5f;
+    SpriteRenderer* turned = Sprite("test/green", {-4, 0, 0}, {4, 0.5f, 0});
+    turned->transform()->SetLocalEulerAngles({0, 0, 90});
+    SdlOffscreen img(lib);
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(600 - 100, 400), kRed));      // left half filled
+    EXPECT_TRUE(Near(img.Pixel(600 + 100, 400), background));  // right half empty
+    EXPECT_TRUE(Near(img.Pixel(600 - 320, 400 - 120), kGreen));  // the bar now stands upright
+    EXPECT_TRUE(Near(img.Pixel(600 - 320 + 120, 400), background));
+}
+
+TEST_F(SdlRendererTest, TextDrawsInkAndAChangingNumberMakesNoTextures) {
+    GameObject* go = world.CreateGameObject("Coins");
+    auto* t = go->AddComponent<Text>();
+    t->text = "0";
+    t->fontSize = 0.8f;
+    t->size = {6, 1, 0};
+    SdlOffscreen img(lib);
+    img.Render(world);
+    t->text = "1234567890";
+    img.Render(world);
+    const long warm = img.texturesCreated();
+    for (int i = 0; i < 200; ++i) {
+        t->text = std::to_string(i * 7919);
+        img.Render(world);
+    }
+    EXPECT_EQ(img.texturesCreated(), warm);
+    int ink = 0;
+    for (int x = 360; x < 840; ++x)
+        for (int y = 370; y < 430; ++y) ink += img.Pixel(x, y).r > 200;
+    EXPECT_GT(ink, 300);
+}
+
+TEST_F(SdlRendererTest, ScaleTweenDrawsScaledUntilTheSizeSettles) {
+    SpriteRenderer* s = Sprite("test/red", {0, 0, 0});
+    SdlOffscreen img(lib);
+    img.Render(world);
+    const long start = img.texturesCreated();
+    for (int i = 1; i <= 30; ++i) {
+        s->transform()->SetLocalScale({1 + i * 0.01f, 1 + i * 0.01f, 1});
+        img.Render(world);
+    }
+    EXPECT_EQ(img.texturesCreated(), start);
+    for (int i = 0; i < 6; ++i) img.Render(world);
+    EXPECT_EQ(img.texturesCreated(), start + 1);  // the settled size gets its own texture
+}
+
+TEST_F(SdlRendererTest, WiderImageIsLetterboxed) {
+    Sprite("test/red", {0, 0, 0}, {15, 10, 0});  // fills the whole view
+    SdlOffscreen img(lib, 1500, 800);
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(100, 400), Color::black()));
+    EXPECT_TRUE(Near(img.Pixel(160, 400), kRed));
+    EXPECT_TRUE(Near(img.Pixel(1340, 400), kRed));
+    EXPECT_TRUE(Near(img.Pixel(1400, 400), Color::black()));
+}
+
+TEST(LetterboxTest, FitsAndMapsBothWays) {
+    struct Case {
+        int ow, oh;
+        float scale, offX, offY;
+    };
+    for (const Case& c : {Case{1200, 800, 1, 0, 0}, Case{600, 400, 0.5f, 0, 0}, Case{1600, 800, 1, 200, 0},
+                          Case{1200, 1000, 1, 0, 100}}) {
+        const auto b = sdl::Letterbox::Fit(1200, 800, c.ow, c.oh);
+        EXPECT_FLOAT_EQ(b.scale, c.scale);
+        EXPECT_FLOAT_EQ(b.offX, c.offX);
+        EXPECT_FLOAT_EQ(b.offY, c.offY);
+        EXPECT_FLOAT_EQ(b.ToLogicalX(b.ToOutputX(321)), 321);
+        EXPECT_FLOAT_EQ(b.ToLogicalY(b.ToOutputY(123)), 123);
+    }
+}
+
+}  // namespace
+#endif

@@ -1,0 +1,239 @@
+#include "presentation/gui_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "machine_fixture.h"
+#include "presentation/scroll_text_script.h"
+
+namespace presentation_test {
+namespace {
+
+using game::Game;
+using game::GameState;
+using game::SoundFxManager;
+
+class GUIManagerTest : public MachineFixture {};
+
+TEST_F(GUIManagerTest, FreshSceneShowsTheSelectionAndTheFirstBetUpSelectsFifty) {
+    EXPECT_EQ(hud->enabledLineText->text, "25");
+    EXPECT_EQ(hud->betAmountText->text, "4");
+    EXPECT_EQ(hud->winingAmountText->text, "0");
+    EXPECT_EQ(hud->totalCoinText->text, "50000");
+    EXPECT_EQ(hud->perLineWinText->text, "Playing 25 Lines ( Total Bet = 100 )");
+    EXPECT_EQ(slots->totalBetAmount, 100);
+    RunFor(1.1);
+    EXPECT_EQ(hud->totalBetAmountText->text, "100");
+
+    PressAndWait("BetPlus Button");
+    EXPECT_EQ(hud->betAmountText->text, "50");
+    EXPECT_EQ(slots->betPerLineAmount, 50);
+    EXPECT_EQ(slots->totalBetAmount, 1250);
+    EXPECT_EQ(hud->perLineWinText->text, "Playing 25 Lines ( Total Bet = 1250 )");
+    RunFor(1.1);
+    EXPECT_EQ(hud->totalBetAmountText->text, "1250");
+    EXPECT_EQ(hud->totalBetAmountText->gameObject()->GetComponent<game::ScrollTextScript>(), nullptr);
+}
+
+TEST_F(GUIManagerTest, PressesAtTheLimitsPlayTheirSoundAndChangeNoNumber) {
+    struct Case {
+        const char* control;
+        int lines;
+        int betStep;
+        platform::Ref<platform::AudioSource> SoundFxManager::*sound;
+        int expectLines;
+        int expectBet;
+    };
+    const Case cases[] = {
+        {"BetPlus Button", 10, 9, &SoundFxManager::buttonTapSound, 10, 150},
+        {"BetMinus Button", 10, 0, &SoundFxManager::buttonTapSound, 10, 1},
+        {"LinePlus Button", 25, 6, &SoundFxManager::buttonTapSound, 25, 25},
+        {"LineMinus Button", 1, 6, &SoundFxManager::buttonTapSound, 1, 25},
+        {"MaxLine Button", 25, 6, &SoundFxManager::MaxLineButtonSound, 25, 25},
+        // One step inside the limits, for contrast.
+        {"BetPlus Button", 10, 8, &SoundFxManager::buttonTapSound, 10, 150},
+        {"LineMinus Button", 2, 6, &SoundFxManager::buttonTapSound, 1, 25},
+        {"MaxLine Button", 3, 6, &SoundFxManager::MaxLineButtonSound, 25, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " from " + std::to_string(c.lines) + " lines, step " +
+                     std::to_string(c.betStep));
+        slots->noOfLinesSelected = c.lines;
+        SelectBetStep(c.betStep);
+        hud->CalculateTotalBetAmount();
+        RunFor(1.1);
+        const int soundsBefore = Played(c.sound);
+        PressAndWait(c.control);
+        EXPECT_EQ(Played(c.sound), soundsBefore + 1);
+        EXPECT_EQ(slots->noOfLinesSelected, c.expectLines);
+        EXPECT_EQ(slots->betPerLineAmount, c.expectBet);
+        RunFor(1.1);
+        EXPECT_EQ(hud->totalBetAmountText->text, std::to_string(c.expectLines * c.expectBet));
+    }
+}
+
+TEST_F(GUIManagerTest, LineDownAtOneLineHidesItsGraphicAndLineUpShowsTheSelection) {
+    slots->noOfLinesSelected = 1;
+    lineItems[0]->lineGfx->SetActive(true);
+    PressAndWait("LineMinus Button");
+    EXPECT_EQ(slots->noOfLinesSelected, 1);
+    EXPECT_FALSE(lineItems[0]->lineGfx->activeSelf());
+
+    PressAndWait("LinePlus Button");
+    EXPECT_EQ(slots->noOfLinesSelected, 2);
+    EXPECT_EQ(hud->enabledLineText->text, "2");
+    EXPECT_TRUE(lineItems[0]->lineGfx->activeSelf());
+    EXPECT_TRUE(lineItems[1]->lineGfx->activeSelf());
+    EXPECT_FALSE(lineItems[2]->lineGfx->activeSelf());
+    EXPECT_EQ(Game::currentGameState, GameState::isReady);
+}
+
+TEST_F(GUIManagerTest, BetAndPayTablePressesHideWinningLinesOnlyAfterASpin) {
+    struct Case {
+        const char* control;
+        GameState before;
+        bool linesStayShown;
+        GameState after;
+    };
+    const Case cases[] = {
+        {"BetPlus Button", GameState::isSpiningComplete, false, GameState::isReady},
+        {"BetMinus Button", GameState::isSpiningComplete, false, GameState::isReady},
+        {"PayTable Button", GameState::isSpiningComplete, false, GameState::isReady},
+        {"BetPlus Button", GameState::none, true, GameState::none},
+        {"PayTable Button", GameState::isReady, true, GameState::isReady},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " in state " + std::to_string(static_cast<int>(c.before)));
+        if (game::PayTablePopupScript::instance) game::PayTablePopupScript::instance->CloseButtonClicked();
+        RunFor(1.2);
+        for (int i = 0; i < slots->noOfLinesSelected; ++i) lineItems[static_cast<size_t>(i)]->lineGfx->SetActive(true);
+        Game::currentGameState = c.before;
+        PressAndWait(c.control);
+        EXPECT_EQ(lineItems[0]->lineGfx->activeSelf(), c.linesStayShown);
+        EXPECT_EQ(lineItems[24]->lineGfx->activeSelf(), c.linesStayShown);
+        EXPECT_EQ(Game::currentGameState, c.after);
+    }
+}
+
+TEST_F(GUIManagerTest, SpinButtonHidesLinesDisablesControlsCountsAndRequestsTheSpin) {
+    for (auto* line : lineItems) line->lineGfx->SetActive(true);
+    world.prefs().SetInt("SpinCount", 7);
+    PressAndWait("Spin Button");
+
+    for (const auto& [name, method] : HudControls()) EXPECT_FALSE(ControlEnabled(name)) << name;
+    for (auto* line : lineItems) EXPECT_FALSE(line->lineGfx->activeSelf());
+    EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 8);
+    EXPECT_TRUE(slots->isSpinning);
+    EXPECT_EQ(Game::noOfCoinsLeft, 50000 - 100);
+    EXPECT_EQ(hud->perLineWinText->text, "Good Luck !!");
+    EXPECT_EQ(Game::currentGameState, GameState::isReady);
+
+    // Disabled controls receive no presses at all.
+    PressAndWait("BetPlus Button");
+    PressAndWait("Spin Button");
+    EXPECT_EQ(slots->betPerLineAmount, 4);
+    EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 8);
+}
+
+TEST_F(GUIManagerTest, ControlsComeBackOnlyWithoutFreeSpinsOrAPendingBonusRound) {
+    struct Case {
+        bool freeSpins;
+        bool bonusRound;
+        bool enabled;
+    };
+    for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false},
+                          Case{true, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.freeSpins) + "/" + std::to_string(c.bonusRound));
+        hud->SetGuiButtonState(false);
+        operations->isFreeSpinEnable = c.freeSpins;
+        lines->isBonusRoundEnable = c.bonusRound;
+        hud->OnSpinComplete();
+        for (const auto& [name, method] : HudControls()) EXPECT_EQ(ControlEnabled(name), c.enabled) << name;
+    }
+}
+
+TEST_F(GUIManagerTest, PressesAreIgnoredWhileTheVideoOfferShows) {
+    game::UIManagerScript::isVideoPannelShowing = true;
+    const int taps = Played(&SoundFxManager::buttonTapSound);
+    PressAndWait("BetPlus Button");
+    PressAndWait("LineMinus Button");
+    Key(platform::KeyCode::Space);
+    RunFor(0.2);
+    EXPECT_EQ(slots->betPerLineAmount, 4);
+    EXPECT_EQ(slots->noOfLinesSelected, 25);
+    EXPECT_FALSE(slots->isSpinning);
+    EXPECT_EQ(Played(&SoundFxManager::buttonTapSound), taps);
+}
+
+TEST_F(GUIManagerTest, PressShowsThePressedLookAndRestoresItLater) {
+    auto* renderer = controls["BetPlus Button"]->GetComponent<platform::SpriteRenderer>();
+    Press("BetPlus Button");
+    Frames(1);
+    EXPECT_EQ(renderer->material.mainTexture, "hud/pressed");
+    RunFor(2.7);
+    EXPECT_EQ(renderer->material.mainTexture, "hud/BetPlus Button");
+}
+
+TEST_F(GUIManagerTest, SpaceAndEnterPressTheSpinButtonWhenItIsPressable) {
+    for (platform::KeyCode key : {platform::KeyCode::Space, platform::KeyCode::Return}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        world.prefs().SetInt("SpinCount", 0);
+        slots->isSpinning = false;
+        hud->SetGuiButtonState(true);
+        Key(key);
+        RunFor(0.2);
+        EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 1);
+        EXPECT_FALSE(ControlEnabled("Spin Button"));
+        // While the spin runs the key does nothing.
+        Key(key);
+        RunFor(0.2);
+        EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 1);
+    }
+    // Nor while a panel lies in front of the button.
+    world.prefs().SetInt("SpinCount", 0);
+    slots->isSpinning = false;
+    hud->SetGuiButtonState(true);
+    GameObject* panel = world.CreateGameObject("Panel");
+    panel->transform()->SetPosition(controls["Spin Button"]->transform()->position() + Vector3{0, 0, -1});
+    panel->AddComponent<platform::BoxCollider>()->size = {4, 4, 1};
+    Frames(1);
+    Key(platform::KeyCode::Space);
+    RunFor(0.2);
+    EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 0);
+}
+
+TEST_F(GUIManagerTest, EscapeGoesBackToTheLobby) {
+    bool lobbyLoaded = false;
+    world.scenes().Register("Main Menu", 0, [&] { lobbyLoaded = true; });
+    const int taps = Played(&SoundFxManager::buttonTapSound);
+    Key(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(lobbyLoaded);
+    EXPECT_EQ(Played(&SoundFxManager::buttonTapSound), taps + 1);
+}
+
+TEST_F(GUIManagerTest, ASecondRollStartsFromTheNumberShownAtThatMoment) {
+    RunFor(1.1);  // the first roll: 0 -> 100
+    PressAndWait("BetPlus Button");  // rolls 100 -> 1250
+    RunFor(0.3);
+    const int shown = std::stoi(hud->totalBetAmountText->text);
+    ASSERT_GT(shown, 100);
+    ASSERT_LT(shown, 1250);
+    PressAndWait("LineMinus Button");  // rolls from `shown` to 24 x 50 = 1200
+    int previous = shown;
+    for (int i = 0; i < 70; ++i) {
+        Frames(1);
+        const int now = std::stoi(hud->totalBetAmountText->text);
+        // From the number shown toward the new total, never back through the old start.
+        EXPECT_GE(now, std::min(shown, 1200));
+        EXPECT_LE(now, std::max(shown, 1250));
+        if (shown < 1200) {
+            EXPECT_GE(now, previous);
+        }
+        previous = now;
+    }
+    EXPECT_EQ(hud->totalBetAmountText->text, "1200");
+    EXPECT_EQ(hud->totalBetAmountText->gameObject()->GetComponentsInChildren<game::ScrollTextScript>(true).size(), 0u);
+}
+
+}  // namespace
+}  // namespace presentation_test

@@ -1,0 +1,88 @@
+#include "presentation/pay_table_popup_script.h"
+
+#include <gtest/gtest.h>
+
+#include "machine_fixture.h"
+
+namespace presentation_test {
+namespace {
+
+using game::PayTablePopupScript;
+
+class PayTableViewerTest : public MachineFixture {
+protected:
+    int Taps() const { return Played(&game::SoundFxManager::buttonTapSound); }
+};
+
+TEST_F(PayTableViewerTest, OpensOnceSlidesInAndPagesThroughItsThreePages) {
+    PressAndWait("PayTable Button");
+    ASSERT_TRUE(PayTablePopupScript::instance);
+    PayTablePopupScript& viewer = *PayTablePopupScript::instance;
+    RunFor(1.0);
+    EXPECT_EQ(viewer.transform()->position(), (Vector3{50, 0, -4}));
+    EXPECT_FALSE(viewer.PreviousUiButtonGo->activeSelf());
+
+    // A second press while the viewer is open does nothing, silently.
+    const int taps = Taps();
+    PressAndWait("PayTable Button");
+    EXPECT_EQ(world.FindObjectsOfType<PayTablePopupScript>().size(), 1u);
+    EXPECT_EQ(Taps(), taps);
+
+    struct Step {
+        const char* control;
+        int page;
+        bool next, previous;
+    };
+    const Step steps[] = {
+        {"PayTable Next Button", 1, true, true},
+        {"PayTable Next Button", 2, false, true},
+        {"PayTable Previous Button", 1, true, true},
+        {"PayTable Previous Button", 0, true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.control) + " to page " + std::to_string(s.page));
+        const int before = Taps();
+        PressAndWait(s.control);
+        EXPECT_EQ(Taps(), before + 1);
+        EXPECT_EQ(viewer.counter, s.page);
+        for (int p = 0; p < 3; ++p) EXPECT_EQ(viewer.payTableInfo[static_cast<size_t>(p)]->activeSelf(), p == s.page);
+        EXPECT_EQ(viewer.NextUiButtonGo->activeSelf(), s.next);
+        EXPECT_EQ(viewer.PreviousUiButtonGo->activeSelf(), s.previous);
+    }
+}
+
+TEST_F(PayTableViewerTest, NextOnTheLastPageAndPreviousOnTheFirstOnlyClick) {
+    PressAndWait("PayTable Button");
+    PayTablePopupScript& viewer = *PayTablePopupScript::instance;
+    RunFor(1.0);
+    const int taps = Taps();
+    viewer.PreviousButtonClicked();
+    EXPECT_EQ(viewer.counter, 0);
+    EXPECT_FALSE(viewer.PreviousUiButtonGo->activeSelf());
+    viewer.NextButtonClicked();
+    viewer.NextButtonClicked();
+    viewer.NextButtonClicked();
+    EXPECT_EQ(viewer.counter, 2);
+    EXPECT_TRUE(viewer.payTableInfo[2]->activeSelf());
+    EXPECT_FALSE(viewer.NextUiButtonGo->activeSelf());
+    EXPECT_EQ(Taps(), taps + 4);
+}
+
+TEST_F(PayTableViewerTest, CloseSlidesItAwayAndANewViewerMayOpenAtOnce) {
+    PressAndWait("PayTable Button");
+    RunFor(1.0);
+    platform::Ref<GameObject> first = PayTablePopupScript::instance->gameObject();
+    PressAndWait("PayTable Close Button");
+    EXPECT_FALSE(PayTablePopupScript::instance);
+    EXPECT_GT(first->transform()->position().y, 0.0f);
+
+    PressAndWait("PayTable Button");
+    EXPECT_TRUE(PayTablePopupScript::instance);
+    EXPECT_NE(PayTablePopupScript::instance->gameObject(), first.get());
+    RunFor(1.0);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(world.FindObjectsOfType<PayTablePopupScript>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace presentation_test

@@ -1,0 +1,114 @@
+// The machines' configuration: the game's own files load and keep the rules
+// the machines rely on; a broken file is refused with its file and field named.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/config_error.h"
+#include "scenes/game_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using scenes::ConfigError;
+using scenes::GameData;
+
+TEST(GameData, TheGameConfigurationKeepsTheMachinesRules) {
+    auto data = GameData::Default();
+    const auto& m = data->machine;
+    EXPECT_LE(m.minForGambling, 1.0f);
+    EXPECT_LE(m.minForGambling, m.minForWheel);
+    EXPECT_LE(m.minForWheel, m.minForTeasure);
+    EXPECT_GE(data->userRanks.size(), 50u);
+    EXPECT_EQ(data->instructionText.size(), 5u);
+    for (int t = 0; t < game::kThemeCount; ++t) {
+        auto theme = static_cast<game::Themes>(t);
+        EXPECT_EQ(data->themes[static_cast<size_t>(t)].symbols.size(), GameData::HasBonusRound(theme) ? 12u : 11u)
+            << game::ThemeName(theme);
+    }
+}
+
+/// A copy of the game's data folder with one file changed.
+class BrokenData : public ::testing::Test {
+protected:
+    fs::path dir = fs::path(::testing::TempDir()) / ("slots_data_" + std::to_string(::getpid()));
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::copy(GameData::DefaultDir(), dir, fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Edit(const std::string& file, const std::function<void(json&)>& change) {
+        json doc;
+        std::ifstream(dir / file) >> doc;
+        change(doc);
+        std::ofstream(dir / file) << doc.dump(2);
+    }
+    /// The error the folder gives, or a failure when it loads.
+    ConfigError LoadError() {
+        try {
+            GameData::Load(dir.string());
+        } catch (const ConfigError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "the broken data loaded";
+        return ConfigError("", "", "");
+    }
+};
+
+TEST_F(BrokenData, EachFaultNamesItsFileAndField) {
+    struct Case {
+        const char* file;
+        std::function<void(json&)> change;
+        const char* field;
+        const char* problem;  // part of the message
+    };
+    const Case cases[] = {
+        {"lines.json", [](json& d) { d["lines"][3]["rowIndex"][2] = 3; }, "lines[3].rowIndex[2]", "outside 0 to 2"},
+        {"lines.json", [](json& d) { d["lines"][4]["rowIndex"] = d["lines"][0]["rowIndex"]; }, "lines[4].rowIndex",
+         "repeats"},
+        {"lines.json", [](json& d) { d["lines"].erase(24); }, "lines", "expected 25"},
+        {"machine.json", [](json& d) { d.erase("probality"); }, "probality", "is missing"},
+        {"machine.json", [](json& d) { d["minForWheel"] = "500"; }, "minForWheel", "must be a number"},
+        {"machine.json", [](json& d) { d["minForGambling"] = 2; }, "minForGambling", "outside"},
+        {"machine.json", [](json& d) { d["minForTeasure"] = 10; }, "minForTeasure", "below minForWheel"},
+        {"machine.json", [](json& d) { d["luckyItemPercent"][4] = 101; }, "luckyItemPercent[4]", "outside"},
+        {"ranks.json", [](json& d) { d["userRanks"] = json(d["userRanks"].begin(), d["userRanks"].begin() + 49); },
+         "userRanks", "expected 50"},
+        {"ranks.json", [](json& d) { std::swap(d["userRanks"][7], d["userRanks"][8]); }, "userRanks[7].rankNumber",
+         "in order"},
+        {"themes/farm.json", [](json& d) { d["payTable"]["item3"][1][0] = 3; }, "payTable.item3[1][0]", "in order"},
+        {"themes/farm.json", [](json& d) { d["payTable"]["item1"][2][1] = 1000000; }, "payTable.item1[2][1]",
+         "shorter run"},
+        {"themes/farm.json", [](json& d) { d["symbols"].push_back("farm/symbol11"); }, "symbols", "expected 11"},
+        {"themes/egypt.json", [](json& d) { d["payTable"].erase("WildInSequanceAmount"); },
+         "payTable.WildInSequanceAmount", "is missing"},
+        {"panels.json", [](json& d) { d["wheel"]["slices"][0]["multiPlexer"] = 1.5; }, "wheel.slices[0].multiPlexer",
+         "whole number"},
+        {"tutorial.json", [](json& d) { d["instructionText"][2] = ""; }, "instructionText[2]", "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.field);
+        SetUp();
+        Edit(c.file, c.change);
+        ConfigError e = LoadError();
+        EXPECT_EQ(e.file(), (dir / c.file).string());
+        EXPECT_EQ(e.field(), c.field);
+        EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(BrokenData, AFileThatIsNotJsonOrIsMissingIsRefused) {
+    std::ofstream(dir / "panels.json") << "{ \"gamble\": ";
+    EXPECT_NE(std::string(LoadError().what()).find("panels.json: (file): is not valid JSON"), std::string::npos);
+    SetUp();
+    fs::remove(dir / "themes" / "zombie.json");
+    EXPECT_NE(std::string(LoadError().what()).find("zombie.json: (file): cannot be opened"), std::string::npos);
+}
+
+}  // namespace

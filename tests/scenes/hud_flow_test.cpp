@@ -1,0 +1,118 @@
+// The HUD, the line animation, the pay-table viewer and the tutorial as a
+// player meets them: pressed through the pointer on the built scene.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/prefs/prefs_store.h"
+#include "presentation/line_animation_script.h"
+#include "presentation/pay_table_popup_script.h"
+#include "presentation/tutorial_script_game_play.h"
+#include "scene_harness.h"
+#include "slots/line_item.h"
+#include "slots/slot_manager.h"
+
+namespace {
+
+using game::Themes;
+using testing_support::SceneHarness;
+
+/// Presses a HUD control and lets its delayed call (0.1 s) and the total's roll (1 s) run.
+void PressAndWait(SceneHarness& h, const std::string& name, double seconds = 0.15) {
+    ASSERT_TRUE(h.Press(name)) << name;
+    h.Run(seconds);
+}
+
+TEST(HudFlow, TheControlsStopAtTheirLimitsAndStillAnswer) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Witch);
+    h.Run(1.1);
+    EXPECT_EQ(h.Text("Enabled Line Text"), "25");
+    EXPECT_EQ(h.Text("Bet Amount Text"), "4");
+    EXPECT_EQ(h.Text("Total Bet Amount Text"), "100");
+    EXPECT_EQ(h.Text("Wining Amount Text"), "0");
+    EXPECT_EQ(h.Text("Per Line Win Text"), "Playing 25 Lines ( Total Bet = 100 )");
+
+    // From the step 25: 50, 100, 150, then 150 stays.
+    for (const char* shown : {"50", "100", "150", "150"}) {
+        PressAndWait(h, "BetPlus Button");
+        EXPECT_EQ(h.Text("Bet Amount Text"), shown);
+    }
+    const int taps = h.Played("sfx/buttonTapSound");
+    PressAndWait(h, "LinePlus Button");  // at 25 lines: nothing but the sound and the reset
+    EXPECT_EQ(h.Text("Enabled Line Text"), "25");
+    EXPECT_EQ(h.Played("sfx/buttonTapSound"), taps + 1);
+    for (int i = 0; i < 30; ++i) PressAndWait(h, "LineMinus Button", 0.12);
+    EXPECT_EQ(h.Text("Enabled Line Text"), "1");
+    EXPECT_EQ(game::SlotManager::instance->noOfLinesSelected, 1);
+    h.Run(1.1);
+    EXPECT_EQ(h.Text("Total Bet Amount Text"), "150");
+    PressAndWait(h, "MaxLine Button", 1.2);
+    EXPECT_EQ(h.Text("Enabled Line Text"), "25");
+    EXPECT_EQ(h.Text("Total Bet Amount Text"), "3750");
+    EXPECT_EQ(h.Played("sfx/MaxLineButtonSound"), 1);
+}
+
+TEST(HudFlow, TheLineAnimationNamesEachWinningLineInOrder) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Egypt);
+    // Line 1 (row 1) five of symbol 0, and row 0 three of symbol 8 from the left.
+    h.Force({{{8, 8, 8, 1, 2}, {0, 0, 0, 0, 0}, {3, 4, 5, 6, 7}}});
+    ASSERT_TRUE(h.Press("Spin Button"));
+    std::vector<std::string> shown;
+    for (int i = 0; i < 60 * 30; ++i) {
+        h.Frames(1);
+        const std::string t = h.Text("Per Line Win Text");
+        if (t.rfind("Line ", 0) == 0 && (shown.empty() || shown.back() != t)) shown.push_back(t);
+    }
+    auto& anim = *game::LineAnimationScript::instance;
+    ASSERT_GE(anim.rewardedLines.size(), 2u);
+    std::vector<std::string> expected;
+    for (const auto& line : anim.rewardedLines)
+        expected.push_back("Line " + std::to_string(line->lineNumberIndex + 1) + " pays " + std::to_string(line->totalWin));
+    // The cycle repeats: the first pass names every winning line in payline order.
+    ASSERT_GE(shown.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_EQ(expected.front(), "Line 1 pays " + std::to_string(anim.rewardedLines.front()->totalWin));
+}
+
+TEST(HudFlow, TheTutorialRunsThroughThePayTableToItsEnd) {
+    SceneHarness::Options options;
+    options.tutorialDone = false;
+    SceneHarness h(options);
+    h.LoadGamePlay(Themes::Zombie);
+    ASSERT_TRUE(game::TutorialScriptGamePlay::instance);
+    auto& tutorial = *game::TutorialScriptGamePlay::instance;
+    const auto& texts = scenes::GameData::Default()->instructionText;
+    h.Run(2.1);
+    EXPECT_EQ(h.Text("Tutorial Text"), texts[0]);
+    const char* arrows[] = {"Line Arrow", "Bet Arrow", "PayTable Arrow"};
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(h.Press("Tutorial")) << step;
+        h.Run(2.1);
+        EXPECT_EQ(tutorial.instructionIndex, step);
+        EXPECT_EQ(h.Text("Tutorial Text"), texts[static_cast<size_t>(step)]);
+        EXPECT_TRUE(h.Active(arrows[step - 1]));
+    }
+    // Step 3: the tutorial no longer takes taps; the pay-table button is in front.
+    EXPECT_FALSE(h.Press("Tutorial"));
+    PressAndWait(h, "PayTable Button", 1.1);
+    ASSERT_TRUE(game::PayTablePopupScript::instance);
+    EXPECT_FALSE(h.Active("Tutorial Text"));
+    PressAndWait(h, "PayTable Next Button");
+    PressAndWait(h, "PayTable Next Button");
+    EXPECT_EQ(game::PayTablePopupScript::instance->counter, 2);
+    EXPECT_TRUE(h.Active("Pay Table Page 3"));
+    EXPECT_FALSE(h.Active("PayTable Next Button"));
+    PressAndWait(h, "PayTable Close Button", 1.2);
+    EXPECT_FALSE(game::PayTablePopupScript::instance);
+    EXPECT_EQ(tutorial.instructionIndex, 4);
+    EXPECT_TRUE(h.Active("Spin Arrow"));
+    h.Run(2.1);
+    ASSERT_TRUE(h.Press("Tutorial"));
+    h.Run(0.1);
+    EXPECT_EQ(h.world.prefs().GetInt("Instruction Shown Game Play", 0), 1);
+    EXPECT_FALSE(h.Exists("Tutorial"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// SceneHarness: a headless game world with a seeded generator and a settable
+// clock, in which the "Game Play" scene of a machine is built from the game's
+// configuration. Tests press objects by name (through the pointer, as a player
+// would), run the world for a while and read texts, active flags, sounds and
+// the preference store.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/themes.h"
+#include "platform/clock/date_time.h"
+#include "platform/scene/world.h"
+#include "scenes/game_data.h"
+
+namespace testing_support {
+
+class SceneHarness {
+public:
+    struct Options {
+        uint64_t seed = 1;
+        platform::DateTime start{2025, 3, 1, 12, 0, 0};
+        /// Marks the tutorial as completed so that it does not cover the machine.
+        bool tutorialDone = true;
+        std::shared_ptr<const scenes::GameData> data = scenes::GameData::Default();
+    };
+    explicit SceneHarness(Options options);
+    SceneHarness() : SceneHarness(Options{}) {}
+    ~SceneHarness();
+
+    platform::World world;
+
+    /// Sets Game.currentTheme, loads "Game Play" and runs until its theme scene is in.
+    void LoadGamePlay(game::Themes theme);
+    void Run(double seconds);
+    void Frames(int n);
+
+    /// The object of that name, active or not; fails the test when there is none.
+    platform::GameObject& Object(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+    bool Active(const std::string& name) const;
+    /// The text of the Text widget on that object.
+    std::string Text(const std::string& name) const;
+    /// Presses and releases the pointer on the object's screen point. False when
+    /// the object is not on screen or another object lies over it.
+    bool Press(const std::string& name);
+    /// Times the clip has been started since the world began.
+    int Played(const std::string& clip);
+
+    /// The next spin rests on this window: rows 0 to 2, reels 0 to 4.
+    void Force(const std::array<std::array<int, 5>, 3>& rows);
+    /// True while every HUD control can be pressed again.
+    bool ControlsEnabled() const;
+    /// Presses spin, then plays as the simulator does (collects every panel at
+    /// once, opens a chest, spins the wheel, confirms a jackpot) until the
+    /// controls are back. False when they are not back within `limit` seconds.
+    bool SpinAndSettle(double limit = 120);
+    /// Runs, playing the panels as above, until the controls are back.
+    bool SettleSpin(double limit = 120);
+};
+
+}  // namespace testing_support

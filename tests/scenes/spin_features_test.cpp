@@ -1,0 +1,180 @@
+// Features that span the spin controller, the scatter step, the effects and
+// the panels: free-spin series, a bonus hit held through them, the treasure
+// pick's lasting doubling, the wheel's collect and the progressive jackpot.
+#include <gtest/gtest.h>
+
+#include "apps/support/sim_player.h"
+#include "bonus/mini_game_reward.h"
+#include "core/game.h"
+#include "platform/clock/clock.h"
+#include "platform/prefs/prefs_store.h"
+#include "presentation/bonus_popup_script.h"
+#include "scene_harness.h"
+#include "slots/column_manager.h"
+#include "slots/game_operations.h"
+#include "slots/jackpot_manager_script.h"
+#include "slots/pay_table.h"
+#include "slots/slot_manager.h"
+
+namespace {
+
+using game::Themes;
+using testing_support::SceneHarness;
+using Window = std::array<std::array<int, 5>, 3>;
+
+// Four scatters (10) and no line that pays.
+constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
+// Three bonus symbols (11) on line 1 (row 1), nothing that pays.
+constexpr Window kBonusLine{{{1, 2, 3, 4, 5}, {11, 11, 11, 6, 7}, {3, 4, 5, 1, 2}}};
+// Five of symbol 0 on line 1; nothing else pays.
+constexpr Window kFiveOfSymbol0{{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {3, 4, 5, 1, 2}}};
+
+std::shared_ptr<scenes::GameData> DataCopy() { return std::make_shared<scenes::GameData>(*scenes::GameData::Default()); }
+
+int FreeSpinsForFour(Themes theme) {
+    const auto& rows = scenes::GameData::Default()->themes[static_cast<size_t>(theme)].autoSpinActive;
+    return game::PayTable::RowValue(rows.at(1));
+}
+
+/// Runs frames with the simulator's panel policy (never pressing spin) until idle.
+app::SimPlayer::Tally Settle(SceneHarness& h, const std::function<void(const app::SimPlayer&)>& eachFrame = {}) {
+    app::SimPlayer player;
+    player.SetSpinning(false);
+    for (int i = 0; i < 60 * 600; ++i) {
+        h.Frames(1);
+        player.Act();
+        if (eachFrame) eachFrame(player);
+        if (player.tally().spins > 0 && player.Idle()) break;
+    }
+    EXPECT_TRUE(player.Idle()) << "the spin did not come to an end";
+    return player.tally();
+}
+
+TEST(SpinFeatures, FourScattersRunTheWholeSeriesChargingEveryFreeSpin) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Farm);
+    h.Force(kFourScatters);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    const auto tally = Settle(h);
+    const int series = FreeSpinsForFour(Themes::Farm);
+    ASSERT_GT(series, 0);
+    EXPECT_EQ(tally.spins, 1 + series);
+    EXPECT_EQ(tally.freeSpins, series);
+    EXPECT_EQ(tally.freeSeries, 1);
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100 * (1 + series));
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 * (1 + series) + tally.credited);
+    EXPECT_FALSE(game::GameOperations::instance->isFreeSpinEnable);
+    EXPECT_TRUE(h.ControlsEnabled());
+}
+
+TEST(SpinFeatures, ABonusLineDuringFreeSpinsIsOfferedWhenTheSeriesEnds) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force(kFourScatters);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    bool forced = false, popupDuringSeries = false, popupAfter = false;
+    Settle(h, [&](const app::SimPlayer& p) {
+        // The second free spin rests on a bonus line.
+        if (!forced && p.tally().freeSpins == 1) {
+            h.Force(kBonusLine);
+            forced = true;
+        }
+        bool popup = h.world.FindObjectOfType<game::BonusPopupScript>() != nullptr;
+        if (game::GameOperations::instance->isFreeSpinEnable)
+            popupDuringSeries |= popup;
+        else
+            popupAfter |= popup;
+    });
+    EXPECT_TRUE(forced);
+    EXPECT_FALSE(popupDuringSeries);
+    EXPECT_TRUE(popupAfter);
+    EXPECT_FALSE(game::SlotManager::instance->bonusinFreeSpin);
+    EXPECT_EQ(h.world.prefs().GetInt("BET_AMM", 0), 4);
+}
+
+TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
+    // One chest and one reward entry of multiplier 3: every pick finds it.
+    auto data = DataCopy();
+    data->machine.minForWheel = data->machine.minForTeasure = 1;
+    data->treasure.chests = 1;
+    data->treasure.rewards = {{1.0f, 3}};
+    SceneHarness::Options options;
+    options.data = data;
+    SceneHarness h(options);
+    h.LoadGamePlay(Themes::Casino);
+    const int win = 4 * game::PayTable::RowValue(data->themes[0].items[0][0]);
+    for (int game = 1; game <= 2; ++game) {
+        SCOPED_TRACE("treasure game " + std::to_string(game));
+        const int32_t before = game::Game::noOfCoinsLeft;
+        h.Force(kFiveOfSymbol0);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        Settle(h);
+        // Found once: 3 -> 6, the stake runs to 6 W and the collect doubles it: 12 W. Found again: 24 W.
+        const int32_t expected = (game == 1 ? 12 : 24) * win;
+        EXPECT_EQ(game::Game::noOfCoinsLeft - before, expected - 100);
+        EXPECT_EQ(h.Text("Treasure Toast"), game == 1 ? "6x" : "12x");
+        EXPECT_EQ(h.world.FindIncludingInactive("Reward 1")->GetComponent<game::MiniGame_Reward>()->multiPlexer,
+                  game == 1 ? 6 : 12);
+    }
+}
+
+TEST(SpinFeatures, TheTreasureWheelPaysFourTimesAWonStakeAndNothingForALoss) {
+    for (int32_t slice : {2, 0}) {
+        SCOPED_TRACE("slice multiplier " + std::to_string(slice));
+        auto data = DataCopy();
+        data->machine.minForWheel = 1;
+        data->wheel.slices = {{1.0f, slice}};
+        SceneHarness::Options options;
+        options.data = data;
+        SceneHarness h(options);
+        h.LoadGamePlay(Themes::Vegas);
+        const int win = 4 * game::PayTable::RowValue(data->themes[4].items[0][0]);
+        h.Force(kFiveOfSymbol0);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        const auto tally = Settle(h);
+        EXPECT_EQ(tally.wheels, 1);
+        // A won spin doubles the stake, the collect doubles it again.
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + (slice ? 4 * win : 0));
+        EXPECT_FALSE(h.Active("Wheel Canvas"));
+    }
+}
+
+TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {
+    auto data = DataCopy();
+    data->machine.probality = 1;  // every spin pays the pool
+    SceneHarness::Options options;
+    options.data = data;
+    SceneHarness h(options);
+    h.LoadGamePlay(Themes::Retro);
+    const int restartMin = data->machine.restartMin;
+    // An hour later (the game closed meanwhile) every pool has grown by 3600 coins.
+    h.world.clock().Advance(3600);
+    h.Frames(1);
+    const int pool = std::stoi(h.Text("Jackpot Value"));
+    EXPECT_GE(pool, restartMin + 3600);
+    EXPECT_LE(pool, restartMin + 3602);
+
+    ASSERT_TRUE(h.Press("Spin Button"));
+    for (int i = 0; i < 600 && !h.Active("Jackpot Congratulation"); ++i) h.Frames(1);
+    ASSERT_TRUE(h.Active("Jackpot Congratulation"));
+    auto& jackpot = *game::JackpotManagerScript::instance;
+    // Retro pays the Casino room; the pool restarts from its base.
+    EXPECT_GE(jackpot.currentWin, pool);
+    EXPECT_EQ(h.Text("Jackpot Text"), data->machine.congratulationText + std::to_string(jackpot.currentWin));
+    const int32_t won = jackpot.currentWin;
+    const int32_t before = game::Game::noOfCoinsLeft;
+    ASSERT_TRUE(h.Press("Jackpot OK Button"));
+    h.Run(0.2);
+    EXPECT_FALSE(h.Active("Jackpot Congratulation"));
+    EXPECT_EQ(game::Game::noOfCoinsLeft, before + won);
+    EXPECT_EQ(h.world.prefs().GetInt("Coins Left", 0), before + won);
+    h.Run(1);
+    EXPECT_LE(std::stoi(h.Text("Jackpot Value")), restartMin + 10);
+
+    // The manager lives on through a reload of the machine, once.
+    h.LoadGamePlay(Themes::Retro);
+    EXPECT_EQ(h.world.FindObjectsOfType<game::JackpotManagerScript>(true).size(), 1u);
+    EXPECT_EQ(game::JackpotManagerScript::instance.get(), &jackpot);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// Win classification: the order of the classes, the popup each one shows and
+// the rank points each test grants.
+#include "machine_fixture.h"
+
+namespace slots_test {
+namespace {
+
+struct ClassCase {
+    const char* name;
+    int totalBet;
+    int win;
+    int lineMultiplier;  // on line 0; 0 for none
+    int lineCount;       // run length on line 1
+    int bonusSymbols;    // on line 2
+    bool freeSpins;
+    const char* popup;  // "" for none
+    float points;
+};
+
+class LineManagerTest : public MachineTest {
+protected:
+    void SetUp() override {
+        MachineTest::SetUp();
+        BuildMachine();
+        lines().SetLinesItems();  // the line reset un-highlights the symbols read last
+    }
+};
+
+TEST_F(LineManagerTest, ClassesAreTriedInOrderAndGrantTheirPoints) {
+    const ClassCase cases[] = {
+        {"floor of the jackpot is strict: super big win", 2000, 20000, 0, 0, 0, false, "SuperBigWin", 500},
+        {"jackpot", 2000, 20001, 0, 0, 0, false, "JeckPot", 200},
+        {"jackpot with a 250x line", 2000, 20001, 300, 0, 0, false, "JeckPot", 400},
+        {"250x line below the floor, then 5x", 100, 1200, 300, 0, 0, false, "5X", 450},
+        {"big win with its line bonus", 1000, 10001, 100, 0, 0, false, "BigWin", 500},
+        {"super big line bonus alone, then 2x", 100, 250, 200, 0, 0, false, "2X", 600},
+        {"bonus outside free spins comes first", 2000, 20001, 300, 0, 3, false, "Bonus", 500},
+        {"bonus during free spins is held; the next tests run", 100, 300, 0, 0, 3, true, "3X", 200},
+        {"five in a row", 100, 150, 0, 5, 0, false, "SpacialWin", 0},
+        {"4x", 100, 450, 0, 4, 0, false, "4X", 250},
+        {"a small win plays the win sound only", 25, 1, 0, 0, 0, false, "", 0},
+        {"no win", 25, 0, 0, 0, 0, false, "", 0},
+    };
+    for (const ClassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines().ResetAllLines();
+        for (int i = 0; i < 25; ++i) line(i).winingMultiplyer = 0;
+        line(0).winingMultiplyer = c.lineMultiplier;
+        line(1).count = c.lineCount;
+        line(2).bonusSlotItemCount = c.bonusSymbols;
+        slots().totalBetAmount = c.totalBet;
+        slots().currentSpinWinningAmount = c.win;
+        slots().bonusinFreeSpin = false;
+        operations().isFreeSpinEnable = c.freeSpins;
+        const float before = rank().rankPoints;
+
+        lines().CheckForSpecialEffect();
+
+        const std::vector<std::string> expected = *c.popup ? std::vector<std::string>{c.popup} : std::vector<std::string>{};
+        EXPECT_EQ(ShownPopups(), expected);
+        EXPECT_FLOAT_EQ(rank().rankPoints - before, c.points);
+        EXPECT_EQ(slots().bonusinFreeSpin, c.freeSpins && c.bonusSymbols >= 3);
+        for (const auto& name : PopupNames())
+            if (GameObject* go = world.Find(name)) go->SetName("shown before");
+    }
+}
+
+TEST_F(LineManagerTest, OnlyTheSelectedLinesCount) {
+    slots().noOfLinesSelected = 5;
+    line(7).count = 5;
+    line(8).winingMultiplyer = 300;
+    line(9).bonusSlotItemCount = 3;
+    slots().totalBetAmount = 100;
+    slots().currentSpinWinningAmount = 150;
+    const float before = rank().rankPoints;
+    lines().CheckForSpecialEffect();
+    EXPECT_TRUE(ShownPopups().empty());
+    EXPECT_FLOAT_EQ(rank().rankPoints, before);
+}
+
+}  // namespace
+}  // namespace slots_test

@@ -1,0 +1,164 @@
+// The spin request and the reels: what a request charges, when each reel
+// stops, where its symbols come to rest, and the forced window.
+#include <climits>
+
+#include "machine_fixture.h"
+
+namespace slots_test {
+namespace {
+
+class SlotManagerTest : public MachineTest {
+protected:
+    void SetUp() override {
+        MachineTest::SetUp();
+        BuildMachine();
+    }
+    int TotalSpendings() { return world.prefs().GetInt("TotalSpendings", 0); }
+};
+
+TEST_F(SlotManagerTest, ASpinRequestChargesTheTotalBetOnce) {
+    ASSERT_EQ(slots().totalBetAmount, 100);  // 25 lines of 4, set by the HUD
+    game::Game::noOfCoinsLeft = 10;
+    const float points = rank().rankPoints;
+
+    slots().SpinButtonClicked();
+    EXPECT_TRUE(slots().isSpinning);
+    EXPECT_EQ(game::Game::currentGameState, game::GameState::isSpining);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, -90);  // no balance check
+    EXPECT_EQ(world.prefs().GetInt("Coins Left", 0), -90);
+    EXPECT_EQ(TotalSpendings(), 100);
+    EXPECT_FLOAT_EQ(rank().rankPoints, points + 300);
+
+    // A request while the reels run changes nothing.
+    RunFor(0.5);
+    slots().SpinButtonClicked();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, -90);
+    EXPECT_EQ(TotalSpendings(), 100);
+    EXPECT_FLOAT_EQ(rank().rankPoints, points + 300);
+    EXPECT_EQ(SpinRequests(), 1);
+}
+
+TEST_F(SlotManagerTest, StakesSaturateAtTheIntegerLimits) {
+    world.prefs().SetInt("TotalSpendings", INT_MAX - 50);
+    game::Game::noOfCoinsLeft = INT_MIN + 30;
+    slots().SpinButtonClicked();
+    EXPECT_EQ(TotalSpendings(), INT_MAX);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, INT_MIN);
+}
+
+TEST_F(SlotManagerTest, ReelsStopLeftToRightAtTheirNextWrapAndRestInTheirRows) {
+    constexpr double kFrame = 1.0 / 60;
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        ASSERT_TRUE(RunUntil([&] { return controlsEnabled(); }, 10));
+        slots().SpinButtonClicked();
+        std::array<double, 5> started{}, stopped{};
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (int c = 0; c < 5; ++c) {
+                    const game::ColumnScript& reel = *columns().columnScripts[c];
+                    if (started[c] == 0 && reel.isSpinning) started[c] = platform::Time::time();
+                    if (started[c] != 0 && stopped[c] == 0 && !reel.isSpinning) stopped[c] = platform::Time::time();
+                }
+                return stopped[4] != 0;
+            },
+            10));
+        EXPECT_FALSE(slots().isSpinning);  // the rightmost reel's stop ends the spin
+        for (int c = 0; c < 5; ++c) {
+            if (c > 0) {
+                EXPECT_GE(started[c] - started[c - 1], 0.05 - 1e-6) << c;
+                EXPECT_LE(started[c] - started[c - 1], 0.05 + kFrame + 1e-6) << c;
+                EXPECT_GT(stopped[c], stopped[c - 1]) << c;
+            }
+            // Asked to stop 2 s + 0.3 s x c after its start, the reel stops at
+            // its next wrap: within gap / speed = 0.15 s and the frame step.
+            const double asked = started[c] + 2.0 + 0.3 * c;
+            EXPECT_GE(stopped[c], asked - 1e-6) << c;
+            EXPECT_LE(stopped[c], asked + 0.15 + 2 * kFrame) << c;
+        }
+        RunFor(1.2);  // the symbols ease into their rows over 1 s
+        for (int c = 0; c < 5; ++c) {
+            const auto& stack = columns().columnScripts[c]->slotItemList;
+            ASSERT_EQ(stack.size(), 4u);
+            for (int r = 0; r < 4; ++r) {
+                const game::SlotItem& item = *stack[r];
+                EXPECT_EQ(item.indexInColumn, r);
+                EXPECT_FALSE(item.spin);
+                EXPECT_EQ(&item, columns().GetSlotItemAt(c, r).get());
+                const platform::Vector3 p = item.transform()->position();
+                EXPECT_NEAR(p.y, 1.7f - 1.5f * r, 1e-4) << c << "," << r;
+                EXPECT_NEAR(p.x, kReelX[c], 1e-4);
+            }
+        }
+    }
+}
+
+TEST_F(SlotManagerTest, AForcedWindowShowsOnTheNextSpinOnly) {
+    const std::array<std::string, 3> forced = {"AABCD", "DEFGH", "IHGFE"};
+    game::ColumnManager::forcedWindow = Window(forced);
+    slots().SpinButtonClicked();
+    EXPECT_FALSE(game::ColumnManager::forcedWindow);  // taken by this spin
+    ASSERT_TRUE(RunUntil([&] { return !slots().isSpinning; }, 10));
+    EXPECT_EQ(ShownWindow(), forced);
+
+    RunFor(3);
+    slots().SpinButtonClicked();
+    ASSERT_TRUE(RunUntil([&] { return !slots().isSpinning; }, 10));
+    // Drawn again: with 15 uniform cells the forced window does not come back.
+    EXPECT_NE(ShownWindow(), forced);
+}
+
+TEST_F(SlotManagerTest, TheWinOpensThePanelOfTheFirstThresholdItReachesFromTheTop) {
+    slots().minForGambling = 1;
+    slots().minForWheel = 100;
+    slots().minForTeasure = 500;
+    struct Case {
+        int win;
+        const char* canvas;  // nullptr: no panel
+    };
+    const Case cases[] = {{0, nullptr},          {1, "Gambling Canvas"}, {99, "Gambling Canvas"},
+                          {100, "Wheel Canvas"}, {499, "Wheel Canvas"},  {500, "Tersure Canvas"},
+                          {5000, "Tersure Canvas"}};
+    const char* canvases[] = {"Gambling Canvas", "Wheel Canvas", "Tersure Canvas"};
+    const char* labels[] = {"Gamble Bet", "Wheel Bet", "Tersure Bet"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.win);
+        for (const char* name : canvases) {
+            GameObject* canvas = world.FindIncludingInactive(name);
+            canvas->SetActive(false);
+            canvas->transform()->GetChild(0)->SetLocalPosition({0, 640, 0});
+        }
+        for (const char* name : labels) world.Find(name)->GetComponent<platform::TextMesh>()->text = "-";
+        slots().currentSpinWinningAmount = c.win;
+        slots().startGambling();
+        for (int i = 0; i < 9; ++i) Frame();
+        for (size_t k = 0; k < 3; ++k) {
+            GameObject* canvas = world.FindIncludingInactive(canvases[k]);
+            const bool chosen = c.canvas && std::string(c.canvas) == canvases[k];
+            EXPECT_EQ(canvas->activeSelf(), chosen) << canvases[k];
+            EXPECT_EQ(world.Find(labels[k])->GetComponent<platform::TextMesh>()->text,
+                      chosen ? std::to_string(c.win) : "-");
+            // Sliding in 60 per frame from 640: 40 left after ten steps, shown after eleven.
+            platform::Transform* panel = canvas->transform()->GetChild(0);
+            EXPECT_FLOAT_EQ(panel->localPosition().y, chosen ? 40 : 640);
+        }
+        Frame();
+        if (c.canvas) {
+            EXPECT_FLOAT_EQ(world.Find(c.canvas)->transform()->GetChild(0)->localPosition().y, 0);
+        }
+        EXPECT_EQ(slots().spinButton->activeSelf(), c.canvas && std::string(c.canvas) == "Gambling Canvas");
+        slots().spinButton->SetActive(false);
+        Frame();  // the slide ends on the first frame it finds the panel shown
+    }
+
+    // The slide out takes eleven steps and hides the canvas on the frame after.
+    slots().StartCoroutine(slots().HideTersurePannel());
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_FLOAT_EQ(slots().tersurePannel->transform()->localPosition().y, 640);
+    EXPECT_TRUE(slots().tersureCanvas->activeSelf());
+    Frame();
+    EXPECT_FALSE(slots().tersureCanvas->activeSelf());
+}
+
+}  // namespace
+}  // namespace slots_test
