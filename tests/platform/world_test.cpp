@@ -337,11 +337,11 @@ TEST_F(WorldTest, TriggerContactsEnterAndExit) {
         void OnTriggerExit(BoxCollider* other) override { seen.push_back("exit " + other->name()); }
     };
     auto* pointer = world.CreateGameObject("pointer");
-    pointer->AddComponent<BoxCollider>()->isTrigger = true;
+    pointer->AddComponent<BoxCollider>()->SetTrigger(true);
     auto* contacts = pointer->AddComponent<Contacts>();
     auto* slice = world.CreateGameObject("500");
     slice->transform()->SetPosition({0.8f, 0, 0});
-    slice->AddComponent<BoxCollider>()->isTrigger = true;
+    slice->AddComponent<BoxCollider>()->SetTrigger(true);
     Frames(1);
     slice->transform()->SetPosition({3, 0, 0});
     Frames(1);

@@ -3,6 +3,7 @@
 // lifecycle virtuals in the frame order documented in world.h.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 
@@ -83,6 +84,20 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    /// The per-frame callbacks a component type overrides: a type that
+    /// inherits a callback unchanged never joins that callback's list. (When
+    /// the check cannot tell, the base version clears the flag on its first call.)
+    template <class T>
+    static constexpr uint8_t CallbackFlags() {
+        uint8_t f = 0;
+        if constexpr (!requires { &T::Update; } || !std::is_same_v<decltype(&T::Update), void (Component::*)()>)
+            f |= kWantsUpdate;
+        if constexpr (!requires { &T::FixedUpdate; } || !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            f |= kWantsFixedUpdate;
+        if constexpr (!requires { &T::LateUpdate; } || !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            f |= kWantsLateUpdate;
+        return f;
+    }
     enum : uint8_t {
         kAwoken = 1,
         kStarted = 2,

@@ -38,6 +38,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->flags_ = Component::CallbackFlags<T>();
         Attach(std::move(owned));
         return raw;
     }

@@ -135,9 +135,9 @@ void World::RegisterComponent(Component* c) {
         c->flags_ = Component::kAwoken | Component::kStarted;  // transforms have no behaviour
         return;
     }
-    fixedList_.push_back(c);
-    updateList_.push_back(c);
-    lateList_.push_back(c);
+    if (c->flags_ & Component::kWantsFixedUpdate) fixedList_.push_back(c);
+    if (c->flags_ & Component::kWantsUpdate) updateList_.push_back(c);
+    if (c->flags_ & Component::kWantsLateUpdate) lateList_.push_back(c);
     if (batchDepth_ > 0)
         pendingAwake_.push_back(c);
     else if (c->gameObject()->activeInHierarchy())
@@ -383,15 +383,10 @@ bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {
 }
 
 void World::RunTriggers() {
-    if (contacts_.empty()) {
-        int triggers = 0;
-        for (BoxCollider* c : colliders_)
-            if (c->isTrigger && c->isActiveAndEnabled()) ++triggers;
-        if (triggers < 2) return;
-    }
+    if (contacts_.empty() && triggerColliders_ < 2) return;
     std::vector<BoxCollider*> active;
     for (BoxCollider* c : colliders_)
-        if (c->isTrigger && c->isActiveAndEnabled() && !c->IsDestroying()) active.push_back(c);
+        if (c->isTrigger() && c->isActiveAndEnabled() && !c->IsDestroying()) active.push_back(c);
     auto deliver = [](BoxCollider* self, BoxCollider* other, bool enter) {
         if (!self->gameObject()) return;
         std::vector<Component*> list;

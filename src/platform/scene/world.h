@@ -171,6 +171,8 @@ public:
     void BuildScene(int sceneId, const std::function<void()>& builder);
     void RegisterCollider(BoxCollider* c);
     void UnregisterCollider(BoxCollider* c);
+    /// Keeps count of live trigger colliders, so frames without any skip the contact check.
+    void CountTrigger(int delta) { triggerColliders_ += delta; }
     /// Polls the input backend: application events (quit, focus, minimise)
     /// act at once, even while paused; pointer and key events wait for the next frame.
     void PumpEvents();
@@ -206,6 +208,7 @@ private:
     std::vector<Contact> contacts_;
     Ref<BoxCollider> pressed_;
     std::vector<BoxCollider*> colliders_;
+    int triggerColliders_ = 0;
     std::vector<InputEvent> pendingEvents_;
 
     SceneManager scenes_;

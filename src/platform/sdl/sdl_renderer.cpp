@@ -48,6 +48,21 @@ PixelRect Touched(float x0, float y0, float x1, float y1) {
 // Opaque areas smaller than this hide too little to be worth checking against.
 constexpr long kMinCoverArea = 64 * 64;
 
+// `a` less `hole`: up to four rectangles (above, below, left and right of the hole).
+int Subtract(const PixelRect& a, const PixelRect& hole, PixelRect out[4]) {
+    const PixelRect h = Intersect(a, hole);
+    if (h.area() == 0) {
+        out[0] = a;
+        return 1;
+    }
+    int n = 0;
+    if (h.y > a.y) out[n++] = {a.x, a.y, a.w, h.y - a.y};
+    if (h.y + h.h < a.y + a.h) out[n++] = {a.x, h.y + h.h, a.w, a.y + a.h - (h.y + h.h)};
+    if (h.x > a.x) out[n++] = {a.x, h.y, h.x - a.x, h.h};
+    if (h.x + h.w < a.x + a.w) out[n++] = {h.x + h.w, h.y, a.x + a.w - (h.x + h.w), h.h};
+    return n;
+}
+
 }  // namespace
 
 struct SdlRenderer::Item {
@@ -65,7 +80,9 @@ struct SdlRenderer::Item {
     const PictureCache::Entry* picture = nullptr;
     TextCache::Layout* layout = nullptr;
     PixelRect bounds;  // the output pixels it may touch, within its camera's viewport
-    bool hidden = false;
+    bool hidden = false;  // wholly under something opaque drawn later
+    PixelRect hole;       // the largest part of it under something opaque drawn later
+
 };
 
 struct SdlRenderer::Pass {
@@ -280,7 +297,16 @@ void SdlRenderer::Plan(int outputW, int outputH) {
             if (r.area() >= kMinCoverArea) covers_.push_back({2 * i + 2, r});
         }
     }
-    for (size_t i = 0; i < items_.size(); ++i) items_[i].hidden = Covered(items_[i].bounds, 2 * i + 2);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        Item& it = items_[i];
+        it.hidden = Covered(it.bounds, 2 * i + 2);
+        it.hole = {};
+        if (it.hidden || !it.picture) continue;
+        for (const Cover& c : covers_)
+            if (const PixelRect under = Intersect(c.rect, it.bounds);
+                c.time > 2 * i + 2 && under.area() >= kMinCoverArea && under.area() > it.hole.area())
+                it.hole = under;
+    }
     for (Pass& pass : passes_)
         if (pass.clears && Covered(pass.clip, 2 * pass.first + 1)) pass.clears = false;
     clearOutput_ = !Covered({0, 0, outputW, outputH}, 0);
@@ -344,11 +370,17 @@ void SdlRenderer::DrawPicture(const Item& it) {
                             std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
         int ox = 0, oy = 0;
         if (NaturalOrigin(e, it.cx, it.cy, it.w, it.h, true, false, false, ox, oy)) {
-            // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones skipped.
+            // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones
+            // skipped, and what a later opaque picture paints over left out.
             auto copy = [&](const PixelRect& part, bool blend) {
-                const SDL_Rect from{part.x, part.y, part.w, part.h}, to{ox + part.x, oy + part.y, part.w, part.h};
+                PixelRect pieces[4];
+                const int n = Subtract({ox + part.x, oy + part.y, part.w, part.h}, it.hole, pieces);
                 SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_RenderCopy(renderer_, texture, &from, &to);
+                for (int k = 0; k < n; ++k) {
+                    const PixelRect& p = pieces[k];
+                    const SDL_Rect from{p.x - ox, p.y - oy, p.w, p.h}, to{p.x, p.y, p.w, p.h};
+                    SDL_RenderCopy(renderer_, texture, &from, &to);
+                }
             };
             if (rgba[3] != 255) {
                 copy(src, true);

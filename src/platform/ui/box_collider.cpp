@@ -44,8 +44,23 @@ bool BoxCollider::Overlaps(const BoxCollider& other) const {
     return true;
 }
 
-void BoxCollider::Awake() { World::Current().RegisterCollider(this); }
+void BoxCollider::SetTrigger(bool value) {
+    if (value == isTrigger_) return;
+    isTrigger_ = value;
+    if (registered_) World::Current().CountTrigger(value ? 1 : -1);
+}
 
-void BoxCollider::OnDestroy() { World::Current().UnregisterCollider(this); }
+void BoxCollider::Awake() {
+    registered_ = true;
+    World::Current().RegisterCollider(this);
+    if (isTrigger_) World::Current().CountTrigger(1);
+}
+
+void BoxCollider::OnDestroy() {
+    if (!registered_) return;
+    registered_ = false;
+    World::Current().UnregisterCollider(this);
+    if (isTrigger_) World::Current().CountTrigger(-1);
+}
 
 }  // namespace platform

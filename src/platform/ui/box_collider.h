@@ -10,7 +10,9 @@ class BoxCollider : public Component {
 public:
     Vector3 center;
     Vector3 size = Vector3::one();
-    bool isTrigger = false;
+    /// A trigger reports contacts with other triggers instead of being a pick area only.
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool value);
 
     /// World-space centre, half extents (scaled) and rotation about z in degrees.
     struct Box {
@@ -21,6 +23,10 @@ public:
     bool Overlaps(const BoxCollider& other) const;
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    bool isTrigger_ = false;
+    bool registered_ = false;
 };
 
 }  // namespace platform
