@@ -36,16 +36,6 @@ namespace L = layout;
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.84f, 0.2f, 1};
-
-TextStyle Style(float fontSize, Vector3 size, Color color = Color::white(), bool bold = false) {
-    TextStyle s;
-    s.fontSize = fontSize;
-    s.size = size;
-    s.color = color;
-    s.bold = bold;
-    return s;
-}
 
 void BuildCameras() {
     GameObject* main = MakeObject("Main Camera", nullptr, {0, 0, -10});
@@ -200,7 +190,9 @@ void BuildReels(const GameData& data) {
     auto* columns = go->AddComponent<game::ColumnManager>();
     for (int i = 0; i < GameData::kReels; ++i) {
         // Each reel's stack starts at row 0's resting height; its symbols hang below.
-        GameObject* reel = MakeObject("Reel " + std::to_string(i), go->transform(), {L::kReelX[i], L::kReelTop, 0});
+        // The reels stand at the top of the hierarchy: the scrolling symbols move
+        // in world units every frame, and each parent level costs a conversion.
+        GameObject* reel = MakeObject("Reel " + std::to_string(i), nullptr, {L::kReelX[i], L::kReelTop, 0});
         auto* column = reel->AddComponent<game::ColumnScript>();
         column->luckyItemPercent = data.machine.luckyItemPercent[static_cast<size_t>(i)];
         columns->columnScripts.emplace_back(column);

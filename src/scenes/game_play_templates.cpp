@@ -29,16 +29,6 @@ namespace L = layout;
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.84f, 0.2f, 1};
-
-TextStyle Style(float fontSize, Vector3 size, Color color = Color::white(), bool bold = false) {
-    TextStyle s;
-    s.fontSize = fontSize;
-    s.size = size;
-    s.color = color;
-    s.bold = bold;
-    return s;
-}
 
 /// A popup's dimmed backing and its ray, under the popup root.
 GameObject* Backing(Transform* root, const std::string& picture) {

@@ -27,6 +27,20 @@ struct TextStyle {
 platform::TextMesh* MakeText(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                              const std::string& text, const TextStyle& style = {});
 
+/// The gold of the machine's titles and numbers.
+inline constexpr platform::Color kGold{1.0f, 0.84f, 0.2f, 1};
+
+/// A text style of the given glyph height and box.
+inline TextStyle Style(float fontSize, platform::Vector3 size, platform::Color color = platform::Color::white(),
+                       bool bold = false) {
+    TextStyle s;
+    s.fontSize = fontSize;
+    s.size = size;
+    s.color = color;
+    s.bold = bold;
+    return s;
+}
+
 /// A sound source playing `clip`.
 platform::AudioSource* MakeSound(const std::string& name, platform::Transform* parent, const std::string& clip,
                                  bool loop = false);

@@ -23,19 +23,11 @@ using namespace platform;
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.84f, 0.2f, 1};
 // Panels slide on their local y between shown (0) and hidden (640, far above the view).
 constexpr float kHiddenY = 640;
 constexpr Vector3 kPanelButton{1.6f, 0.9f, 0};
 
-TextStyle Big(float size, Color color = Color::white()) {
-    TextStyle s;
-    s.fontSize = size;
-    s.size = {10, size * 1.6f, 0};
-    s.color = color;
-    s.bold = true;
-    return s;
-}
+TextStyle Big(float size, Color color = Color::white()) { return Style(size, {10, size * 1.6f, 0}, color, true); }
 
 /// A canvas at the second camera, hidden, with its panel parked above the view.
 struct Panel {
