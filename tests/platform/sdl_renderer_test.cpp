@@ -3,8 +3,10 @@
 #ifdef SLOTS_HAVE_SDL
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/render/picture_library.h"
@@ -33,6 +35,11 @@ PictureLibrary Library() {
     Picture white(10, 10);
     white.Rect(0, 0, 10, 10, Paint::Fill(Color::white()));
     lib.Add("test/white", white);
+    // An opaque border two units wide round an empty window.
+    Picture frame(10, 10);
+    for (auto [x, y, w, h] : {std::array{0, 0, 10, 2}, {0, 8, 10, 2}, {0, 2, 2, 6}, {8, 2, 2, 6}})
+        frame.Rect(float(x), float(y), float(w), float(h), Paint::Fill({1, 1, 0, 1}));
+    lib.Add("test/frame", frame);
     return lib;
 }
 
@@ -204,17 +211,89 @@ TEST_F(SdlRendererTest, TextDrawsInkAndAChangingNumberMakesNoTextures) {
 }
 
 TEST_F(SdlRendererTest, ScaleTweenDrawsScaledUntilTheSizeSettles) {
+    // Two sprites of one picture under the same tween ask for each size twice a frame.
     SpriteRenderer* s = Sprite("test/red", {0, 0, 0});
+    SpriteRenderer* twin = Sprite("test/red", {4, 0, 0});
     SdlOffscreen img(lib);
     img.Render(world);
     const long start = img.texturesCreated();
     for (int i = 1; i <= 30; ++i) {
         s->transform()->SetLocalScale({1 + i * 0.01f, 1 + i * 0.01f, 1});
+        twin->transform()->SetLocalScale({1 + i * 0.01f, 1 + i * 0.01f, 1});
         img.Render(world);
     }
     EXPECT_EQ(img.texturesCreated(), start);
     for (int i = 0; i < 6; ++i) img.Render(world);
     EXPECT_EQ(img.texturesCreated(), start + 1);  // the settled size gets its own texture
+}
+
+TEST_F(SdlRendererTest, OpaquePicturesHideOnlyWhatLiesWhollyUnderThem) {
+    SpriteRenderer* backdrop = Sprite("test/red", {0, 0, 2}, {15, 10, 0});  // the whole view
+    SpriteRenderer* frame = Sprite("test/frame", {0, 0, 0});                // 160 pixels, a 96-pixel window
+    Sprite("test/green", {0, 0, 1}, {1, 1, 0});                              // seen through the window
+    Sprite("test/blue", {0.8f, 0, 1}, {0.3f, 1, 0});                         // under the frame's right side
+    SpriteRenderer* veil = Sprite("test/white", {-4, 0, 0.5f});
+    veil->color.a = 0.5f;  // over the backdrop, under nothing
+    SdlOffscreen img(lib);
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(600, 400), kGreen));
+    EXPECT_TRUE(Near(img.Pixel(600 + 64, 400), {1, 1, 0, 1}));  // the frame's side, over the blue sprite
+    EXPECT_TRUE(Near(img.Pixel(600 + 44, 400 + 44), kRed));     // the window's corner, past the green sprite
+    EXPECT_TRUE(Near(img.Pixel(600 - 320, 400), {1, 0.5f, 0.5f, 1}, 10));
+    EXPECT_TRUE(Near(img.Pixel(100, 100), kRed));
+
+    // Moved away, the frame leaves nothing behind where it was, and what it hid shows.
+    frame->transform()->SetPosition({4, 2, 0});
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(600 + 64, 400), kBlue));
+    EXPECT_TRUE(Near(img.Pixel(600 + 70, 400 - 70), kRed));
+    EXPECT_TRUE(Near(img.Pixel(600 + 320 + 64, 400 - 160), {1, 1, 0, 1}));
+    // Without the backdrop the camera's background shows again.
+    backdrop->gameObject()->SetActive(false);
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(100, 100), background));
+    EXPECT_TRUE(Near(img.Pixel(600 + 70, 400 - 70), background));
+}
+
+TEST_F(SdlRendererTest, StillTextIsDrawnFromOneTextureThatLooksLikeItsGlyphs) {
+    GameObject* go = world.CreateGameObject("Title");
+    auto* t = go->AddComponent<Text>();
+    t->text = "Hello 123";
+    t->fontSize = 0.8f;
+    t->size = {6, 1, 0};
+    t->color = {1, 0.8f, 0.2f, 1};
+    SdlOffscreen img(lib);
+    auto region = [&] {
+        std::vector<SdlOffscreen::Rgb> px;
+        for (int y = 360; y < 440; ++y)
+            for (int x = 360; x < 840; ++x) px.push_back(img.Pixel(x, y));
+        return px;
+    };
+    img.Render(world);  // glyph by glyph: the text has not held still yet
+    const std::vector<SdlOffscreen::Rgb> glyphs = region();
+    const long before = img.texturesCreated();
+    for (int i = 0; i < 10; ++i) img.Render(world);
+    EXPECT_EQ(img.texturesCreated(), before + 1);
+    const std::vector<SdlOffscreen::Rgb> line = region();
+    int worst = 0, ink = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        worst = std::max({worst, std::abs(line[i].r - glyphs[i].r), std::abs(line[i].g - glyphs[i].g),
+                          std::abs(line[i].b - glyphs[i].b)});
+        ink += line[i].r > 200;
+    }
+    EXPECT_LE(worst, 3);
+    EXPECT_GT(ink, 300);
+
+    // A new colour is drawn in that colour, and settles into a texture of its own.
+    t->color = {0.2f, 1, 0.2f, 1};
+    for (int i = 0; i < 10; ++i) {
+        img.Render(world);
+        int green = 0, old = 0;
+        for (const auto& p : region()) green += p.g > 200 && p.r < 120, old += p.r > 200;
+        EXPECT_GT(green, 300) << "frame " << i;
+        EXPECT_EQ(old, 0) << "frame " << i;
+    }
+    EXPECT_EQ(img.texturesCreated(), before + 2);
 }
 
 TEST_F(SdlRendererTest, WiderImageIsLetterboxed) {

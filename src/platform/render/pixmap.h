@@ -11,12 +11,6 @@ struct Pixmap {
     std::vector<uint8_t> rgba;
 
     const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-    /// True when every pixel is fully opaque (it can be copied without blending).
-    bool Opaque() const {
-        for (size_t i = 3; i < rgba.size(); i += 4)
-            if (rgba[i] != 255) return false;
-        return true;
-    }
 };
 
 }  // namespace platform

@@ -61,8 +61,8 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     // The software renderer draws into the window's surface. SDL would show that surface
     // through an OpenGL texture, which on a machine without a GPU is itself drawn in
-    // software and costs several times the frame; the X11 shared-memory path is direct.
-    // A setting in the environment still wins.
+    // software and costs several times the whole frame; the window system's own
+    // framebuffer (shared memory on X11) is direct. A setting in the environment still wins.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

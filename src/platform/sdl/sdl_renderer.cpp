@@ -45,6 +45,21 @@ PixelRect Touched(float x0, float y0, float x1, float y1) {
     return {ix, iy, static_cast<int>(std::ceil(x1)) - ix, static_cast<int>(std::ceil(y1)) - iy};
 }
 
+bool PartlyFilled(const Image* image) { return image && image->filled && image->fillAmount < 1; }
+
+// Where a line of a text starts, by the text's alignment in its box.
+float LineLeft(const Text& text, float cx, float boxW, float lineWidth) {
+    switch (text.alignment) {
+        case TextAlign::Left: return cx - boxW / 2;
+        case TextAlign::Right: return cx + boxW / 2 - lineWidth;
+        case TextAlign::Center: break;
+    }
+    return cx - lineWidth / 2;
+}
+
+// Pixels of a 64-byte cache line.
+constexpr int kCopyLine = 16;
+
 // Opaque areas smaller than this hide too little to be worth checking against.
 constexpr long kMinCoverArea = 64 * 64;
 
@@ -78,6 +93,10 @@ struct SdlRenderer::Item {
     float angle = 0;
     uint8_t rgba[4] = {255, 255, 255, 255};
     const PictureCache::Entry* picture = nullptr;
+    // Drawn pixel for pixel from a texture made for its size, its top-left at (ox, oy):
+    // straight, unflipped and not a partial radial fill.
+    bool natural = false;
+    int ox = 0, oy = 0;
     TextCache::Layout* layout = nullptr;
     PixelRect bounds;  // the output pixels it may touch, within its camera's viewport
     bool hidden = false;  // wholly under something opaque drawn later
@@ -225,9 +244,7 @@ void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Grap
             const float lines = static_cast<float>(it.layout->lines.size());
             float x0 = it.cx, x1 = it.cx;
             for (const TextCache::Line& line : it.layout->lines) {
-                const float left = it.text->alignment == TextAlign::Left    ? it.cx - it.w / 2
-                                   : it.text->alignment == TextAlign::Right ? it.cx + it.w / 2 - line.width
-                                                                            : it.cx - line.width / 2;
+                const float left = LineLeft(*it.text, it.cx, it.w, line.width);
                 x0 = std::min(x0, left), x1 = std::max(x1, left + line.width);
             }
             const float margin = px / 2 + 2, top = it.cy - it.layout->lineHeight * lines / 2;
@@ -238,6 +255,12 @@ void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Grap
                 it.picture = pictures_->Get(name, static_cast<int>(std::lround(it.w)), static_cast<int>(std::lround(it.h)));
                 if (!it.picture) continue;
             }
+            const bool radial = PartlyFilled(it.image) && it.image->fillMethod == FillMethod::Radial;
+            it.natural = it.picture && straight && !it.flipX && !it.flipY && !radial &&
+                         it.picture->width == static_cast<int>(std::lround(it.w)) &&
+                         it.picture->height == static_cast<int>(std::lround(it.h));
+            it.ox = static_cast<int>(std::floor(it.cx - it.w / 2));
+            it.oy = static_cast<int>(std::floor(it.cy - it.h / 2));
             const float r = straight ? 0 : std::hypot(it.w, it.h) / 2;
             const float hw = straight ? it.w / 2 : r, hh = straight ? it.h / 2 : r;
             it.bounds = Touched(it.cx - hw, it.cy - hh, it.cx + hw, it.cy + hh);
@@ -255,24 +278,6 @@ void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Grap
     passes_.push_back(pass);
 }
 
-namespace {
-
-// Where a picture item lands when drawn at its texture's own size, in whole
-// pixels: straight, unflipped, not a radial fill, and the texture made for the
-// size it is drawn at. False otherwise (it is drawn stretched or as geometry).
-bool NaturalOrigin(const PictureCache::Entry* e, float cx, float cy, float w, float h, bool straight, bool flipped,
-                   bool radial, int& ox, int& oy) {
-    if (!e || !straight || flipped || radial) return false;
-    if (e->width != static_cast<int>(std::lround(w)) || e->height != static_cast<int>(std::lround(h))) return false;
-    ox = static_cast<int>(std::floor(cx - w / 2));
-    oy = static_cast<int>(std::floor(cy - h / 2));
-    return true;
-}
-
-bool PartlyFilled(const Image* image) { return image && image->filled && image->fillAmount < 1; }
-
-}  // namespace
-
 bool SdlRenderer::Covered(const PixelRect& rect, size_t time) const {
     return std::any_of(covers_.begin(), covers_.end(),
                        [&](const Cover& c) { return c.time > time && Contains(c.rect, rect); });
@@ -287,13 +292,9 @@ void SdlRenderer::Plan(int outputW, int outputH) {
         if (pass.clears) covers_.push_back({2 * pass.first + 1, pass.clip});
         for (size_t i = pass.first; i < pass.end; ++i) {
             const Item& it = items_[i];
-            int ox = 0, oy = 0;
-            if (!it.picture || it.rgba[3] != 255 || PartlyFilled(it.image) ||
-                !NaturalOrigin(it.picture, it.cx, it.cy, it.w, it.h, ScreenRotation::About(it.cx, it.cy, it.angle).none(),
-                               it.flipX || it.flipY, false, ox, oy))
-                continue;
+            if (!it.natural || it.rgba[3] != 255 || PartlyFilled(it.image)) continue;
             PixelRect r = it.picture->regions.largestOpaque();
-            r = Intersect({ox + r.x, oy + r.y, r.w, r.h}, pass.clip);
+            r = Intersect({it.ox + r.x, it.oy + r.y, r.w, r.h}, pass.clip);
             if (r.area() >= kMinCoverArea) covers_.push_back({2 * i + 2, r});
         }
     }
@@ -301,7 +302,7 @@ void SdlRenderer::Plan(int outputW, int outputH) {
         Item& it = items_[i];
         it.hidden = Covered(it.bounds, 2 * i + 2);
         it.hole = {};
-        if (it.hidden || !it.picture) continue;
+        if (it.hidden || !it.natural) continue;
         for (const Cover& c : covers_)
             if (const PixelRect under = Intersect(c.rect, it.bounds);
                 c.time > 2 * i + 2 && under.area() >= kMinCoverArea && under.area() > it.hole.area())
@@ -321,10 +322,7 @@ void SdlRenderer::DrawItem(const Item& it) {
     TextCache::Layout& layout = *it.layout;
     float y = it.cy - layout.lineHeight * static_cast<float>(layout.lines.size()) / 2;
     for (TextCache::Line& line : layout.lines) {
-        float x = it.cx - line.width / 2;
-        if (it.text->alignment == TextAlign::Left) x = it.cx - it.w / 2;
-        if (it.text->alignment == TextAlign::Right) x = it.cx + it.w / 2 - line.width;
-        texts_->DrawLine(layout, line, x, y, rot);
+        texts_->DrawLine(layout, line, LineLeft(*it.text, it.cx, it.w, line.width), y, rot);
         y += layout.lineHeight;
     }
 }
@@ -368,26 +366,28 @@ void SdlRenderer::DrawPicture(const Item& it) {
         const PixelRect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                             std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
                             std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-        int ox = 0, oy = 0;
-        if (NaturalOrigin(e, it.cx, it.cy, it.w, it.h, true, false, false, ox, oy)) {
+        if (it.natural) {
             // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones
             // skipped, and what a later opaque picture paints over left out.
             auto copy = [&](const PixelRect& part, bool blend) {
                 PixelRect pieces[4];
-                const int n = Subtract({ox + part.x, oy + part.y, part.w, part.h}, it.hole, pieces);
+                const int n = Subtract({it.ox + part.x, it.oy + part.y, part.w, part.h}, it.hole, pieces);
                 SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 for (int k = 0; k < n; ++k) {
                     const PixelRect& p = pieces[k];
-                    const SDL_Rect from{p.x - ox, p.y - oy, p.w, p.h}, to{p.x, p.y, p.w, p.h};
-                    SDL_RenderCopy(renderer_, texture, &from, &to);
+                    // SDL copies long rows with streaming stores, which stall when a row does not end
+                    // on a 64-byte line; the few pixels past the last whole line go in a copy of their own.
+                    const int whole = blend || p.w < 2 * kCopyLine ? p.w : p.w / kCopyLine * kCopyLine;
+                    for (const SDL_Rect& to : {SDL_Rect{p.x, p.y, whole, p.h}, SDL_Rect{p.x + whole, p.y, p.w - whole, p.h}}) {
+                        if (to.w <= 0) continue;
+                        const SDL_Rect from{to.x - it.ox, to.y - it.oy, to.w, to.h};
+                        SDL_RenderCopy(renderer_, texture, &from, &to);
+                    }
                 }
             };
-            if (rgba[3] != 255) {
-                copy(src, true);
-                return;
-            }
             for (const AlphaRegions::Region& region : e->regions.regions())
-                if (const PixelRect part = Intersect(region.rect, src); part.area() > 0) copy(part, !region.opaque);
+                if (const PixelRect part = Intersect(region.rect, src); part.area() > 0)
+                    copy(part, !region.opaque || rgba[3] != 255);
             return;
         }
         const SDL_Rect from{src.x, src.y, src.w, src.h};

@@ -4,8 +4,10 @@
 // graphics of the layers it shows (sprites, images, texts), farthest first
 // (larger world z), then by sorting order, then in creation order. The logical
 // screen (the world's screen size, 3:2) is fitted into the output with bars.
-// A frame is planned before it is drawn: what a later opaque picture or
-// camera background paints over entirely is not drawn, nor cleared.
+// A frame is planned before it is drawn: a graphic that a later opaque picture
+// or camera background paints over entirely is not drawn, a picture partly
+// under one leaves out its largest hidden part, and the output is not cleared
+// where it is painted over anyway.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -16,11 +16,11 @@ constexpr uint64_t kForgetFrames = 600;
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, GlyphCache& glyphs, uint32_t textureFormat)
-    : renderer_(renderer), glyphs_(glyphs), format_(textureFormat), layout_(SDL_AllocFormat(textureFormat)) {}
+    : renderer_(renderer), glyphs_(glyphs), format_(textureFormat), pixelFormat_(SDL_AllocFormat(textureFormat)) {}
 
 TextCache::~TextCache() {
     for (auto& [owner, slot] : slots_) Release(slot.layout);
-    if (layout_) SDL_FreeFormat(layout_);
+    if (pixelFormat_) SDL_FreeFormat(pixelFormat_);
 }
 
 void TextCache::Release(Layout& layout) {
@@ -109,12 +109,12 @@ void TextCache::Split(Slot& slot) {
 
 void TextCache::MakeTexture(const Style& st, Line& line) {
     line.composed = true;
-    if (!layout_ || !glyphs_.ComposeLine(line.text, st.px, st.bold, image_)) return;
+    if (!pixelFormat_ || !glyphs_.ComposeLine(line.text, st.px, st.bold, image_)) return;
     // The glyphs' colour and coverage as the glyph path's modulation would give them.
-    const uint32_t rgb = SDL_MapRGBA(layout_, st.rgba[0], st.rgba[1], st.rgba[2], 0);
+    const uint32_t rgb = SDL_MapRGBA(pixelFormat_, st.rgba[0], st.rgba[1], st.rgba[2], 0);
     pixels_.resize(image_.alpha.size());
     for (size_t i = 0; i < pixels_.size(); ++i)
-        pixels_[i] = rgb | uint32_t(image_.alpha[i] * st.rgba[3] / 255) << layout_->Ashift;
+        pixels_[i] = rgb | uint32_t(image_.alpha[i] * st.rgba[3] / 255) << pixelFormat_->Ashift;
     SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, image_.width, image_.height);
     if (!t) return;
     ++texturesCreated_;

@@ -74,7 +74,7 @@ private:
     SDL_Renderer* renderer_;
     GlyphCache& glyphs_;
     uint32_t format_;
-    SDL_PixelFormat* layout_;  // of format_
+    SDL_PixelFormat* pixelFormat_;  // the layout of format_
     std::unordered_map<const Text*, Slot> slots_;
     GlyphCache::LineImage image_;
     std::vector<uint32_t> pixels_;
