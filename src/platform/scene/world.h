@@ -82,9 +82,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& go : objects_) {
             if (!go || go->isDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
-            if (T* t = go->GetComponent<T>()) {
-                if (includeInactive || t->enabled()) return t;
-            }
+            if (T* t = go->GetComponent<T>()) return t;
         }
         return nullptr;
     }
