@@ -78,11 +78,13 @@ void Rank::UpdateNextRankPoints() {
 }
 
 void Rank::CheckRank() {
+    // Past the end of the table nothing matches: name, reward and the shown
+    // rank number all keep what they showed last.
     if (const UserRanks* entry = MatchingEntry()) {
         rankName->text = entry->rankName;
         bonusCoinReward = entry->bonusCoins;
+        rankText->text = std::to_string(static_cast<int64_t>(userRank) + 1);
     }
-    rankText->text = std::to_string(static_cast<int64_t>(userRank) + 1);
 }
 
 }  // namespace game

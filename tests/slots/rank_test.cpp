@@ -87,10 +87,13 @@ TEST_F(RankTest, PastTheLastEntryTheLastFoundThresholdStays) {
     EXPECT_EQ(rank->userRank, 3);
     EXPECT_EQ(rank->nextRankPoints, 2000);
     EXPECT_EQ(rank->rankName->text, "Rank 1");
-    EXPECT_EQ(rank->rankText->text, "4");
+    EXPECT_EQ(rank->bonusCoinReward, 200);
+    // The shown number is part of the lookup: it stays at the last matched rank.
+    EXPECT_EQ(rank->rankText->text, "3");
     rank->AddRankPoints(2000);
     EXPECT_EQ(rank->userRank, 4);
-    EXPECT_EQ(rank->rankText->text, "5");
+    EXPECT_EQ(world.prefs().GetInt("UserRank"), 4);
+    EXPECT_EQ(rank->rankText->text, "3");
 }
 
 TEST_F(RankTest, UnlockPairsFollowTheShownRank) {
