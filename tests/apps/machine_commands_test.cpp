@@ -1,6 +1,7 @@
 // The scenario commands of the machine: `scene "Game Play" THEME` then `force`.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "apps/support/machine_commands.h"
@@ -63,6 +64,26 @@ TEST(MachineCommands, AThemeOrSymbolThatDoesNotExistStopsTheScenario) {
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
         EXPECT_FALSE(game::ColumnManager::forcedWindow);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The example scenarios shipped in docs/examples/ keep running as documented.
+TEST(MachineCommands, DocumentedExamplesRun) {
+    const std::filesystem::path examples = std::filesystem::path(SLOTS_DATA_DIR).parent_path() / "docs" / "examples";
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(examples)) {
+        if (entry.path().extension() != ".txt") continue;
+        ++seen;
+        SceneHarness h;
+        std::ostringstream out, err;
+        app::ScenarioRunner runner(h.world, out, err);
+        app::DefineMachineCommands(runner, scenes::GameData::Default());
+        EXPECT_EQ(runner.RunFile(entry.path().string()), 0) << entry.path() << ": " << err.str();
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace
