@@ -4,6 +4,7 @@
 
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
 #include "platform/time/frame_time.h"
@@ -372,4 +373,27 @@ TEST_F(WorldTest, InstantiateBuildsAFreshTreeThatWakesWhenPlaced) {
     Log::TakeNew();
     EXPECT_EQ(world.Instantiate(Template{}, {0, 0, 0}), nullptr);
     EXPECT_EQ(Log::TakeNew().size(), 1u);
+}
+
+TEST_F(WorldTest, QuitAskedDuringAFrameWaitsForItsEnd) {
+    struct Quitter : Component {
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            World::Current().Quit();
+        }
+        void OnApplicationQuit() override { World::Current().prefs().SetInt("quit seen", updates); }
+    };
+    auto* q = world.CreateGameObject("q")->AddComponent<Quitter>();
+    std::vector<std::string> log;
+    auto* r = world.CreateGameObject("later")->AddComponent<Recorder>();
+    r->log = &log;
+    r->label = "later";
+    Frames(1);
+    EXPECT_TRUE(world.quitRequested());
+    EXPECT_EQ(q->updates, 1);
+    EXPECT_NE(std::find(log.begin(), log.end(), "later:Update"), log.end());  // the frame ran to its end
+    world.Quit();
+    EXPECT_EQ(world.prefs().GetInt("quit seen"), 1);
+    EXPECT_EQ(log.back(), "later:OnDestroy");
 }

@@ -528,6 +528,11 @@ void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, void (Com
 
 void World::Frame(float dt) {
     if (paused_) return;
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(inFrame_);
     auto& t = Time::State();
     t.deltaTime = dt;
     t.time += dt;
@@ -602,6 +607,10 @@ void World::SetFocus(bool focused) {
 }
 
 void World::Quit() {
+    if (inFrame_) {
+        quitRequested_ = true;  // objects are being walked: end them after the frame
+        return;
+    }
     if (quitDelivered_) return;
     quitDelivered_ = true;
     quitRequested_ = true;

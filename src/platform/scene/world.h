@@ -108,7 +108,9 @@ public:
     void Resume();
     bool paused() const { return paused_; }
     void SetFocus(bool focused);
-    /// Delivers OnApplicationQuit to every live component and saves the store.
+    /// Delivers OnApplicationQuit to every live component, ends every object and
+    /// saves the store. Asked for during a frame, it only requests the quit: the
+    /// driver quits once the frame is over.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     void RequestQuit() { quitRequested_ = true; }
@@ -228,6 +230,7 @@ private:
     bool paused_ = false;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
+    bool inFrame_ = false;
     size_t nullComponents_ = 0;
     size_t nullObjects_ = 0;
 };
