@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/offscreen_region.h"
 #include "platform/render/picture_library.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/letterbox.h"
@@ -43,21 +44,9 @@ PictureLibrary Library() {
     return lib;
 }
 
-// Mean colour of a square region, as 0..255 per channel.
-struct Mean {
-    double r = 0, g = 0, b = 0;
-};
-Mean RegionMean(const SdlOffscreen& img, int x0, int y0, int x1, int y1) {
-    Mean m;
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x, ++n) {
-            auto p = img.Pixel(x, y);
-            m.r += p.r, m.g += p.g, m.b += p.b;
-        }
-    m.r /= n, m.g /= n, m.b /= n;
-    return m;
-}
+using testing_support::Mean;
+using testing_support::RegionMean;
+
 bool Near(SdlOffscreen::Rgb p, Color c, int tol = 8) {
     return std::abs(p.r - c.r * 255) <= tol && std::abs(p.g - c.g * 255) <= tol && std::abs(p.b - c.b * 255) <= tol;
 }

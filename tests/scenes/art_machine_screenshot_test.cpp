@@ -11,6 +11,7 @@
 #include "platform/input/input_backend.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "platform/offscreen_region.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
@@ -25,10 +26,7 @@ namespace {
 using namespace platform;
 namespace L = scenes::layout;
 
-struct Mean {
-    double r = 0, g = 0, b = 0;
-    double Distance(const Mean& o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
-};
+using testing_support::Mean;
 
 class MachineScreenshotTest : public ::testing::TestWithParam<int> {
 protected:
@@ -68,15 +66,7 @@ protected:
         // World units of the main camera: 80 pixels each, origin at the centre.
         const int x0 = static_cast<int>(600 + (wx - halfW) * 80), x1 = static_cast<int>(600 + (wx + halfW) * 80);
         const int y0 = static_cast<int>(400 - (wy + halfH) * 80), y1 = static_cast<int>(400 - (wy - halfH) * 80);
-        Mean m;
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x, ++n) {
-                auto p = img.Pixel(x, y);
-                m.r += p.r, m.g += p.g, m.b += p.b;
-            }
-        m.r /= n, m.g /= n, m.b /= n;
-        return m;
+        return testing_support::RegionMean(img, x0, y0, x1, y1);
     }
 };
 
