@@ -11,5 +11,8 @@ case "$flavour" in
 esac
 shift || true
 cmake -S "$root" -B "$dir" -G Ninja "${args[@]}" >/dev/null
-ninja -C "$dir" "$@" >&2
+# SLOTS_JOBS caps the parallel compiles (default: ninja's own choice).
+jobs_arg=()
+[ -n "${SLOTS_JOBS:-}" ] && jobs_arg=(-j "$SLOTS_JOBS")
+ninja -C "$dir" "${jobs_arg[@]}" "$@" >&2
 echo "$dir"

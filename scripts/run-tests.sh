@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-jobs="$(nproc)"
+jobs="${SLOTS_JOBS:-$(nproc)}"
 "$root/scripts/build.sh" release >/dev/null
 dir="$("$root/scripts/build.sh" debug)"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
