@@ -74,6 +74,9 @@ void SendHtml(httplib::Response& res, const std::string& page, int status = 200)
 ApiError BadRequest(const std::string& message) { return ApiError(400, "bad_request", message); }
 
 json ParseBody(const httplib::Request& req) {
+    // A NUL byte is never part of JSON text; the parser would stop at it.
+    if (req.body.find('\0') != std::string::npos)
+        throw ApiError(400, "malformed_json", "The request is not valid JSON.");
     json body = json::parse(req.body, nullptr, false);
     if (body.is_discarded()) throw ApiError(400, "malformed_json", "The request is not valid JSON.");
     if (!body.is_object()) throw ApiError(400, "malformed_json", "The request must be a JSON object.");
