@@ -49,9 +49,14 @@ std::filesystem::path ServerProcess::TempDir(const std::string& label) {
     return pattern;
 }
 
-ServerProcess::ServerProcess(std::vector<std::string> extraOptions) : dataDir_(TempDir("data")) {
-    std::vector<std::string> arguments = {SLOTS_SERVER_BINARY, "--listen", host_, "--port", "0"};
-    for (auto& option : StorageOptions()) arguments.push_back(option);
+ServerProcess::ServerProcess(std::vector<std::string> extraOptions, std::vector<std::string> environment,
+                             bool testStorage)
+    : dataDir_(TempDir("data")) {
+    std::vector<std::string> arguments = {SLOTS_SERVER_BINARY, "--port", "0"};
+    if (testStorage) {
+        arguments.insert(arguments.end(), {"--listen", host_});
+        for (auto& option : StorageOptions()) arguments.push_back(option);
+    }
     for (auto& option : extraOptions) arguments.push_back(std::move(option));
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -61,6 +66,7 @@ ServerProcess::ServerProcess(std::vector<std::string> extraOptions) : dataDir_(T
         dup2(out[1], STDOUT_FILENO);
         int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (err >= 0) dup2(err, STDERR_FILENO);
+        for (const auto& variable : environment) putenv(const_cast<char*>(variable.c_str()));
         auto argv = Argv(arguments);
         execv(argv[0], argv.data());
         _exit(127);
