@@ -23,6 +23,7 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kStatistic = "CoinsRanking";
+constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 constexpr std::int64_t kMaxLeaderboardStart = 10000;
 constexpr std::int64_t kMaxLeaderboardPage = 100;
 constexpr int kMaxPushWait = 30;
@@ -157,6 +158,13 @@ Api::Api(Storage& storage, const Mailer& mailer, Settings settings)
       addressLogins_(kAddressPolicy) {}
 
 void Api::Bind(httplib::Server& http) {
+    std::size_t workers = settings_.threads + static_cast<std::size_t>(std::max(0, settings_.maxLongPolls));
+    http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    http.set_payload_max_length(kMaxBodyBytes);
+    http.set_read_timeout(10);
+    http.set_write_timeout(10);
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive_max_count(1000);
     auto route = [this](void (Api::*handler)(const httplib::Request&, httplib::Response&)) {
         return Guard([this, handler](const httplib::Request& req, httplib::Response& res) { (this->*handler)(req, res); });
     };

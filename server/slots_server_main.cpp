@@ -29,7 +29,6 @@ struct Options {
     std::string listen = "127.0.0.1";
     int port = 8470;
     std::size_t dbPool = 8;
-    std::size_t threads = 16;
     std::string tlsCert;
     std::string tlsKey;
     std::string smtpUrl;
@@ -77,12 +76,6 @@ int Serve(Options& options) {
     } else {
         http = std::make_unique<httplib::Server>();
     }
-    std::size_t workers = options.threads + static_cast<std::size_t>(std::max(0, options.api.maxLongPolls));
-    http->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-    http->set_payload_max_length(16 * 1024);
-    http->set_read_timeout(10);
-    http->set_write_timeout(10);
-
     int port = options.port == 0 ? http->bind_to_any_port(options.listen)
                                  : (http->bind_to_port(options.listen, options.port) ? options.port : -1);
     if (port <= 0)
@@ -159,7 +152,7 @@ int main(int argc, char** argv) {
     app.add_option("--db-pool", options.dbPool, "PostgreSQL connections per process")->check(CLI::Range(1, 256));
     app.add_option("--listen", options.listen, "Address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "Port (0: any free one)")->check(CLI::Range(0, 65535))->capture_default_str();
-    app.add_option("--threads", options.threads, "Request threads")->check(CLI::Range(1, 1024))->capture_default_str();
+    app.add_option("--threads", options.api.threads, "Request threads")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--max-long-polls", options.api.maxLongPolls, "Push polls held open at once")
         ->check(CLI::Range(0, 4096))
         ->capture_default_str();
