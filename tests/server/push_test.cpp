@@ -54,7 +54,8 @@ TEST(PushTest, AMessageToOneDeviceReachesOnlyIt) {
     std::string mine = Register(player.token);
     std::string other = Register();
     std::int64_t start = 0;
-    for (const auto& m : Poll(other, 0, 0).body["messages"]) start = std::max<std::int64_t>(start, m["id"]);
+    auto before = Poll(other, 0, 0);
+    for (const auto& m : before.body["messages"]) start = std::max<std::int64_t>(start, m["id"]);
     auto sent = SharedServer::Process().Command({"push", "--title", "Just you", "--body", "Hi", "--to", mine});
     ASSERT_EQ(sent.exitCode, 0) << sent.output;
     auto got = Poll(mine, 0, 5);
