@@ -4,6 +4,7 @@
 #include <future>
 #include <limits>
 
+#include "server/fake_smtp_relay.h"
 #include "server/server_process.h"
 #include "server/shared_server.h"
 #include "server/test_database.h"
@@ -119,6 +120,55 @@ TEST(LifecycleTest, TwoServerProcessesOnOneDatabaseServeTheSamePlayers) {
     EXPECT_EQ(a.Post("/v1/logout", json::object(), login.body["sessionToken"]).status, 200);
     EXPECT_EQ(b.Get("/v1/me", login.body["sessionToken"]).status, 401) << "a logout on one ends it on all";
     EXPECT_EQ(b.Get("/v1/me", token).status, 200);
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(LifecycleTest, RecoveryMailGoesToAConfiguredRelay) {
+    server_test::FakeSmtpRelay relay;
+    ServerProcess process({"--smtp-url", "smtp://127.0.0.1:" + std::to_string(relay.Port()), "--mail-from",
+                           "noreply@slots.example", "--public-url", "https://slots.example/"});
+    auto player = TestDatabase::Seed(*TestDatabase::Open(process.DataDir()), "Relayed");
+    ApiClient client(process.Host(), process.Port());
+    auto answer = client.Post("/v1/recovery", {{"email", player.email}, {"titleId", "slots"}});
+    ASSERT_EQ(answer.status, 200) << answer.text;
+    auto mails = relay.Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].from, "noreply@slots.example");
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{player.email});
+    EXPECT_NE(mails[0].data.find("To: " + player.email + "\r\n"), std::string::npos) << mails[0].data;
+    EXPECT_NE(mails[0].data.find("https://slots.example/v1/recover?token="), std::string::npos) << mails[0].data;
+    EXPECT_FALSE(std::filesystem::exists(process.DataDir() / "outbox"));
+}
+
+TEST(LifecycleTest, ARelayThatIsDownIsAClearError) {
+    ServerProcess process({"--smtp-url", "smtp://127.0.0.1:1"});
+    auto player = TestDatabase::Seed(*TestDatabase::Open(process.DataDir()), "Unlucky");
+    ApiClient client(process.Host(), process.Port());
+    auto answer = client.Post("/v1/recovery", {{"email", player.email}, {"titleId", "slots"}});
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_EQ(answer.ErrorCode(), "mail_unavailable");
+}
+
+TEST(LifecycleTest, ServesHttpsWithACertificate) {
+    auto dir = ServerProcess::TempDir("tls");
+    auto made = ServerProcess::Run({"/usr/bin/env", "openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes",
+                                    "-keyout", (dir / "key.pem").string(), "-out", (dir / "cert.pem").string(),
+                                    "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    if (made.exitCode != 0) GTEST_SKIP() << "no openssl program to make a test certificate: " << made.output;
+    ServerProcess process({"--tls-cert", (dir / "cert.pem").string(), "--tls-key", (dir / "key.pem").string()});
+    EXPECT_EQ(process.BaseUrl().rfind("https://", 0), 0u) << process.BaseUrl();
+    httplib::SSLClient client(process.Host(), process.Port());
+    client.set_ca_cert_path((dir / "cert.pem").c_str());
+    client.enable_server_certificate_verification(true);
+    auto answer = client.Get("/v1/health");
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(ApiClient(process.Host(), process.Port()).Get("/v1/health").status, 0) << "no plain HTTP on it";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -75,13 +75,14 @@ ServerProcess::ServerProcess(std::vector<std::string> extraOptions, std::vector<
     stdout_ = out[0];
     auto deadline = Clock::now() + std::chrono::seconds(20);
     while (output_.find('\n') == std::string::npos && Clock::now() < deadline) ReadOutput(100);
-    auto at = output_.find("http://" + host_ + ":");
-    if (at == std::string::npos) {
+    auto at = output_.find("listening on ");
+    auto hostAt = output_.find("://" + host_ + ":");
+    if (at == std::string::npos || hostAt == std::string::npos) {
         Stop();
         throw std::runtime_error("slots-server did not start: " + output_);
     }
-    port_ = std::atoi(output_.c_str() + at + 8 + host_.size());
-    baseUrl_ = "http://" + host_ + ":" + std::to_string(port_);
+    port_ = std::atoi(output_.c_str() + hostAt + 4 + host_.size());
+    baseUrl_ = output_.substr(at + 13, hostAt - at - 13) + "://" + host_ + ":" + std::to_string(port_);
 }
 
 ServerProcess::~ServerProcess() {
