@@ -2,7 +2,8 @@
 // the storage, serves them over HTTP from this process, then measures
 // statistic updates per second and the latency of the top-100 read. Bounded
 // in count and time. The database: --db URL, else SLOTS_TEST_DB, else a
-// SQLite file in a temporary folder.
+// SQLite file in a temporary folder. The server's request log goes to
+// standard error, as in service: send it to a file.
 #include <httplib.h>
 #include <stdlib.h>
 
@@ -205,7 +206,6 @@ int main(int argc, char** argv) {
         server::Api api(*storage, mailer, apiSettings);
         httplib::Server http;
         api.Bind(http);
-        http.set_logger([](const httplib::Request&, const httplib::Response&) {});
         int port = http.bind_to_any_port("127.0.0.1");
         std::thread serving([&] { http.listen_after_bind(); });
         while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -172,3 +172,27 @@ TEST(LifecycleTest, ServesHttpsWithACertificate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifecycleTest, BehindATrustedProxyTheForwardedAddressIsTheClient) {
+    ServerProcess process({"--rate", "0.01", "--burst", "2", "--trusted-proxy", "127.0.0.1"});
+    httplib::Client client(process.Host(), process.Port());
+    auto from = [&](const std::string& forwarded) {
+        auto res = client.Get("/v1/health", {{"X-Forwarded-For", forwarded}});
+        return res ? res->status : 0;
+    };
+    EXPECT_EQ(from("203.0.113.7"), 200);
+    EXPECT_EQ(from("198.51.100.1, 203.0.113.7"), 200) << "the proxy's own entry, the last, counts";
+    EXPECT_EQ(from("203.0.113.7"), 429);
+    EXPECT_EQ(from("203.0.113.8"), 200);
+
+    ServerProcess direct({"--rate", "0.01", "--burst", "2"});
+    httplib::Client other(direct.Host(), direct.Port());
+    for (const char* forwarded : {"203.0.113.1", "203.0.113.2"})
+        EXPECT_EQ(other.Get("/v1/health", {{"X-Forwarded-For", forwarded}})->status, 200);
+    EXPECT_EQ(other.Get("/v1/health", {{"X-Forwarded-For", "203.0.113.3"}})->status, 429)
+        << "without a trusted proxy the header names nobody";
+}
+
+}  // namespace
