@@ -74,7 +74,10 @@ void GUIManager::Start() {
 
 void GUIManager::Update() {
     const platform::Input& input = platform::World::Current().input();
-    if (input.GetKeyDown(platform::KeyCode::Escape)) BackButtonClicked();
+    // The back key waits for the spin and its panel: leaving then would drop
+    // the spin's win or the panel's stake.
+    const SlotManager& slots = *SlotManager::instance;
+    if (input.GetKeyDown(platform::KeyCode::Escape) && !slots.IsSettling() && !slots.IsPanelOpen()) BackButtonClicked();
     // Space and Enter press the spin button whenever a pointer could.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
         if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
@@ -83,6 +86,8 @@ void GUIManager::Update() {
 
 void GUIManager::OnSpinButtonClicked() {
     platform::Log::Info("OnSpinButtonClicked");
+    // A request the spin controller would refuse leaves the controls and the count alone.
+    if (!SlotManager::instance->CanSpin()) return;
     DisableAllLineOnSpinStart();
     SetGuiButtonState(false);
     SpinDataManager& spinData = *SpinDataManager::Instance;
@@ -92,6 +97,7 @@ void GUIManager::OnSpinButtonClicked() {
 }
 
 void GUIManager::OnMaxLineButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager& slots = *SlotManager::instance;
     slots.ResetAll();
     PlaySound(&SoundFxManager::MaxLineButtonSound);
@@ -101,6 +107,7 @@ void GUIManager::OnMaxLineButtonClicked() {
 }
 
 void GUIManager::OnLinePlusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager& slots = *SlotManager::instance;
     slots.ResetAll();
     PlaySound(&SoundFxManager::buttonTapSound);
@@ -111,6 +118,7 @@ void GUIManager::OnLinePlusButtonClicked() {
 }
 
 void GUIManager::OnLineMinusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager& slots = *SlotManager::instance;
     PlaySound(&SoundFxManager::buttonTapSound);
     slots.ResetAll();
@@ -121,6 +129,12 @@ void GUIManager::OnLineMinusButtonClicked() {
     ShowSelectedLineCount();
 }
 
+bool GUIManager::SelectionLocked() const {
+    // A press made just before the spin request is delivered after it (presses
+    // arrive 0.1 s late): the spin is paid at the lines and bet it was charged for.
+    return SlotManager::instance->IsSettling();
+}
+
 void GUIManager::ShowSelectedLineCount() {
     enabledLineText->text = std::to_string(SlotManager::instance->noOfLinesSelected);
     CalculateTotalBetAmount();
@@ -129,6 +143,7 @@ void GUIManager::ShowSelectedLineCount() {
 }
 
 void GUIManager::OnBetPlusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager::instance->ResetAll();
     PlaySound(&SoundFxManager::buttonTapSound);
     if (betAmmountIndex < static_cast<int>(betAmmountArray.size()) - 1) ++betAmmountIndex;
@@ -136,6 +151,7 @@ void GUIManager::OnBetPlusButtonClicked() {
 }
 
 void GUIManager::OnBetMinusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager::instance->ResetAll();
     PlaySound(&SoundFxManager::buttonTapSound);
     if (betAmmountIndex > 0) --betAmmountIndex;
@@ -192,6 +208,8 @@ void GUIManager::ChangeLineInfoToTotalBet() {
 }
 
 void GUIManager::OnSpinComplete() {
+    // A call left over from an earlier spin must not free the controls mid-spin.
+    if (SlotManager::instance->IsSettling()) return;
     if (!GameOperations::instance->isFreeSpinEnable && !LineManager::instance->isBonusRoundEnable)
         SetGuiButtonState(true);
 }

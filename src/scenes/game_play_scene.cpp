@@ -79,6 +79,7 @@ void BuildJackpotManager(const GameData& data) {
     jackpot->restartMin = data.machine.restartMin;
     // The panel is a child, so it survives scene loads with the manager.
     GameObject* panel = MakeObject("Jackpot Congratulation", go->transform(), {L::kPopupX, 0, -6});
+    MakeBlocker("Jackpot Blocker", panel->transform(), 0.2f);
     MakeSprite("Jackpot Panel Backing", panel->transform(), {0, 0, 0.1f}, {11, 6, 0}, "popup/jackpot_panel");
     MakeText("Jackpot Title", panel->transform(), {0, 1.9f, 0}, "PROGRESSIVE JACKPOT", Style(0.6f, {10, 0.9f, 0}, kGold, true));
     jackpot->congrassText = MakeText("Jackpot Text", panel->transform(), {0, 0.4f, 0}, data.machine.congratulationText,

@@ -117,6 +117,7 @@ Template PayTableViewerTemplate(const GameData::Theme& theme) {
                 Transform* root = go->transform();
                 std::string lower = t.name;
                 for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                MakeBlocker("Pay Table Blocker", root, 0.3f);
                 MakeSprite("Backing", root, {0, 0, 0.2f}, {13.5f, 8.8f, 0}, lower + "/paytable_backing");
                 MakeText("Title", root, {0, 3.7f, 0}, t.name + " PAY TABLE", Style(0.6f, {10, 0.8f, 0}, kGold, true));
 

@@ -35,6 +35,13 @@ TextMesh* MakeText(const std::string& name, Transform* parent, Vector3 local, co
     return t;
 }
 
+GameObject* MakeBlocker(const std::string& name, Transform* parent, float z) {
+    // The view is 15 x 10 world units; the pick area reaches past its edges.
+    GameObject* go = MakeObject(name, parent, {0, 0, z});
+    go->AddComponent<BoxCollider>()->size = {16, 11, 0};
+    return go;
+}
+
 AudioSource* MakeSound(const std::string& name, Transform* parent, const std::string& clip, bool loop) {
     auto* source = MakeObject(name, parent)->AddComponent<AudioSource>();
     source->clip = clip;

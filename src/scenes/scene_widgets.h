@@ -41,6 +41,10 @@ inline TextStyle Style(float fontSize, platform::Vector3 size, platform::Color c
     return s;
 }
 
+/// A pick area over the whole screen, at local depth `z` under `parent`: an
+/// open panel or dialog takes every press that would reach what lies under it.
+platform::GameObject* MakeBlocker(const std::string& name, platform::Transform* parent, float z);
+
 /// A sound source playing `clip`.
 platform::AudioSource* MakeSound(const std::string& name, platform::Transform* parent, const std::string& clip,
                                  bool loop = false);

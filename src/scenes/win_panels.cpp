@@ -36,6 +36,8 @@ struct Panel {
 };
 Panel MakePanel(const std::string& name, const std::string& backing, const std::string& title) {
     GameObject* canvas = MakeObject(name + " Canvas", nullptr, {layout::kPopupX, 0, -5});
+    // Behind the panel's own controls, in front of everything under the panel.
+    MakeBlocker(name + " Blocker", canvas->transform(), 0.3f);
     GameObject* panel = MakeObject(name + " Panel", canvas->transform(), {0, kHiddenY, 0});
     MakeSprite(name + " Backing", panel->transform(), {0, 0, 0.2f}, {13.5f, 8.8f, 0}, backing);
     MakeText(name + " Title", panel->transform(), {0, 3.7f, 0}, title, Big(0.6f, kGold));

@@ -21,6 +21,8 @@ constexpr int kWindowRows = 3;
 constexpr int kReels = 5;
 // Fewer scatters than this start no free spins.
 constexpr int kScattersForFreeSpins = 4;
+// How often a waiting free-spin series looks whether the panel has closed.
+constexpr float kPanelWaitSeconds = 0.5f;
 }  // namespace
 
 GameOperations::GameOperations() {
@@ -131,6 +133,12 @@ void GameOperations::StartAutoSpin() {
 }
 
 void GameOperations::EnableAutoSpin() {
+    // A win panel holds the last free spin's win: the series waits until the
+    // player has collected it, so that the next win does not replace it.
+    if (SlotManager::instance->IsPanelOpen()) {
+        Invoke("EnableAutoSpin", kPanelWaitSeconds);
+        return;
+    }
     OnAutoSpinComplete();
     if (noOfFreeSpin != 0) {
         LineManager::instance->ShowEabledLine(false);

@@ -56,7 +56,10 @@ Rank& SlotManager::SceneRank() {
 }
 
 void SlotManager::SpinButtonClicked() {
-    if (isSpinning) return;
+    // Until the last spin is settled its evaluation still has to read the
+    // resting reels and its win still has to reach its panel; a panel open
+    // holds a stake that a new win would replace.
+    if (!CanSpin()) return;
     auto& prefs = platform::World::Current().prefs();
     // Coin sums saturate at the 32-bit limits instead of overflowing.
     prefs.SetInt(kTotalSpendingsKey, SatAdd(prefs.GetInt(kTotalSpendingsKey, 0), totalBetAmount));
@@ -65,6 +68,7 @@ void SlotManager::SpinButtonClicked() {
     ResetAll();
     GUIManager::instance->ShowPerLineWinAmount("Good Luck !!");
     isSpinning = true;
+    settling_ = true;
     Game::currentGameState = GameState::isSpining;
     // No balance check: the balance may go below zero (down to INT32_MIN, where it stops).
     Game::noOfCoinsLeft = SatSub(Game::noOfCoinsLeft, totalBetAmount);
@@ -98,6 +102,12 @@ void SlotManager::_SpinCompleted() {
     LineAnimationScript::instance->ShowLineAnimations();
     Game::currentGameState = GameState::isSpiningComplete;
     lines.CheckForSpecialEffect();
+    // A win that reaches no panel settles the spin here, before the scatter
+    // step, which may start the next free spin at once.
+    if (static_cast<float>(currentSpinWinningAmount) < minForGambling) {
+        CancelInvoke("startGambling");
+        settling_ = false;
+    }
     GameOperations::instance->TraceForScatterItem();
 }
 
@@ -126,6 +136,7 @@ void SlotManager::startGambling() {
         gamblingCanvas->SetActive(true);
         platform::Ref<WheelGame>(gamblingWheel->GetComponent<WheelGame>())->InitBet(currentSpinWinningAmount);
     }
+    settling_ = false;
 }
 
 void SlotManager::ResetAll() {
@@ -139,6 +150,12 @@ void SlotManager::ResetAllAmount() {
     GUIManager& hud = *GUIManager::instance;
     hud.UpdateGUI();
     hud.UpdateWiningAmount();
+}
+
+bool SlotManager::IsPanelOpen() const {
+    for (const auto* canvas : {&gamblingCanvas, &wheelCanvas, &tersureCanvas})
+        if (*canvas && (*canvas)->activeSelf()) return true;
+    return false;
 }
 
 platform::GameObject* SlotManager::GetPopUpObject() const { return platform::World::Current().FindWithTag("EffectPop"); }

@@ -60,6 +60,7 @@ public:
     SlotManager();
     void Awake() override;
 
+    /// Refused (changing nothing) unless CanSpin().
     void SpinButtonClicked();
     void OnSpinComplete();
     void _StopSpinSound();
@@ -70,6 +71,14 @@ public:
     void ResetAllAmount();
     /// A win popup still on screen (tagged "EffectPop"), or null.
     platform::GameObject* GetPopUpObject() const;
+
+    /// A spin is under way: from its request until it has been settled, that is
+    /// evaluated and, when its win reaches a panel, handed to that panel.
+    bool IsSettling() const { return settling_; }
+    /// A win panel is on screen (sliding in, holding its stake, or sliding out).
+    bool IsPanelOpen() const;
+    /// A new spin may be requested: the last one is settled and no panel holds a stake.
+    bool CanSpin() const { return !isSpinning && !settling_ && !IsPanelOpen(); }
 
     // Panel slides, started as timed routines (the panel games start the hides).
     platform::Routine showGamblingPanel();
@@ -91,6 +100,7 @@ private:
                                  bool slideIn);
 
     platform::Ref<Rank> rank_;
+    bool settling_ = false;
 };
 
 }  // namespace game

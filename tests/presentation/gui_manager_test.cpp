@@ -177,7 +177,9 @@ TEST_F(GUIManagerTest, SpaceAndEnterPressTheSpinButtonWhenItIsPressable) {
     for (platform::KeyCode key : {platform::KeyCode::Space, platform::KeyCode::Return}) {
         SCOPED_TRACE(static_cast<int>(key));
         world.prefs().SetInt("SpinCount", 0);
+        // The last spin stopped and was settled (its panel step ran).
         slots->isSpinning = false;
+        slots->startGambling();
         hud->SetGuiButtonState(true);
         Key(key);
         RunFor(0.2);
@@ -191,6 +193,7 @@ TEST_F(GUIManagerTest, SpaceAndEnterPressTheSpinButtonWhenItIsPressable) {
     // Nor while a panel lies in front of the button.
     world.prefs().SetInt("SpinCount", 0);
     slots->isSpinning = false;
+    slots->startGambling();
     hud->SetGuiButtonState(true);
     GameObject* panel = world.CreateGameObject("Panel");
     panel->transform()->SetPosition(controls["Spin Button"]->transform()->position() + Vector3{0, 0, -1});

@@ -1,0 +1,170 @@
+// No coin lost or paid at the wrong bet: presses near an open panel, presses
+// right after Spin, free spins while a panel holds a stake, late calls from an
+// earlier spin, and a process killed right after a collect.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "bonus/wheel_game.h"
+#include "core/game.h"
+#include "platform/prefs/prefs_store.h"
+#include "scene_harness.h"
+#include "slots/game_operations.h"
+#include "slots/slot_manager.h"
+
+namespace {
+
+using game::Themes;
+using testing_support::SceneHarness;
+using Window = std::array<std::array<int, 5>, 3>;
+
+// Three of symbol 3 from the left on row 1, nothing else in a paying run:
+// only the lines whose first three cells lie on row 1 pay, item4's three-run
+// (12 per coin of the line's bet) on the Casino machine.
+constexpr Window kThreeOfSymbol3{{{1, 2, 4, 5, 6}, {3, 3, 3, 5, 6}, {4, 5, 6, 7, 8}}};
+constexpr int kThreeOfSymbol3Pays = 12;
+// Four scatters (10) and no line that pays.
+constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
+
+game::SlotManager& Slots() { return *game::SlotManager::instance; }
+
+/// The lines of the Casino machine's data whose first three cells are on row 1.
+int LinesOnRowOneFromTheLeft() {
+    int n = 0;
+    for (const auto& line : scenes::GameData::Default()->lines)
+        if (line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1) ++n;
+    return n;
+}
+
+bool RunUntil(SceneHarness& h, const std::function<bool()>& done, double limit) {
+    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+        if (done()) return true;
+        h.Frames(1);
+    }
+    return done();
+}
+
+bool GambleOpen() { return Slots().gamblingCanvas->activeSelf(); }
+game::WheelGame& Gamble() { return *Slots().gamblingWheel->GetComponent<game::WheelGame>(); }
+
+TEST(CoinSafety, AnOpenPanelTakesEveryPressAndKeyThatWouldReachTheMachine) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+    const int stake = Gamble().bet;
+    ASSERT_EQ(stake, kThreeOfSymbol3Pays * 4 * LinesOnRowOneFromTheLeft());
+    // The controls come back 3 s after the stop, under the panel.
+    h.Run(1.5);
+    const int spent = h.world.prefs().GetInt("TotalSpendings", 0);
+    for (const char* control : {"Spin Button", "BetPlus Button", "Back Button", "MaxLine Button"})
+        EXPECT_FALSE(h.Press(control)) << control;
+    h.Key(platform::KeyCode::Space);
+    h.Key(platform::KeyCode::Return);
+    h.Key(platform::KeyCode::Escape);
+    h.Run(0.5);
+    EXPECT_FALSE(Slots().isSpinning);
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent);
+    EXPECT_EQ(game::SlotManager::instance->betPerLineAmount, 4);
+    EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
+    EXPECT_EQ(Gamble().bet, stake);
+
+    // Collected, the stake is paid and the machine answers again.
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.5);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
+    EXPECT_FALSE(GambleOpen());
+    EXPECT_TRUE(h.Press("Spin Button"));
+}
+
+TEST(CoinSafety, ASpinIsPaidAtTheBetItWasChargedForWhateverIsPressedRightAfterIt) {
+    for (const char* press : {"BetPlus Button", "BetMinus Button", "LinePlus Button", "LineMinus Button"}) {
+        SCOPED_TRACE(press);
+        SceneHarness h;
+        h.LoadGamePlay(Themes::Casino);
+        h.Force(kThreeOfSymbol3);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        // Two presses inside the 0.1 s before the spin request is delivered.
+        ASSERT_TRUE(h.Press(press));
+        ASSERT_TRUE(h.Press(press));
+        ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100);
+        EXPECT_EQ(Slots().currentSpinWinningAmount, kThreeOfSymbol3Pays * 4 * LinesOnRowOneFromTheLeft());
+        EXPECT_EQ(Slots().betPerLineAmount, 4);
+        EXPECT_EQ(Slots().noOfLinesSelected, 25);
+        EXPECT_EQ(h.Text("Bet Amount Text"), "4");
+        EXPECT_EQ(h.Text("Enabled Line Text"), "25");
+    }
+}
+
+TEST(CoinSafety, AFreeSpinSeriesWaitsWhileAPanelHoldsTheLastFreeSpinsWin) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force(kFourScatters);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, [] { return game::GameOperations::instance->isFreeSpinEnable; }, 10));
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 30));
+    const int stake = Gamble().bet;
+    ASSERT_GT(stake, 0);
+    const int spent = h.world.prefs().GetInt("TotalSpendings", 0);
+    // Left alone, the panel keeps its stake and no free spin replaces it.
+    h.Run(15);
+    EXPECT_EQ(Gamble().bet, stake);
+    EXPECT_FALSE(Slots().isSpinning);
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent);
+    const int balance = game::Game::noOfCoinsLeft;
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.2);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, balance + stake);
+    // Once the panel has gone the series goes on.
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().isSpinning; }, 5));
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent + 100);
+}
+
+TEST(CoinSafety, NoSpinStartsAndNoLateCallFreesTheControlsBeforeTheLastSpinIsSettled) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    h.Run(0.5);
+    // A call left over from an earlier spin arrives while this one runs.
+    game::GameOperations::instance->SetControlEnable();
+    EXPECT_FALSE(h.ControlsEnabled());
+    ASSERT_TRUE(RunUntil(h, [] { return !Slots().isSpinning; }, 10));
+    // The rightmost reel has stopped; the lines are read 1 s later.
+    Slots().SpinButtonClicked();
+    EXPECT_FALSE(Slots().isSpinning);
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 3));
+    EXPECT_EQ(Gamble().bet, kThreeOfSymbol3Pays * 4 * LinesOnRowOneFromTheLeft());
+}
+
+TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
+    const auto dir = std::filesystem::temp_directory_path() / ("slots-coin-safety-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "prefs.sqlite").string();
+    {
+        SceneHarness::Options options;
+        options.prefsPath = path;
+        SceneHarness h(options);
+        h.LoadGamePlay(Themes::Casino);
+        h.Force(kThreeOfSymbol3);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+        const int stake = Gamble().bet;
+        h.Run(1.5);  // the store's own save has run since the spin
+        ASSERT_TRUE(h.Press("Gamble Collect Button"));
+        h.Run(0.15);  // the press arrives 0.1 s later; far less than the store's own second
+        ASSERT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
+        // What a process killed now would find on the next start.
+        platform::PrefsStore onDisk(path);
+        EXPECT_EQ(onDisk.GetInt("Coins Left", -1), 50000 - 100 + stake);
+        EXPECT_EQ(onDisk.GetInt("LastWinAmm", -1), stake);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
