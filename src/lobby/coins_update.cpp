@@ -42,9 +42,10 @@ void CoinsUpdate::TweenBet(int32_t val) {
     platform::Ref<CoinsUpdate> self(this);
     platform::TweenOptions options;
     options.ease = platform::Ease::linear;
-    // The count ends exactly on the new balance, which a float step misses above 2^24.
-    options.onComplete = [self, val] {
-        coins = val;
+    // The count ends exactly on the balance, which a float step misses above
+    // 2^24; a bet taken while it counted is part of that balance.
+    options.onComplete = [self] {
+        coins = Game::noOfCoinsLeft;
         if (self) self->OnUpdateBet();
     };
     platform::World::Current().tweens().Value(

@@ -11,6 +11,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "presentation/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -60,7 +61,7 @@ void GUIManager::Start() {
         platform::Instantiate(tutorialPrefab, platform::Vector3::zero(), platform::Vector3::zero());
     CalculateTotalBetAmount();
     SlotManager& slots = *SlotManager::instance;
-    totalCoinText->text = std::to_string(Game::noOfCoinsLeft);
+    UpdateGUI();
     betAmountText->text = std::to_string(slots.betPerLineAmount);
     winingAmountText->text = "0";
     enabledLineText->text = std::to_string(slots.noOfLinesSelected);
@@ -186,7 +187,9 @@ void GUIManager::BackButtonClicked() {
     platform::World::Current().scenes().LoadScene("Main Menu");
 }
 
-void GUIManager::UpdateGUI() { totalCoinText->text = std::to_string(Game::noOfCoinsLeft); }
+// The balance text is the machine's one balance display, which the coin
+// display also counts up after a jackpot: both write it as "#,##0".
+void GUIManager::UpdateGUI() { totalCoinText->text = FormatThousands(Game::noOfCoinsLeft); }
 
 void GUIManager::UpdateWiningAmount() {
     winingAmountText->text = std::to_string(SlotManager::instance->currentSpinWinningAmount);

@@ -125,8 +125,6 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     caption("Win Caption", {3.0f, -3.85f}, "WIN");
     gui->winingAmountText = value("Wining Amount Text", {3.0f, -4.3f}, "0");
     MakeSprite("Coin Icon", t, {-5.4f, 4.35f, 0}, {0.6f, 0.6f, 0}, "hud/coin");
-    caption("Balance Caption", {-3.9f, 4.7f}, "BALANCE");
-    gui->totalCoinText = value("Total Coin Text", {-3.9f, 4.25f}, "0");
 
     auto button = [&](const std::string& name, Vector3 at, Vector3 size, const std::string& picture,
                       const std::string& method, const std::string& text) {
@@ -145,18 +143,21 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     return {gui, spin};
 }
 
-void BuildTopBar(const GameData& data) {
+void BuildTopBar(const GameData& data, game::GUIManager& gui) {
     GameObject* root = MakeObject("Top Bar Displays", nullptr, {0, 0, L::kHudZ - 0.01f});
     Transform* t = root->transform();
-    // The wallet: credits a confirmed jackpot and counts up to the new balance.
-    MakeText("Coins Caption", t, {-1.2f, 4.7f, 0}, "COINS", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
-    auto* coins = MakeObject("Coins Display", t, {-1.2f, 4.25f, 0})->AddComponent<game::CoinsUpdate>();
+    // The one balance on screen: the HUD writes it after every spin and collect,
+    // and the coin display credits a confirmed jackpot and counts up to it.
+    MakeText("Coins Caption", t, {-3.9f, 4.7f, 0}, "COINS", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
+    auto* coins = MakeObject("Coins Display", t, {-3.9f, 4.25f, 0})->AddComponent<game::CoinsUpdate>();
     coins->texMesh = coins->gameObject()->AddComponent<TextMesh>();
     coins->texMesh->fontSize = 0.42f;
     coins->texMesh->size = {2.6f, 0.6f, 0};
+    coins->texMesh->bold = true;
+    gui.totalCoinText = coins->texMesh;
 
-    MakeText("Jackpot Caption", t, {1.6f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
-    auto* pool = MakeObject("Jackpot Display", t, {1.6f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
+    MakeText("Jackpot Caption", t, {0.4f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
+    auto* pool = MakeObject("Jackpot Display", t, {0.4f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
     pool->texMesh = MakeText("Jackpot Value", pool->transform(), {}, "0", Style(0.42f, {2.6f, 0.6f, 0}, kGold, true));
 
     // Rank: number, name, fill bar and the three badges it unlocks.
@@ -270,7 +271,7 @@ void BuildGamePlayScene(std::shared_ptr<const GameData> data) {
     MakeObject("Spin Data Manager", nullptr)->AddComponent<game::SpinDataManager>();
     BuildJackpotManager(*data);
     Hud hud = BuildHud(data, guiCamera);
-    BuildTopBar(*data);
+    BuildTopBar(*data, *hud.gui);
     BuildReels(*data);
     BuildLines(*data);
     BuildEffects(*data);

@@ -18,7 +18,7 @@ TEST_F(GUIManagerTest, FreshSceneShowsTheSelectionAndTheFirstBetUpSelectsFifty) 
     EXPECT_EQ(hud->enabledLineText->text, "25");
     EXPECT_EQ(hud->betAmountText->text, "4");
     EXPECT_EQ(hud->winingAmountText->text, "0");
-    EXPECT_EQ(hud->totalCoinText->text, "50000");
+    EXPECT_EQ(hud->totalCoinText->text, "50,000");
     EXPECT_EQ(hud->perLineWinText->text, "Playing 25 Lines ( Total Bet = 100 )");
     EXPECT_EQ(slots->totalBetAmount, 100);
     RunFor(1.1);

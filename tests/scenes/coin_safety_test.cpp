@@ -9,6 +9,8 @@
 #include "bonus/wheel_game.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
+#include "presentation/format_thousands.h"
+#include "slots/jackpot_manager_script.h"
 #include "scene_harness.h"
 #include "slots/game_operations.h"
 #include "slots/slot_manager.h"
@@ -140,6 +142,30 @@ TEST(CoinSafety, NoSpinStartsAndNoLateCallFreesTheControlsBeforeTheLastSpinIsSet
     EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
     ASSERT_TRUE(RunUntil(h, GambleOpen, 3));
     EXPECT_EQ(Gamble().bet, kThreeOfSymbol3Pays * 4 * LinesOnRowOneFromTheLeft());
+}
+
+TEST(CoinSafety, TheMachineShowsOneBalanceAndItIsRightAfterASpinACollectAndAJackpot) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    EXPECT_FALSE(h.Exists("Total Coin Text"));
+    auto shown = [&] { return h.Text("Coins Display"); };
+    EXPECT_EQ(shown(), "50,000");
+    // Every spin pays the progressive pool (2,500 on a fresh store).
+    Slots().probality = 1;
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    h.Run(0.2);
+    EXPECT_EQ(shown(), "49,900");
+    ASSERT_TRUE(RunUntil(h, [] { return game::JackpotManagerScript::instance->congrassPannel->activeSelf(); }, 10));
+    ASSERT_TRUE(h.Press("Jackpot OK Button"));
+    h.Run(0.7);  // the display counts up for half a second
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 49900 + game::JackpotManagerScript::instance->currentWin);
+    EXPECT_EQ(shown(), game::FormatThousands(game::Game::noOfCoinsLeft));
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 5));
+    h.Run(0.5);  // slid in
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.2);
+    EXPECT_EQ(shown(), game::FormatThousands(game::Game::noOfCoinsLeft));
 }
 
 TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "platform/prefs/prefs_store.h"
+#include "presentation/format_thousands.h"
 #include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
@@ -64,7 +65,7 @@ TEST_P(EveryMachine, BuildsItsMachineAndPlaysASpinToTheEnd) {
     EXPECT_TRUE(h.ControlsEnabled());
     // The win went through a panel and into the balance: the HUD shows what was credited.
     EXPECT_EQ(game::Game::noOfCoinsLeft, before - 100 + game::SlotManager::instance->currentSpinWinningAmount);
-    EXPECT_EQ(h.Text("Total Coin Text"), std::to_string(game::Game::noOfCoinsLeft));
+    EXPECT_EQ(h.Text("Coins Display"), game::FormatThousands(game::Game::noOfCoinsLeft));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, EveryMachine,
