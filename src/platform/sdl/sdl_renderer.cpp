@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/picture_cache.h"
@@ -327,6 +328,13 @@ void SdlRenderer::DrawItem(const Item& it) {
     }
 }
 
+void SdlRenderer::ReportRefusedDraw(const Item& it) {
+    const Component* owner = it.sprite ? static_cast<const Component*>(it.sprite) : it.image;
+    const std::string name = owner ? owner->gameObject()->name() : std::string("?");
+    if (!refusedObjects_.insert(name).second) return;
+    Log::Error("the renderer refused to draw '" + name + "': " + SDL_GetError());
+}
+
 void SdlRenderer::DrawPicture(const Item& it) {
     const uint8_t* rgba = it.rgba;
     const ScreenRotation rot = ScreenRotation::About(it.cx, it.cy, it.angle);
@@ -402,7 +410,10 @@ void SdlRenderer::DrawPicture(const Item& it) {
         SDL_Vertex v;
         rot.Apply(x, y, v.position.x, v.position.y);
         v.color = vc;
-        const float fx = (x - (it.cx - it.w / 2)) / it.w, fy = (y - (it.cy - it.h / 2)) / it.h;
+        // SDL refuses the whole draw when a texture coordinate lies outside
+        // [0, 1]; the corners' own rounding would put them a hair outside.
+        const float fx = std::clamp((x - (it.cx - it.w / 2)) / it.w, 0.0f, 1.0f);
+        const float fy = std::clamp((y - (it.cy - it.h / 2)) / it.h, 0.0f, 1.0f);
         v.tex_coord = {it.flipX ? 1 - fx : fx, it.flipY ? 1 - fy : fy};
         return v;
     };
@@ -432,7 +443,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
     }
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, verts, count, nullptr, 0);
+    if (SDL_RenderGeometry(renderer_, texture, verts, count, nullptr, 0) != 0) ReportRefusedDraw(it);
 }
 
 }  // namespace platform::sdl

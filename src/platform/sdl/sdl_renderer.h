@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/alpha_regions.h"
@@ -58,6 +60,8 @@ private:
     void DrawItem(const Item& item);
     void DrawPicture(const Item& item);
     bool Covered(const PixelRect& rect, size_t time) const;
+    /// Logs a draw that SDL refused (a gap on screen), once for each object.
+    void ReportRefusedDraw(const Item& item);
 
     SDL_Renderer* renderer_;
     bool present_;
@@ -71,6 +75,7 @@ private:
     std::vector<Pass> passes_;
     std::vector<Cover> covers_;
     bool clearOutput_ = true;
+    std::unordered_set<std::string> refusedObjects_;
 };
 
 }  // namespace platform::sdl
