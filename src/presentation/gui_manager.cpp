@@ -211,8 +211,12 @@ void GUIManager::ChangeLineInfoToTotalBet() {
 }
 
 void GUIManager::OnSpinComplete() {
-    // A call left over from an earlier spin must not free the controls mid-spin.
-    if (SlotManager::instance->IsSettling()) return;
+    // Never mid-spin: asked before the spin is settled (its panel may still be
+    // waiting for a popup to go), the controls come back at the settlement.
+    if (SlotManager& slots = *SlotManager::instance; slots.IsSettling()) {
+        slots.EnableControlsWhenSettled();
+        return;
+    }
     if (!GameOperations::instance->isFreeSpinEnable && !LineManager::instance->isBonusRoundEnable)
         SetGuiButtonState(true);
 }

@@ -116,9 +116,9 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     };
     gui->perLineWinText = MakeText("Per Line Win Text", t, {0, -2.45f, 0}, "", Style(0.36f, {12, 0.6f, 0}, kGold, true));
     caption("Lines Caption", {(L::kLineMinus.x + L::kLinePlus.x) / 2, -2.95f}, "LINES");
-    gui->enabledLineText = value("Enabled Line Text", {(L::kLineMinus.x + L::kLinePlus.x) / 2, -3.4f}, "25");
+    gui->enabledLineText = value("Enabled Line Text", {(L::kLineMinus.x + L::kLinePlus.x) / 2, L::kCountY}, "25");
     caption("Bet Caption", {(L::kBetMinus.x + L::kBetPlus.x) / 2, -2.95f}, "BET / LINE");
-    gui->betAmountText = value("Bet Amount Text", {(L::kBetMinus.x + L::kBetPlus.x) / 2, -3.4f}, "4");
+    gui->betAmountText = value("Bet Amount Text", {(L::kBetMinus.x + L::kBetPlus.x) / 2, L::kCountY}, "4");
     caption("Total Bet Caption", {3.0f, -2.95f}, "TOTAL BET");
     // Parsed when the HUD starts: it must hold a whole number.
     gui->totalBetAmountText = value("Total Bet Amount Text", {3.0f, -3.4f}, "0");

@@ -51,7 +51,7 @@ AudioSource* MakeSound(const std::string& name, Transform* parent, const std::st
 
 GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
                        const std::string& picture, Component* target, const std::string& method,
-                       const std::string& caption) {
+                       const std::string& caption, float captionSize) {
     SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
     GameObject* go = sprite->gameObject();
     go->AddComponent<BoxCollider>()->size = size;
@@ -63,7 +63,8 @@ GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local
     press->clickedMaterial = pressed;
     if (!caption.empty()) {
         TextStyle style;
-        style.fontSize = size.y * 0.4f;
+        // By default the caption's glyphs are 0.4 of the button's height.
+        style.fontSize = captionSize > 0 ? captionSize : size.y * 0.4f;
         style.size = {size.x, size.y, 0};
         style.bold = true;
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);

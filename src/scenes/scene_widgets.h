@@ -53,6 +53,7 @@ platform::AudioSource* MakeSound(const std::string& name, platform::Transform* p
 /// by name on `target`, with an optional caption.
 platform::GameObject* MakeButton(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                                  platform::Vector3 size, const std::string& picture, platform::Component* target,
-                                 const std::string& method, const std::string& caption = "");
+                                 const std::string& method, const std::string& caption = "",
+                                 float captionSize = 0);
 
 }  // namespace scenes

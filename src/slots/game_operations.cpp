@@ -133,9 +133,10 @@ void GameOperations::StartAutoSpin() {
 }
 
 void GameOperations::EnableAutoSpin() {
-    // A win panel holds the last free spin's win: the series waits until the
-    // player has collected it, so that the next win does not replace it.
-    if (SlotManager::instance->IsPanelOpen()) {
+    // The last free spin is not settled yet, or a win panel holds its win: the
+    // series waits until the player has collected it, so that the next win
+    // does not replace it.
+    if (const SlotManager& slots = *SlotManager::instance; slots.IsSettling() || slots.IsPanelOpen()) {
         Invoke("EnableAutoSpin", kPanelWaitSeconds);
         return;
     }

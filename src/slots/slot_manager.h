@@ -79,6 +79,8 @@ public:
     bool IsPanelOpen() const;
     /// A new spin may be requested: the last one is settled and no panel holds a stake.
     bool CanSpin() const { return !isSpinning && !settling_ && !IsPanelOpen(); }
+    /// The controls are handed back once the spin under way is settled.
+    void EnableControlsWhenSettled();
 
     // Panel slides, started as timed routines (the panel games start the hides).
     platform::Routine showGamblingPanel();
@@ -100,7 +102,11 @@ private:
                                  bool slideIn);
 
     platform::Ref<Rank> rank_;
+    /// Ends the settlement and hands back the controls if that was asked meanwhile.
+    void Settle();
+
     bool settling_ = false;
+    bool enableWhenSettled_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "apps/support/sim_player.h"
 #include "bonus/wheel_game.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
@@ -166,6 +167,28 @@ TEST(CoinSafety, TheMachineShowsOneBalanceAndItIsRightAfterASpinACollectAndAJack
     ASSERT_TRUE(h.Press("Gamble Collect Button"));
     h.Run(0.2);
     EXPECT_EQ(shown(), game::FormatThousands(game::Game::noOfCoinsLeft));
+}
+
+TEST(CoinSafety, APanelSlidesInOnlyOnceTheWinsCelebrationHasFinished) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    // Symbol 4 everywhere: every line pays its five-run, a jackpot-class win.
+    h.Force({{{4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}}});
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().GetPopUpObject() != nullptr; }, 10));
+    bool coveredWhileShowing = false;
+    while (Slots().GetPopUpObject()) {
+        coveredWhileShowing |= Slots().tersureCanvas->activeSelf();
+        h.Frames(1);
+    }
+    EXPECT_FALSE(coveredWhileShowing);
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().tersureCanvas->activeSelf(); }, 0.2));
+    EXPECT_GE(Slots().currentSpinWinningAmount, static_cast<int>(Slots().minForTeasure));
+    // Played as the simulator does, the panel closes and the controls come back.
+    app::SimPlayer player;
+    player.SetSpinning(false);
+    EXPECT_TRUE(RunUntil(h, [&] { player.Act(); return player.Idle(); }, 30));
+    EXPECT_TRUE(h.ControlsEnabled());
 }
 
 TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {

@@ -94,6 +94,8 @@ TEST(HudFlow, TheTutorialRunsThroughThePayTableToItsEnd) {
         EXPECT_EQ(h.Text("Tutorial Text"), texts[static_cast<size_t>(step)]);
         EXPECT_TRUE(h.Active(arrows[step - 1]));
     }
+    // Step 3 names the pay-table button by the caption it shows.
+    EXPECT_NE(texts[3].find(h.Text("PayTable Button Caption")), std::string::npos) << texts[3];
     // Step 3: the tutorial no longer takes taps; the pay-table button is in front.
     EXPECT_FALSE(h.Press("Tutorial"));
     PressAndWait(h, "PayTable Button", 1.1);

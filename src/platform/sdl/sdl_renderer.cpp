@@ -140,6 +140,7 @@ void SdlRenderer::Render(World& world) {
     std::reverse(cameras.begin(), cameras.end());  // lowest depth first, so higher depths draw over it
     items_.clear();
     passes_.clear();
+    overflowing_.clear();
     for (Camera* cam : cameras) Gather(world, *cam, graphics);
     Plan(ow, oh);
 
@@ -250,6 +251,11 @@ void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Grap
             }
             const float margin = px / 2 + 2, top = it.cy - it.layout->lineHeight * lines / 2;
             it.bounds = Touched(x0 - margin, top - margin, x1 + margin, top + it.layout->lineHeight * lines + margin);
+            // A text wider than its box, taller than it, or reaching past the viewport.
+            const float slack = 2 + px / 8;
+            if (x0 < it.cx - it.w / 2 - slack || x1 > it.cx + it.w / 2 + slack ||
+                it.layout->lineHeight * (lines - 1) + px > it.h + slack || (straight && (x0 < clip.x || x1 > clip.x + clip.w)))
+                overflowing_.push_back(it.text->gameObject()->name());
         } else {
             const std::string& name = it.sprite ? it.sprite->material.mainTexture : it.image->sprite;
             if (!name.empty()) {

@@ -46,6 +46,9 @@ public:
     Letterbox letterbox() const { return box_; }
     /// Textures made so far (pictures, glyph atlases and lines of text).
     long texturesCreated() const;
+    /// The objects whose text did not fit its box or reached past the view in
+    /// the last frame.
+    const std::vector<std::string>& overflowingTexts() const { return overflowing_; }
 
 private:
     struct Item;
@@ -76,6 +79,7 @@ private:
     std::vector<Cover> covers_;
     bool clearOutput_ = true;
     std::unordered_set<std::string> refusedObjects_;
+    std::vector<std::string> overflowing_;
 };
 
 }  // namespace platform::sdl
