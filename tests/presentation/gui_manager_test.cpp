@@ -71,6 +71,33 @@ TEST_F(GUIManagerTest, PressesAtTheLimitsPlayTheirSoundAndChangeNoNumber) {
     }
 }
 
+TEST_F(GUIManagerTest, TheBetLadderWalksItsTenStepsUpAndDown) {
+    const int ladder[] = {1, 2, 3, 4, 5, 10, 25, 50, 100, 150};
+    slots->noOfLinesSelected = 2;
+    SelectBetStep(0);
+    for (int step = 1; step < 10; ++step) {
+        PressAndWait("BetPlus Button");
+        EXPECT_EQ(slots->betPerLineAmount, ladder[step]) << step;
+        EXPECT_EQ(hud->betAmountText->text, std::to_string(ladder[step])) << step;
+        EXPECT_EQ(slots->totalBetAmount, 2 * ladder[step]) << step;
+    }
+    for (int step = 8; step >= 0; --step) {
+        PressAndWait("BetMinus Button");
+        EXPECT_EQ(slots->betPerLineAmount, ladder[step]) << step;
+        EXPECT_EQ(hud->betAmountText->text, std::to_string(ladder[step])) << step;
+        EXPECT_EQ(slots->totalBetAmount, 2 * ladder[step]) << step;
+    }
+}
+
+TEST_F(GUIManagerTest, MaxLinesShowsAllTwentyFiveLines) {
+    slots->noOfLinesSelected = 3;
+    for (auto* line : lineItems) line->lineGfx->SetActive(false);
+    PressAndWait("MaxLine Button");
+    EXPECT_EQ(hud->enabledLineText->text, "25");
+    for (size_t i = 0; i < lineItems.size(); ++i) EXPECT_TRUE(lineItems[i]->lineGfx->activeSelf()) << "line " << i + 1;
+    EXPECT_EQ(hud->perLineWinText->text, "Playing 25 Lines ( Total Bet = 100 )");
+}
+
 TEST_F(GUIManagerTest, LineDownAtOneLineHidesItsGraphicAndLineUpShowsTheSelection) {
     slots->noOfLinesSelected = 1;
     lineItems[0]->lineGfx->SetActive(true);
