@@ -9,11 +9,13 @@
 #include "apps/support/sim_player.h"
 #include "bonus/wheel_game.h"
 #include "core/game.h"
+#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
 #include "scene_harness.h"
 #include "slots/game_operations.h"
+#include "slots/pay_table.h"
 #include "slots/slot_manager.h"
 
 namespace {
@@ -24,20 +26,21 @@ using Window = std::array<std::array<int, 5>, 3>;
 
 // Three of symbol 3 from the left on row 1, nothing else in a paying run:
 // only the lines whose first three cells lie on row 1 pay, item4's three-run
-// (12 per coin of the line's bet) on the Casino machine.
+// (its row 2, per coin of the line's bet) on the Casino machine.
 constexpr Window kThreeOfSymbol3{{{1, 2, 4, 5, 6}, {3, 3, 3, 5, 6}, {4, 5, 6, 7, 8}}};
-constexpr int kThreeOfSymbol3Pays = 12;
 // Four scatters (10) and no line that pays.
 constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
 
-game::SlotManager& Slots() { return *game::SlotManager::instance; }
+game::SlotManager& Slots() { return testing_support::Found(game::SlotManager::instance.get(), "the spin controller"); }
 
-/// The lines of the Casino machine's data whose first three cells are on row 1.
-int LinesOnRowOneFromTheLeft() {
+/// What kThreeOfSymbol3 pays at 4 a line: item4's three-run on every line
+/// whose first three cells are on row 1.
+int ThreeOfSymbol3Win() {
+    const auto& data = *scenes::GameData::Default();
     int n = 0;
-    for (const auto& line : scenes::GameData::Default()->lines)
+    for (const auto& line : data.lines)
         if (line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1) ++n;
-    return n;
+    return game::PayTable::RowValue(data.themes[static_cast<size_t>(Themes::Casino)].items[3].at(2)) * 4 * n;
 }
 
 bool RunUntil(SceneHarness& h, const std::function<bool()>& done, double limit) {
@@ -58,7 +61,7 @@ TEST(CoinSafety, AnOpenPanelTakesEveryPressAndKeyThatWouldReachTheMachine) {
     ASSERT_TRUE(h.Press("Spin Button"));
     ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
     const int stake = Gamble().bet;
-    ASSERT_EQ(stake, kThreeOfSymbol3Pays * 4 * LinesOnRowOneFromTheLeft());
+    ASSERT_EQ(stake, ThreeOfSymbol3Win());
     // The controls come back 3 s after the stop, under the panel.
     h.Run(1.5);
     const int spent = h.world.prefs().GetInt("TotalSpendings", 0);
@@ -94,7 +97,7 @@ TEST(CoinSafety, ASpinIsPaidAtTheBetItWasChargedForWhateverIsPressedRightAfterIt
         ASSERT_TRUE(h.Press(press));
         ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
         EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100);
-        EXPECT_EQ(Slots().currentSpinWinningAmount, kThreeOfSymbol3Pays * 4 * LinesOnRowOneFromTheLeft());
+        EXPECT_EQ(Slots().currentSpinWinningAmount, ThreeOfSymbol3Win());
         EXPECT_EQ(Slots().betPerLineAmount, 4);
         EXPECT_EQ(Slots().noOfLinesSelected, 25);
         EXPECT_EQ(h.Text("Bet Amount Text"), "4");
@@ -142,7 +145,7 @@ TEST(CoinSafety, NoSpinStartsAndNoLateCallFreesTheControlsBeforeTheLastSpinIsSet
     EXPECT_FALSE(Slots().isSpinning);
     EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
     ASSERT_TRUE(RunUntil(h, GambleOpen, 3));
-    EXPECT_EQ(Gamble().bet, kThreeOfSymbol3Pays * 4 * LinesOnRowOneFromTheLeft());
+    EXPECT_EQ(Gamble().bet, ThreeOfSymbol3Win());
 }
 
 TEST(CoinSafety, TheMachineShowsOneBalanceAndItIsRightAfterASpinACollectAndAJackpot) {

@@ -7,12 +7,15 @@
 #include <sstream>
 #include <string>
 
+#include "platform/found.h"
 #include "platform/ui/text.h"
 #include "presentation/pay_table_popup_script.h"
 #include "scene_harness.h"
 #include "slots/pay_table.h"
 
 namespace {
+
+using testing_support::Found;
 
 using game::Themes;
 using testing_support::SceneHarness;
@@ -54,7 +57,7 @@ TEST_P(PayTablePages, ThePagesShowWhatTheMachinePaysAndGrants) {
     ASSERT_TRUE(h.Press("PayTable Button"));
     h.Run(1.1);
     ASSERT_TRUE(game::PayTablePopupScript::instance);
-    game::PayTable& table = *game::PayTable::instance;
+    game::PayTable& table = Found(game::PayTable::instance.get(), "the pay table");
     for (int symbol = 0; symbol < 9; ++symbol) {
         SCOPED_TRACE(symbol);
         const std::string shown = h.Text("Pays " + std::to_string(symbol));
@@ -63,11 +66,11 @@ TEST_P(PayTablePages, ThePagesShowWhatTheMachinePaysAndGrants) {
     // The wild row of page 2 (symbol 9's first text) and its words on page 3.
     auto& page2 = h.Object("Pay Table Page 2");
     auto& page3 = h.Object("Pay Table Page 3");
-    const std::string wildPays = page2.transform()->Find("Pays 9")->gameObject()->GetComponent<platform::Text>()->text;
+    const std::string wildPays = Found(Found(page2.transform()->Find("Pays 9"), "Pays 9").gameObject()->GetComponent<platform::Text>(), "its text").text;
     EXPECT_EQ(RunsShown(wildPays), RunsPaid(table, &table.WildInSequanceAmount, 9)) << wildPays;
 
     // Four scatters grant row 1, five or more row 0; three start nothing.
-    const std::string spins = page3.transform()->Find("Pays 10")->gameObject()->GetComponent<platform::Text>()->text;
+    const std::string spins = Found(Found(page3.transform()->Find("Pays 10"), "Pays 10").gameObject()->GetComponent<platform::Text>(), "its text").text;
     const int four = game::PayTable::RowValue(table.autoSpinActive.at(1));
     const int five = game::PayTable::RowValue(table.autoSpinActive.at(0));
     EXPECT_EQ(spins, "4 SCATTERS: " + std::to_string(four) + " FREE SPINS\n5 OR MORE: " + std::to_string(five) +

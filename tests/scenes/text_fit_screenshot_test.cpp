@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "platform/found.h"
 #include "platform/offscreen_region.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_offscreen.h"
@@ -75,7 +76,7 @@ TEST_P(TextFitTest, TheHudThePayTablePagesAndThePanelsKeepTheirTextsInside) {
     ASSERT_TRUE(h.Press("PayTable Close Button"));
     h.Run(1.2);
 
-    game::SlotManager& slots = *game::SlotManager::instance;
+    game::SlotManager& slots = testing_support::Found(game::SlotManager::instance.get(), "the spin controller");
     for (int win : {500, 2000, 9000}) {
         SCOPED_TRACE(win);
         slots.currentSpinWinningAmount = win;
