@@ -7,6 +7,7 @@
 
 #include "apps/support/app_options.h"
 #include "apps/support/game_session.h"
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "apps/support/scenario_runner.h"
 #include "core/game.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineLobbyCommands(runner, *world);
         if (!options.theme.empty() && !LoadStartScene(*world, options, error)) {
             std::cerr << "slots: " << error << "\n";
             return 2;

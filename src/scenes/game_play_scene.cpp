@@ -13,7 +13,9 @@
 #include "presentation/line_animation_script.h"
 #include "presentation/line_colors.h"
 #include "scenes/game_play_templates.h"
+#include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
+#include "scenes/out_of_coins_panel.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/sound_registry.h"
 #include "scenes/win_panels.h"
@@ -136,6 +138,7 @@ void BuildTopBar(const GameData& data) {
     coins->texMesh = coins->gameObject()->AddComponent<TextMesh>();
     coins->texMesh->fontSize = 0.42f;
     coins->texMesh->size = {2.6f, 0.6f, 0};
+    coins->outOfCoinsPanel = BuildOutOfCoinsPanel();
 
     MakeText("Jackpot Caption", t, {1.6f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
     auto* pool = MakeObject("Jackpot Display", t, {1.6f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
@@ -253,6 +256,7 @@ void BuildGamePlayScene(std::shared_ptr<const GameData> data) {
     BuildJackpotManager(*data);
     Hud hud = BuildHud(data, guiCamera);
     BuildTopBar(*data);
+    BuildGameplayIcon();
     BuildReels(*data);
     BuildLines(*data);
     BuildEffects(*data);

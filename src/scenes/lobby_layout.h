@@ -43,8 +43,7 @@ constexpr float kBarSlotX[6] = {-6.0f, -3.6f, -1.2f, 1.2f, 3.6f, 6.0f};
 // free for the missions, the leaderboard and one more.
 constexpr int kFirstFreeBarSlot = 3;
 
-// The settings overlay's panel and the dialogs.
+// The settings overlay's panel.
 constexpr Vector3 kSettingsPanel{11.5f, 8.2f, 0};
-constexpr Vector3 kDialog{8.4f, 5.2f, 0};
 
 }  // namespace scenes::lobby_layout

@@ -36,6 +36,7 @@
 #include "platform/ui/toggle.h"
 #include "scenes/art/lobby_art.h"
 #include "scenes/lobby_layout.h"
+#include "scenes/lobby_widgets.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/sound_registry.h"
 #include "slots/rank.h"
@@ -47,7 +48,6 @@ namespace L = lobby_layout;
 
 namespace {
 
-const Color kSoftWhite{0.92f, 0.9f, 1.0f, 1};
 const Color kLockGrey{0.75f, 0.75f, 0.82f, 1};
 
 // The choices of the two pickers: name, and the rank from which each opens
@@ -58,51 +58,6 @@ const char* const kIconNames[kLobbyIcons] = {"STAR", "CHERRY", "HORSESHOE", "SEV
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-/// A screen-wide overlay root at depth z whose backing takes every press that
-/// misses its controls.
-GameObject* MakeOverlay(const std::string& name, Transform* parent, float z) {
-    GameObject* root = MakeObject(name, parent, {0, 0, z});
-    SpriteRenderer* dim = MakeSprite(name + " Blocker", root->transform(), {0, 0, 0.1f}, {15.2f, 10.2f, 0}, "lobby/dim");
-    dim->gameObject()->AddComponent<BoxCollider>()->size = dim->size;
-    return root;
-}
-
-/// A dialog: an overlay with a panel, a title on a ribbon and a message.
-GameObject* MakeDialog(const std::string& name, Transform* parent, float z, const std::string& title,
-                       const std::string& message, Vector3 size = L::kDialog) {
-    GameObject* root = MakeOverlay(name, parent, z);
-    Transform* t = root->transform();
-    MakeSprite(name + " Backing", t, {0, 0, 0}, size, "lobby/panel");
-    MakeSprite(name + " Ribbon", t, {0, size.y / 2 - 0.1f, -0.05f}, {6.4f, 1.05f, 0}, "lobby/ribbon");
-    MakeText(name + " Title", t, {0, size.y / 2 - 0.05f, -0.1f}, title, Style(0.46f, {5.2f, 0.7f, 0}, Color::white(), true));
-    if (!message.empty())
-        MakeText(name + " Message", t, {0, 0.55f, -0.05f}, message, Style(0.34f, {size.x - 1.2f, 2.0f, 0}, kSoftWhite));
-    return root;
-}
-
-/// The caption style of a button of that size: one line that fits its box.
-TextStyle Caption(Vector3 size, size_t letters) {
-    const float byWidth = size.x * 0.92f / (0.72f * static_cast<float>(std::max<size_t>(letters, 1)));
-    return Style(std::min(size.y * 0.42f, byWidth), {size.x * 0.92f, size.y, 0}, Color::white(), true);
-}
-
-Button* CaptionedButton(const std::string& name, Transform* parent, Vector3 at, Vector3 size, const std::string& picture,
-                        const std::string& caption) {
-    const TextStyle style = Caption(size, caption.size());
-    return MakeUiButton(name, parent, at, size, picture, caption, &style);
-}
-
-/// A button whose press plays the tap sound and runs `fn`.
-Button* TapButton(const std::string& name, Transform* parent, Vector3 at, Vector3 size, const std::string& picture,
-                  const std::string& caption, std::function<void()> fn) {
-    Button* b = CaptionedButton(name, parent, at, size, picture, caption);
-    b->AddListener([fn = std::move(fn)] {
-        game::PlaySound(&game::SoundFxManager::buttonTapSound);
-        fn();
-    });
-    return b;
 }
 
 void BuildCamera() {
@@ -198,7 +153,11 @@ GameObject* ThemeCard(Transform* page, game::Themes theme, float x, int index) {
 GameObject* LockedCard(Transform* page, game::Themes theme, float x, int rank) {
     GameObject* go = MakeSprite(std::string(game::ThemeName(theme)) + " Locked", page, {x, 0, 0}, L::kCardSize,
                                 "lobby/theme_locked")->gameObject();
-    MakeText(std::string(game::ThemeName(theme)) + " Locked Text", go->transform(), {0, -1.1f, -0.01f},
+    std::string title(game::ThemeName(theme));
+    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    MakeText(std::string(game::ThemeName(theme)) + " Locked Name", go->transform(), {0, -0.75f, -0.01f}, title,
+             Style(0.5f, {2.6f, 0.7f, 0}, kLockGrey, true));
+    MakeText(std::string(game::ThemeName(theme)) + " Locked Text", go->transform(), {0, -1.45f, -0.01f},
              "REACH LEVEL " + std::to_string(rank), Style(0.28f, {2.6f, 0.5f, 0}, kGold, true));
     return go;
 }
@@ -354,9 +313,9 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
               [iconPicker] { iconPicker->SetActive(true); });
     reskin.username = MakeText("Username Text", p, {1.6f, 1.4f, 0}, "GUEST", Style(0.55f, {5.5f, 0.8f, 0}, Color::white(), true));
     lobby.rank->rankName = MakeText("Rank Name", p, {1.6f, 0.6f, 0}, "", Style(0.38f, {5.5f, 0.6f, 0}, kGold, true));
-    MakeSprite("Profile Coin", p, {-0.2f, -0.25f, 0}, {0.6f, 0.6f, 0}, "hud/coin");
+    MakeSprite("Profile Coin", p, {0.1f, -0.25f, 0}, {0.6f, 0.6f, 0}, "hud/coin");
     lobby.mainScreen->totalCoinText =
-        MakeText("Total Coin Text", p, {1.7f, -0.25f, 0}, "0", Style(0.42f, {3.4f, 0.6f, 0}, Color::white(), true));
+        MakeText("Total Coin Text", p, {2.3f, -0.25f, 0}, "0", Style(0.42f, {3.6f, 0.6f, 0}, Color::white(), true));
     lobby.mainScreen->totalCoinText->alignment = TextAlign::Left;
     reskin.loginPrompt = MakeText("Login Prompt", p, {1.6f, -1.5f, 0}, "Play as a guest: your progress is kept on this device.",
                                   Style(0.28f, {5.6f, 1.0f, 0}, kSoftWhite))->gameObject();
@@ -487,12 +446,12 @@ struct PickerParts {
 };
 PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string& title, const char* const* names, int count,
                         const std::string& picturePrefix, Vector3 thumb) {
-    GameObject* panel = MakeDialog(name, lobby.overlays, L::kPickerZ, title, "", {13.6f, 5.4f, 0});
+    GameObject* panel = MakeDialog(name, lobby.overlays, L::kPickerZ, title, "", {13.6f, 4.6f, 0});
     Transform* t = panel->transform();
     PickerParts parts{panel, {}};
     for (int i = 0; i < count; ++i) {
-        const float x = -5.7f + 1.9f * static_cast<float>(i);
-        Button* b = MakeUiButton(name + " Choice " + std::to_string(i), t, {x, 0.35f, -0.1f}, thumb,
+        const float x = -5.55f + 1.85f * static_cast<float>(i);
+        Button* b = MakeUiButton(name + " Choice " + std::to_string(i), t, {x, 0.45f, -0.1f}, thumb,
                                  picturePrefix + std::to_string(i));
         MakeText(name + " Choice " + std::to_string(i) + " Label", b->transform(), {0, -1.05f, -0.01f}, names[i],
                  Style(0.26f, {1.85f, 0.4f, 0}, Color::white(), true));
@@ -501,7 +460,9 @@ PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string
                      "LEVEL " + std::to_string(i - 3), Style(0.22f, {1.85f, 0.35f, 0}, kLockGrey, true));
         parts.buttons.emplace_back(b);
     }
-    Button* close = MakeUiButton(name + " Close Button", t, {6.45f, 2.4f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button");
+    MakeText(name + " Hint", t, {0, -1.65f, -0.05f}, "Reach a higher level to open the last choices.",
+             Style(0.28f, {10, 0.5f, 0}, kSoftWhite));
+    Button* close = MakeUiButton(name + " Close Button", t, {6.45f, 2.0f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button");
     auto* closer = close->gameObject()->AddComponent<game::PanelManager>();
     closer->panel = panel;
     close->AddListener([closer] {

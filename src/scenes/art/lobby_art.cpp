@@ -3,6 +3,7 @@
 #include <cctype>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "core/themes.h"
@@ -205,8 +206,7 @@ Picture LockedCard() {
     p.Rect(3, 5, 139, 222, Paint::Fill(K::Alpha(Color::black(), 0.45f)), 14);
     p.Rect(3, 3, 139, 222, Paint::Vertical(H(0x4A4A58), H(0x18181E)).Outline(H(0x8A8A96), 4), 14);
     for (int i = 0; i < 8; ++i) p.Line({{8.0f + i * 18, 8}, {8.0f + i * 18 - 40, 222}}, 3, H(0xFFFFFF, 0.04f));
-    p.Place(Lock(), 32, 40, 80, 80);
-    K::Letters(p, "LOCKED", 20, 132, 105, 26, H(0xE8E8F0), H(0xA0A0B0), kInk, 2);
+    p.Place(Lock(), 32, 36, 80, 80);
     return p;
 }
 
@@ -315,10 +315,16 @@ Picture HelpLines() {
     return p;
 }
 
-Picture HelpSymbol(const PictureLibrary& lib, const std::string& picture, const std::string& word, Color c) {
+/// A row of symbols of the casino machine, by index.
+Picture HelpRow(const PictureLibrary& lib, std::initializer_list<int> symbols) {
     Picture p = HelpFrame();
-    if (const Picture* s = lib.Find(picture)) p.Place(*s, 5, 6, 36, 24);
-    K::Letters(p, word, 44, 12, 32, 14, Color::white(), c, kInk, 0.8f);
+    const float w = 14, h = w * 2 / 3, gap = 1.5f;
+    const float total = static_cast<float>(symbols.size()) * (w + gap) - gap;
+    float x = 40 - total / 2;
+    for (int s : symbols) {
+        if (const Picture* tile = lib.Find("casino/symbol" + std::to_string(s))) p.Place(*tile, x, 20 - h / 2, w, h);
+        x += w + gap;
+    }
     return p;
 }
 
@@ -348,7 +354,7 @@ void AddLobbyArt(PictureLibrary& lib) {
     }
     lib.Add("lobby/theme_locked", LockedCard());
     lib.Add("lobby/mini_ladder", MiniGameCard("LADDER", H(0x2A8AD0), H(0x0A2A5A), true));
-    lib.Add("lobby/mini_area", MiniGameCard("AREA", H(0xD04A8A), H(0x4A0A2A), false));
+    lib.Add("lobby/mini_area", MiniGameCard("CAPTURE", H(0xD04A8A), H(0x4A0A2A), false));
 
     lib.Add("lobby/top_bar", TopBar());
     lib.Add("lobby/bottom_bar", BottomBar());
@@ -388,9 +394,9 @@ void AddLobbyArt(PictureLibrary& lib) {
     }());
     lib.Add("lobby/lock", Lock());
     lib.Add("lobby/help_lines", HelpLines());
-    lib.Add("lobby/help_wild", HelpSymbol(lib, "casino/symbol9", "WILD", H(0xFFB000)));
-    lib.Add("lobby/help_scatter", HelpSymbol(lib, "casino/symbol10", "FREE", H(0x30E0FF)));
-    lib.Add("lobby/help_bonus", HelpSymbol(lib, "egypt/symbol11", "BONUS", H(0xFF6AD0)));
+    lib.Add("lobby/help_wild", HelpRow(lib, {8, 8, 9, 8, 2}));
+    lib.Add("lobby/help_scatter", HelpRow(lib, {10, 3, 10, 10, 10}));
+    lib.Add("lobby/help_bonus", HelpRow(lib, {11, 11, 11, 5, 1}));
 }
 
 }  // namespace scenes
