@@ -387,12 +387,6 @@ void AddLobbyArt(PictureLibrary& lib) {
         p.Ellipse(42.5f, 6.5f, 42, 6.3f, Paint::Radial(H(0xFFB84A, 0.55f), H(0xFF6A00, 0)));
         return p;
     }());
-    lib.Add("lobby/thumb_frame", [] {
-        Picture p(100, 70);
-        p.Rect(1, 1, 98, 68, Paint::Stroke(kGold, 3), 6);
-        return p;
-    }());
-    lib.Add("lobby/lock", Lock());
     lib.Add("lobby/help_lines", HelpLines());
     lib.Add("lobby/help_wild", HelpRow(lib, {8, 8, 9, 8, 2}));
     lib.Add("lobby/help_scatter", HelpRow(lib, {10, 3, 10, 10, 10}));
