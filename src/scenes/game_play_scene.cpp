@@ -4,7 +4,6 @@
 #include <numbers>
 #include <string>
 
-#include "core/sound_fx_manager.h"
 #include "lobby/coins_update.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera.h"
@@ -14,8 +13,11 @@
 #include "presentation/line_animation_script.h"
 #include "presentation/line_colors.h"
 #include "scenes/game_play_templates.h"
+#include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
+#include "scenes/out_of_coins_panel.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/sound_registry.h"
 #include "scenes/win_panels.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
@@ -53,23 +55,6 @@ Camera* BuildGuiCamera() {
     camera->depth = 1;
     camera->clearsBackground = false;
     return camera;
-}
-
-void BuildSounds() {
-    GameObject* go = MakeObject("Sound Fx Manager", nullptr);
-    auto* fx = go->AddComponent<game::SoundFxManager>();
-    static const char* const kSlotNames[] = {
-        "buttonTapSound",     "spinSound",          "columnSpinCompleteSound",    "scatterScound",
-        "freeSpinScound",     "bigWinSound",        "bonusRoundScound",           "WinSound",
-        "loseScound",         "MultiplierWinSound", "above_2XMultiplierWinSound", "BonusPopupSound",
-        "UseMagicSpinSound",  "LevelUpSound",       "MaxLineButtonSound",         "dailyRewardSound",
-        "specialPopupSound",  "jackpotPopupSound",  "singleLineIndicationSound",  "instructionChageSound"};
-    auto slots = fx->Slots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        std::string name = kSlotNames[i];
-        // The reels' hum runs until the spin controller stops it.
-        *slots[i] = MakeSound(name, go->transform(), "sfx/" + name, name == "spinSound");
-    }
 }
 
 void BuildJackpotManager(const GameData& data) {
@@ -155,6 +140,7 @@ void BuildTopBar(const GameData& data, game::GUIManager& gui) {
     coins->texMesh->size = {2.6f, 0.6f, 0};
     coins->texMesh->bold = true;
     gui.totalCoinText = coins->texMesh;
+    coins->outOfCoinsPanel = BuildOutOfCoinsPanel();
 
     MakeText("Jackpot Caption", t, {0.4f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
     auto* pool = MakeObject("Jackpot Display", t, {0.4f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
@@ -267,11 +253,12 @@ void BuildGamePlayScene(std::shared_ptr<const GameData> data) {
     // controller hands it the theme's pay-table viewer.
     BuildCameras();
     Camera* guiCamera = BuildGuiCamera();
-    BuildSounds();
+    BuildSoundRegistry();
     MakeObject("Spin Data Manager", nullptr)->AddComponent<game::SpinDataManager>();
     BuildJackpotManager(*data);
     Hud hud = BuildHud(data, guiCamera);
     BuildTopBar(*data, *hud.gui);
+    BuildGameplayIcon();
     BuildReels(*data);
     BuildLines(*data);
     BuildEffects(*data);
