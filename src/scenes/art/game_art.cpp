@@ -4,6 +4,7 @@
 
 #include "platform/log/log.h"
 #include "scenes/art/common_art.h"
+#include "scenes/art/lobby_art.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/game_data.h"
 
@@ -20,6 +21,7 @@ const platform::PictureLibrary& GameArt() {
         }
         AddCommonArt(lib, data.get());
         for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
+        AddLobbyArt(lib);
         return lib;
     }();
     return library;
