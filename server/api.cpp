@@ -124,6 +124,13 @@ ApiError DeadLink() {
     return ApiError(410, "link_expired", "This recovery link has expired or was already used. Please ask for a new one.");
 }
 
+// The token of an "Authorization: Bearer <token>" header, or nothing.
+std::string BearerToken(const httplib::Request& req) {
+    std::string header = req.get_header_value("Authorization");
+    constexpr std::string_view kBearer = "Bearer ";
+    return header.rfind(kBearer, 0) == 0 ? header.substr(kBearer.size()) : "";
+}
+
 bool FormPost(const httplib::Request& req) {
     return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
 }
@@ -221,10 +228,7 @@ std::string Api::ClientAddress(const httplib::Request& req) const {
 }
 
 std::int64_t Api::Authenticate(const httplib::Request& req) {
-    std::string header = req.get_header_value("Authorization");
-    constexpr std::string_view kBearer = "Bearer ";
-    if (header.rfind(kBearer, 0) != 0) throw Unauthorized();
-    std::string token = header.substr(kBearer.size());
+    std::string token = BearerToken(req);
     if (!SecretToken::WellFormed(token)) throw Unauthorized();
     auto account = storage_.SessionAccount(SecretToken::Hash(token), NowMicros());
     if (!account) throw Unauthorized();
@@ -296,8 +300,7 @@ void Api::Login(const httplib::Request& req, httplib::Response& res) {
 
 void Api::Logout(const httplib::Request& req, httplib::Response& res) {
     Authenticate(req);
-    std::string token = req.get_header_value("Authorization").substr(7);
-    storage_.DeleteSession(SecretToken::Hash(token));
+    storage_.DeleteSession(SecretToken::Hash(BearerToken(req)));
     SendJson(res, json::object());
 }
 
