@@ -209,9 +209,13 @@ void Api::Bind(httplib::Server& http) {
     http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         SendError(res, ApiError(500, "internal", "Something went wrong on the server. Please try again later."));
     });
-    // One line per request: no query string (it may hold a token) and no body.
+    // One line per request: no query string (it may hold a token) and no
+    // body. The path is the client's, so it cannot break the line.
     http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
+        std::string path = req.path.substr(0, 200);
+        for (char& c : path)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        LogLine(req.method + " " + path + " " + std::to_string(res.status));
     });
 }
 
