@@ -17,6 +17,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
+#include "platform/services/recording_url_opener.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -74,6 +75,12 @@ ScenarioRunner::ScenarioRunner(World& world, std::ostream& out, std::ostream& er
     Define("prefs", 0, 0, [this](const Args&) {
         out_ << world_.prefs().ToJson() << '\n';
         return std::string();
+    });
+    Define("urls", 0, 0, [this](const Args&) -> std::string {
+        auto* opener = dynamic_cast<platform::RecordingUrlOpener*>(&world_.services().Get<platform::UrlOpener>());
+        if (!opener) return "the URL opener of this run does not record";
+        for (const auto& url : opener->opened()) out_ << url << '\n';
+        return {};
     });
     Define("log", 0, 0, [this](const Args&) {
         for (const auto& line : platform::Log::TakeNew()) out_ << line.text << '\n';
