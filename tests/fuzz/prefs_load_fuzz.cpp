@@ -1,7 +1,8 @@
 // Fuzzes the preference store's load path: the input is the store's SQLite
-// file. Whatever the file holds, the store must open without crashing, read
-// its values, and then keep a value it saves: a fresh store on the same
-// folder must read it back.
+// file. Whatever the file holds, the store must open without crashing and
+// read its values; then everything it holds after a save (what it could read
+// of the file, and a value set since) must be what a fresh store on the same
+// folder reads back.
 #include <unistd.h>
 
 #include <cstddef>
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::create_directories(Folder());
     const std::string path = (Folder() / "prefs.sqlite").string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::string held;
     {
         platform::PrefsStore store(path);
         for (const std::string& key : store.Keys()) {
@@ -48,11 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             store.GetFloat(key);
             store.GetString(key);
         }
-        store.ToJson();
         store.SetInt("Coins Left", 123456);
         store.Save();
+        held = store.ToJson();
     }
-    platform::PrefsStore again(path);
-    if (again.GetInt("Coins Left") != 123456) std::abort();  // a completed save was lost
+    if (platform::PrefsStore(path).ToJson() != held) std::abort();  // something the store held was lost
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
@@ -215,6 +216,7 @@ PrefsStore::Opened PrefsStore::Open(std::string& problem) {
                            "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
                            " ivalue INTEGER, fvalue REAL, svalue TEXT);",
                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && SchemaIsOurs();
     problem = ok ? Problem() : std::string();
     ok = ok && Load();
     ok = ok && Prepare("INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)",
@@ -226,6 +228,30 @@ PrefsStore::Opened PrefsStore::Open(std::string& problem) {
         return Opened::Unreadable;
     }
     return problem.empty() ? Opened::Sound : Opened::Damaged;
+}
+
+bool PrefsStore::SchemaIsOurs() {
+    // A file from elsewhere may hold a table of another shape, on which every
+    // save would fail, or triggers and views that would change what a save does.
+    static const char* const kColumns[][2] = {
+        {"key", "TEXT"}, {"type", "INTEGER"}, {"ivalue", "INTEGER"}, {"fvalue", "REAL"}, {"svalue", "TEXT"}};
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = Prepare("SELECT name, type FROM pragma_table_info('prefs')", &stmt);
+    size_t n = 0;
+    while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        ok = n < std::size(kColumns) && name && type && std::string(name) == kColumns[n][0] &&
+             std::string(type) == kColumns[n][1];
+        ++n;
+    }
+    sqlite3_finalize(stmt);
+    ok = ok && n == std::size(kColumns);
+    stmt = nullptr;
+    ok = ok && Prepare("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')", &stmt) &&
+         sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
+    sqlite3_finalize(stmt);
+    return ok;
 }
 
 std::string PrefsStore::Problem() {
