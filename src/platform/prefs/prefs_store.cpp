@@ -361,12 +361,14 @@ void PrefsStore::Rewrite(const std::string& why) {
     std::string error;
     std::string aside = SetAside(error);
     if (aside.empty()) {
-        // The damaged file stays; its values are held in memory and saving
-        // is tried again on it.
+        // The damaged file stays, and saving is tried again on it; the values
+        // held in memory are kept, not replaced by what the file holds.
         Log::Error("preference store " + path_ + " " + why + " and could not be moved aside (" + error +
                    "); the values are kept in memory");
+        auto held = std::move(values_);
         std::string problem;
         if (Open(problem) == Opened::Unreadable) Close();
+        values_ = std::move(held);
         return;
     }
     OpenFresh();
