@@ -37,6 +37,8 @@ void RemoveFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Broken input logs errors by design; they are not echoed, so that the fuzzer's output stays readable.
+    platform::Log::SetQuiet(true);
     platform::Log::Clear();
     fs::remove_all(Folder());
     fs::create_directories(Folder());

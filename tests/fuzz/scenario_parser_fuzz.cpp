@@ -40,6 +40,8 @@ void BuildScene(World& world, const char* button) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Broken input logs errors by design; they are not echoed, so that the fuzzer's output stays readable.
+    platform::Log::SetQuiet(true);
     platform::Log::Clear();
     World world;
     world.scenes().Register("Test Scene", 0, [&] { BuildScene(world, "Big Button"); });
