@@ -67,7 +67,11 @@ public:
                 path += ConfigNode::Printable(f.key);
             }
         }
-        return path.empty() ? "(top level)" : path;
+        if (path.empty()) return "(top level)";
+        // A field nested thousands deep is named by its two ends.
+        constexpr size_t kEnd = 60;
+        if (path.size() > 3 * kEnd) path = path.substr(0, kEnd) + "..." + path.substr(path.size() - kEnd);
+        return path;
     }
 
 private:

@@ -169,6 +169,12 @@ TEST_F(BrokenData, AFileThatIsNotJsonOrIsMissingIsRefused) {
     std::ofstream(dir / "panels.json") << "{ \"gamble\": ";
     EXPECT_NE(std::string(LoadError().what()).find("panels.json: gamble: is not valid JSON"), std::string::npos);
     SetUp();
+    // Nested far too deep: the message names the field by its two ends.
+    std::ofstream(dir / "lines.json") << std::string(100000, '[');
+    const ConfigError deep = LoadError();
+    EXPECT_LT(deep.field().size(), 200u);
+    EXPECT_EQ(deep.field().substr(0, 6), "[0][0]");
+    SetUp();
     fs::remove(dir / "themes" / "zombie.json");
     EXPECT_NE(std::string(LoadError().what()).find("zombie.json: (file): cannot be opened"), std::string::npos);
 }
