@@ -66,6 +66,10 @@ public:
     /// Runs an exposed operation now; false when the name is unknown.
     bool CallByName(const std::string& method);
     bool HasCall(const std::string& method) const;
+    /// Runs an exposed operation that takes a whole number; false (and nothing
+    /// logged) when this component has none of that name.
+    bool CallByName(const std::string& method, int argument);
+    bool HasIntCall(const std::string& method) const;
 
     // Timed routines, stopped by deactivation and destruction of the object.
     RoutineId StartCoroutine(Routine routine, std::string name = {});
@@ -80,6 +84,7 @@ public:
 
 protected:
     void Expose(const std::string& method, std::function<void()> fn);
+    void Expose(const std::string& method, std::function<void(int)> fn);
 
 private:
     friend class GameObject;
@@ -112,6 +117,7 @@ private:
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;
+    std::unique_ptr<std::unordered_map<std::string, std::function<void(int)>>> intCalls_;
 };
 
 }  // namespace platform
