@@ -45,14 +45,12 @@ platform::Routine GameEffects::LoadBonusRound() {
     const char* bonusScene = Game::currentTheme == Themes::Casino  ? "CasinoBonusGame"
                              : Game::currentTheme == Themes::Egypt ? "EgyptBonusGame"
                                                                    : nullptr;
-    if (bonusScene) {
-        // The bonus game takes over; it pays its prize and brings the machine back.
-        world.scenes().LoadScene(bonusScene);
-        co_return;
-    }
-    // A machine without a bonus game: play goes on in the slot scene. The
-    // bonus line has had its popup, so it no longer holds the machine: the
-    // armed flag is cleared and the controls come back as after any settled spin.
+    if (bonusScene) world.scenes().LoadScene(bonusScene);
+    if (bonusScene && world.scenes().IsRegistered(bonusScene)) co_return;
+    // No bonus game takes over (a machine without one, or its scene is not
+    // part of this build): play goes on in the slot scene. The bonus line has
+    // had its popup, so it no longer holds the machine: the armed flag is
+    // cleared and the controls come back as after any settled spin.
     LineManager::instance->isBonusRoundEnable = false;
     GUIManager::instance->OnSpinComplete();
 }

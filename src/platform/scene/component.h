@@ -101,6 +101,10 @@ private:
             f |= kWantsFixedUpdate;
         if constexpr (!requires { &T::LateUpdate; } || !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
             f |= kWantsLateUpdate;
+        using TriggerFn = void (Component::*)(BoxCollider*);
+        if constexpr (!requires { &T::OnTriggerEnter; } || !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
+                      !requires { &T::OnTriggerExit; } || !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>)
+            f |= kWantsTriggers;
         return f;
     }
     enum : uint8_t {
@@ -110,10 +114,11 @@ private:
         kWantsFixedUpdate = 8,
         kWantsLateUpdate = 16,
         kDestroying = 32,
+        kWantsTriggers = 64,  // takes trigger contacts
     };
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
+    uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;
