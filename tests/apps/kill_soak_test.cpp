@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <set>
 #include <string>
@@ -36,7 +37,9 @@ using platform::Log;
 
 constexpr int kStartCoins = 50000;
 constexpr int kBetPerSpin = 100;  // 25 lines at 4, the machine's start selection
-constexpr int kForcedWin = 28;    // the forced window pays line 1 (three of symbol 0)
+// The forced window pays line 1 (four of symbol 0): more than a spin's bet,
+// so that the balance grows and never runs out however long the soak plays.
+constexpr int kForcedWin = 120;
 constexpr int kKills = 120;
 
 // The release build plays faster, so its kills land in more saves; the
@@ -51,15 +54,16 @@ void WriteScenario(const fs::path& file) {
     std::ofstream out(file);
     out << "scene \"Game Play\" Casino\nwait 1\n";
     for (int i = 0; i < 400; ++i)
-        out << "force 3,1,2,6,4 0,0,0,5,8 7,8,4,2,1\npress \"Spin Button\"\nwait 6\n"
+        out << "force 3,1,2,6,4 0,0,0,0,8 7,8,4,2,1\npress \"Spin Button\"\nwait 6\n"
                "press \"Gamble Collect Button\"\nwait 1.5\n";
 }
 
-pid_t Start(const fs::path& program, const fs::path& dataDir, const fs::path& script) {
+// Starts the game; its error output goes to `errors`.
+pid_t Start(const fs::path& program, const fs::path& dataDir, const fs::path& script, const fs::path& errors) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> args = {program.string(), "--data-dir", dataDir.string(), "--seed", "7", "--script",
                                      script.string()};
     std::vector<char*> argv;
@@ -94,7 +98,7 @@ TEST(KillSoak, EveryKillLeavesTheLastCompletedSave) {
     int kills = 0, finished = 0, lostWins = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(75);
     while (kills < kKills && std::chrono::steady_clock::now() < deadline) {
-        const pid_t pid = Start(program, dir / "data", script);
+        const pid_t pid = Start(program, dir / "data", script, dir / "errors.txt");
         ASSERT_GT(pid, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         kill(pid, SIGKILL);
@@ -103,7 +107,9 @@ TEST(KillSoak, EveryKillLeavesTheLastCompletedSave) {
         if (WIFSIGNALED(status)) {
             ++kills;
         } else {
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the scenario failed";
+            std::ifstream errors(dir / "errors.txt");
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "the scenario failed: " << std::string(std::istreambuf_iterator<char>(errors), {});
             ++finished;
         }
         SCOPED_TRACE("after kill " + std::to_string(kills));

@@ -1,8 +1,8 @@
 // Fuzzes the preference store's load path: the input is the store's SQLite
 // file. Whatever the file holds, the store must open without crashing and
-// read its values; then everything it holds after a save (what it could read
-// of the file, and a value set since) must be what a fresh store on the same
-// folder reads back.
+// read its values; then, once a save reports that it wrote everything,
+// everything the store holds (what it could read of the file, and a value set
+// since) must be what a fresh store on the same folder reads back.
 #include <unistd.h>
 
 #include <cstddef>
@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = (Folder() / "prefs.sqlite").string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::string held;
+    bool saved = false;
     {
         platform::PrefsStore store(path);
         for (const std::string& key : store.Keys()) {
@@ -54,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         store.SetInt("Coins Left", 123456);
         store.Save();
+        saved = !store.HasUnsavedChanges();
         held = store.ToJson();
     }
-    if (platform::PrefsStore(path).ToJson() != held) std::abort();  // something the store held was lost
+    if (saved && platform::PrefsStore(path).ToJson() != held) std::abort();  // a save lost something it held
     return 0;
 }

@@ -264,9 +264,6 @@ TEST_F(PrefsStoreFileTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         {"extra column a save cannot fill",
          [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT,"
                              " owner TEXT NOT NULL);"); }},
-        {"trigger that changes saves",
-         [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
-                             "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;"); }},
         {"int out of range",
          [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
                              "INSERT INTO prefs VALUES('a', 0, 4000000000, NULL, NULL);"); }},

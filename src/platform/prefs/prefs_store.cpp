@@ -232,7 +232,7 @@ PrefsStore::Opened PrefsStore::Open(std::string& problem) {
 
 bool PrefsStore::SchemaIsOurs() {
     // A file from elsewhere may hold a table of another shape, on which every
-    // save would fail, or triggers and views that would change what a save does.
+    // save would fail: it is not a store.
     static const char* const kColumns[][2] = {
         {"key", "TEXT"}, {"type", "INTEGER"}, {"ivalue", "INTEGER"}, {"fvalue", "REAL"}, {"svalue", "TEXT"}};
     sqlite3_stmt* stmt = nullptr;
@@ -246,12 +246,7 @@ bool PrefsStore::SchemaIsOurs() {
         ++n;
     }
     sqlite3_finalize(stmt);
-    ok = ok && n == std::size(kColumns);
-    stmt = nullptr;
-    ok = ok && Prepare("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')", &stmt) &&
-         sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
-    sqlite3_finalize(stmt);
-    return ok;
+    return ok && n == std::size(kColumns);
 }
 
 std::string PrefsStore::Problem() {

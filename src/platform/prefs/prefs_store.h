@@ -84,7 +84,7 @@ private:
     /// Opens the file, checks it and loads every row it can. Damaged: the rows
     /// were read but the file fails the check; Unreadable: the connection is closed.
     Opened Open(std::string& problem);
-    /// Whether the file's prefs table has the store's columns, and no trigger or view.
+    /// Whether the file's prefs table has the store's columns.
     bool SchemaIsOurs();
     /// The first problem the full check of the file finds; empty when it is sound.
     std::string Problem();
