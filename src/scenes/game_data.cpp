@@ -1,11 +1,15 @@
 #include "scenes/game_data.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
 #include <set>
 
+#include "platform/render/picture_library.h"
+#include "scenes/art/theme_art.h"
 #include "scenes/config_error.h"
 #include "scenes/config_node.h"
 
@@ -47,6 +51,24 @@ std::vector<GameData::Reward> ReadRewards(const ConfigNode& node, size_t minCoun
     for (size_t i = 0; i < n; ++i)
         out.push_back({node[i]["probability"].Float(0, 1000), node[i]["multiPlexer"].Int(0, 1000)});
     return out;
+}
+
+/// The pictures a machine's file may name: the art of every machine.
+const platform::PictureLibrary& MachinePictures() {
+    static const platform::PictureLibrary library = [] {
+        platform::PictureLibrary lib;
+        for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
+        return lib;
+    }();
+    return library;
+}
+
+/// The name of a machine picture (listed in data/pictures.md).
+std::string ReadPicture(const ConfigNode& node) {
+    std::string name = node.String();
+    if (!MachinePictures().Has(name))
+        node.Fail("\"" + ConfigNode::Printable(name) + "\" is not a picture of the machines (see data/pictures.md)");
+    return name;
 }
 
 void ReadLines(GameData& d, const std::string& dir) {
@@ -121,6 +143,31 @@ void ReadPanels(GameData& d, const std::string& dir) {
         w["slices"].Fail("needs at least one slice with a probability above 0");
 }
 
+void ReadBonus(GameData& d, const std::string& dir) {
+    ConfigNode root = ConfigNode::Load(dir + "/bonus.json");
+    ConfigNode e = root["egypt"];
+    GameData::EgyptBonus& egypt = d.egyptBonus;
+    egypt.tries = e["tries"].Int(0, 100);
+    egypt.fadePower = e["fadePower"].Float(0.001f, 1);
+    egypt.blurFadeDelay = e["blurFadeDelay"].Float(0, 1);
+    egypt.buttonFadeDelay = e["buttonFadeDelay"].Float(0, 1);
+    egypt.randomDisplayDelay = e["randomDisplayDelay"].Float(0.11f, 5);
+    egypt.randomDisplayIncrement = e["randomDisplayIncrement"].Float(0.001f, 1);
+    egypt.introFrameDelay = e["introFrameDelay"].Float(0.01f, 1);
+
+    ConfigNode segments = root["casinoWheel"]["segments"];
+    const size_t n = segments.ArraySize(1, 64);
+    float turn = 0;
+    for (size_t i = 0; i < n; ++i) {
+        GameData::WheelSegment s;
+        s.name = segments[i]["name"].String();
+        s.degrees = segments[i]["degrees"].Float(1, 360);
+        turn += s.degrees;
+        d.casinoWheel.push_back(s);
+    }
+    if (std::fabs(turn - 360) > 0.01f) segments.Fail("the segments' degrees must add up to 360, not " + std::to_string(turn));
+}
+
 void ReadTutorial(GameData& d, const std::string& dir) {
     ConfigNode root = ConfigNode::Load(dir + "/tutorial.json");
     ConfigNode texts = root["instructionText"];
@@ -142,9 +189,9 @@ void ReadTheme(GameData& d, const std::string& dir, game::Themes theme) {
     // only where a bonus round exists: elsewhere a bonus line could not end.
     size_t count = GameData::HasBonusRound(theme) ? 12 : 11;
     symbols.ArraySize(count, count);
-    for (size_t i = 0; i < count; ++i) t.symbols.push_back(symbols[i].String());
-    t.backdrop = root["backdrop"].String();
-    t.reelFrame = root["reelFrame"].String();
+    for (size_t i = 0; i < count; ++i) t.symbols.push_back(ReadPicture(symbols[i]));
+    t.backdrop = ReadPicture(root["backdrop"]);
+    t.reelFrame = ReadPicture(root["reelFrame"]);
     ConfigNode pay = root["payTable"];
     for (size_t i = 0; i < 9; ++i) t.items[i] = ReadPayRows(pay["item" + std::to_string(i + 1)], 5, kMaxMultiplier);
     // Leading wilds pay from two on: rows for 5, 4, 3 and 2 wilds.
@@ -166,6 +213,7 @@ GameData GameData::Load(const std::string& dir) {
     ReadRanks(d, dir);
     ReadPanels(d, dir);
     ReadTutorial(d, dir);
+    ReadBonus(d, dir);
     for (int i = 0; i < game::kThemeCount; ++i) ReadTheme(d, dir, static_cast<game::Themes>(i));
     return d;
 }
