@@ -27,6 +27,7 @@
 #include "lobby/tutorial_scroller.h"
 #include "lobby/ui_manager_script.h"
 #include "lobby/ui_panel_controller.h"
+#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/box_collider.h"
@@ -189,14 +190,14 @@ void BuildThemePanel(Lobby& lobby, const game::SoundFxManager& fx) {
     rank.HideLevel3 = LockedCard(two, game::Themes::Zombie, L::kCardX[2], 5);
 
     // The two mini games share the last slot of page 2.
-    const Vector3 mini{L::kCardSize.x, 2.3f, 0};
+    const Vector3 mini{L::kCardSize.x, 2.38f, 0};
     struct Mini {
         const char* name;
         const char* scene;
         const char* picture;
         float y;
-    } minis[] = {{"Ladder Button", "Ladder Game", "lobby/mini_ladder", 1.23f},
-                 {"Area Capture Button", "Area Capture Game", "lobby/mini_area", -1.23f}};
+    } minis[] = {{"Ladder Button", "Ladder Game", "lobby/mini_ladder", 1.27f},
+                 {"Area Capture Button", "Area Capture Game", "lobby/mini_area", -1.27f}};
     for (const Mini& m : minis) {
         Button* b = MakeUiButton(m.name, two, {L::kCardX[3], m.y, 0}, mini, m.picture);
         auto* loader = b->gameObject()->AddComponent<game::LoadSCene>();
@@ -216,8 +217,8 @@ void BuildThemePanel(Lobby& lobby, const game::SoundFxManager& fx) {
             (screen->*turn)();
         });
     };
-    arrow("Page1 Button", -7.05f, "lobby/arrow_left", &game::MainScreen::PageOne);
-    arrow("Page2 Button", 7.05f, "lobby/arrow_right", &game::MainScreen::PageTwo);
+    arrow("Page1 Button", -7.1f, "lobby/arrow_left", &game::MainScreen::PageOne);
+    arrow("Page2 Button", 7.1f, "lobby/arrow_right", &game::MainScreen::PageTwo);
 }
 
 void BuildTitle() {
@@ -247,33 +248,37 @@ void BuildFlyingCoins() {
     }
 }
 
-/// The bottom bar's first three slots: bonus coins, how to play, backgrounds.
+/// The bottom bar: bonus coins, how to play, backgrounds, avatars.
 struct BottomBarTargets {
     GameObject* howToPlay;
     GameObject* backgroundPicker;
+    GameObject* iconPicker;
 };
 void BuildBottomBar(Lobby& lobby, const BottomBarTargets& targets) {
     GameObject* bar = MakeObject("Bottom Bar", nullptr, {0, 0, L::kBarsZ});
     lobby.bottomBar = bar->transform();
-    Transform* t = bar->transform();
-    MakeSprite("Bottom Bar Backing", t, {0, L::kBottomBarY - 0.08f, 0.05f}, {15, 1.4f, 0}, "lobby/bottom_bar");
-    auto at = [](int slot) { return Vector3{L::kBarSlotX[slot], L::kBottomBarY, 0}; };
-    TapButton("Bonus Button", t, at(0), L::kBarButton, "lobby/button_green", "BONUS",
-              [reskin = lobby.reskin] { reskin->BonusCoinPanel(); });
-    Button* help = CaptionedButton("How To Play Button", t, at(1), L::kBarButton, "lobby/button_blue", "HOW TO PLAY");
+    MakeSprite("Bottom Bar Backing", bar->transform(), {0, L::kBottomBarY - 0.08f, 0.05f}, {15, 1.4f, 0}, "lobby/bottom_bar");
+    AddBarButton(lobby, "Bonus Button", "lobby/button_green", "BONUS")->AddListener([reskin = lobby.reskin] {
+        reskin->BonusCoinPanel();
+    });
+    auto opener = [&lobby](const char* name, const char* picture, const char* caption, GameObject* panel) {
+        Button* b = AddBarButton(lobby, name, picture, caption);
+        auto* manager = b->gameObject()->AddComponent<game::PanelManager>();
+        manager->panel = panel;
+        b->AddListener([manager] {
+            game::PlaySound(&game::SoundFxManager::buttonTapSound);
+            manager->ShowPanel();
+        });
+    };
+    Button* help = AddBarButton(lobby, "How To Play Button", "lobby/button_blue", "HOW TO PLAY");
     auto* helpPanel = help->gameObject()->AddComponent<game::UIPanelController>();
     helpPanel->panel = targets.howToPlay;
     help->AddListener([helpPanel] {
         game::PlaySound(&game::SoundFxManager::buttonTapSound);
         helpPanel->OpenPanel();
     });
-    Button* bg = CaptionedButton("Backgrounds Button", t, at(2), L::kBarButton, "lobby/button_purple", "BACKGROUND");
-    auto* bgPanel = bg->gameObject()->AddComponent<game::PanelManager>();
-    bgPanel->panel = targets.backgroundPicker;
-    bg->AddListener([bgPanel] {
-        game::PlaySound(&game::SoundFxManager::buttonTapSound);
-        bgPanel->ShowPanel();
-    });
+    opener("Backgrounds Button", "lobby/button_purple", "BACKGROUND", targets.backgroundPicker);
+    opener("Avatars Button", "lobby/button_purple", "AVATAR", targets.iconPicker);
 }
 
 /// The settings overlay: profile, options and top-ten pages behind three tabs.
@@ -517,6 +522,17 @@ void BuildConnectivityNotice() {
 
 }  // namespace
 
+Button* AddBarButton(Lobby& lobby, const std::string& name, const std::string& picture, const std::string& caption) {
+    if (lobby.barButtons.size() >= static_cast<size_t>(L::kBarButtons))
+        Log::Warning("the lobby's bottom bar holds " + std::to_string(L::kBarButtons) + " buttons; '" + name + "' overlaps");
+    Button* b = CaptionedButton(name, lobby.bottomBar, {0, L::kBottomBarY, 0}, L::kBarButton, picture, caption);
+    lobby.barButtons.push_back(b);
+    const float first = -L::kBarStep * static_cast<float>(lobby.barButtons.size() - 1) / 2;
+    for (size_t i = 0; i < lobby.barButtons.size(); ++i)
+        lobby.barButtons[i]->transform()->SetLocalPosition({first + L::kBarStep * static_cast<float>(i), L::kBottomBarY, 0});
+    return b;
+}
+
 void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     // Creation order is waking order: the rank shows its number before the
     // pickers read it, and the lobby's screen exists before its buttons.
@@ -541,7 +557,7 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     game::GameIconChanger* profileAvatar = BuildSettings(lobby, iconPicker.panel, bgPicker.panel, howToPlay, resetConfirmation);
     BuildBonusCoinPanel(lobby);
     BuildRewardDialogs(lobby);
-    BuildBottomBar(lobby, {howToPlay, bgPicker.panel});
+    BuildBottomBar(lobby, {howToPlay, bgPicker.panel, iconPicker.panel});
 
     auto* bgSelector = MakeObject("Background Selector", nullptr)->AddComponent<game::BackgroundSelector>();
     bgSelector->backgrounds = backgrounds;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
 #include "scenes/scene_harness.h"
@@ -81,6 +82,7 @@ TEST(MachineCommands, DocumentedExamplesRun) {
         std::ostringstream out, err;
         app::ScenarioRunner runner(h.world, out, err);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineLobbyCommands(runner, h.world);
         EXPECT_EQ(runner.RunFile(entry.path().string()), 0) << entry.path() << ": " << err.str();
     }
     EXPECT_GT(seen, 0);
