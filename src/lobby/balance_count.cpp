@@ -16,9 +16,10 @@ void CountBalanceTo(platform::GameObject* owner, int32_t& shown, int32_t target,
     shown = Game::noOfCoinsLeft;
     platform::TweenOptions options;
     options.ease = platform::Ease::linear;
-    // The count ends exactly on the new balance, which a float step misses above 2^24.
-    options.onComplete = [&shown, target, refresh] {
-        shown = target;
+    // The count ends exactly on the balance, which a float step misses above
+    // 2^24; a bet taken while it counted is part of that balance.
+    options.onComplete = [&shown, refresh] {
+        shown = Game::noOfCoinsLeft;
         refresh();
     };
     platform::World::Current().tweens().Value(

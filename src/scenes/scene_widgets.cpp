@@ -37,6 +37,13 @@ TextMesh* MakeText(const std::string& name, Transform* parent, Vector3 local, co
     return t;
 }
 
+GameObject* MakeBlocker(const std::string& name, Transform* parent, float z) {
+    // The view is 15 x 10 world units; the pick area reaches past its edges.
+    GameObject* go = MakeObject(name, parent, {0, 0, z});
+    go->AddComponent<BoxCollider>()->size = {16, 11, 0};
+    return go;
+}
+
 AudioSource* MakeSound(const std::string& name, Transform* parent, const std::string& clip, bool loop) {
     auto* source = MakeObject(name, parent)->AddComponent<AudioSource>();
     source->clip = clip;
@@ -46,7 +53,7 @@ AudioSource* MakeSound(const std::string& name, Transform* parent, const std::st
 
 GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
                        const std::string& picture, Component* target, const std::string& method,
-                       const std::string& caption) {
+                       const std::string& caption, float captionSize) {
     SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
     GameObject* go = sprite->gameObject();
     go->AddComponent<BoxCollider>()->size = size;
@@ -58,7 +65,8 @@ GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local
     press->clickedMaterial = pressed;
     if (!caption.empty()) {
         TextStyle style;
-        style.fontSize = size.y * 0.4f;
+        // By default the caption's glyphs are 0.4 of the button's height.
+        style.fontSize = captionSize > 0 ? captionSize : size.y * 0.4f;
         style.size = {size.x, size.y, 0};
         style.bold = true;
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bonus/wheel_game.h"
+#include "platform/found.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_renderer.h"
 #include "presentation/game_effects.h"
@@ -41,7 +42,7 @@ TEST(Pictures, TheArtListNamesEveryPictureTheMachinesAndTheLobbyShow) {
         SceneHarness h;
         h.LoadGamePlay(static_cast<game::Themes>(t));
         std::vector<platform::Template> templates;
-        auto& fx = *game::GameEffects::instance;
+        auto& fx = testing_support::Found(game::GameEffects::instance.get(), "the effects");
         for (auto* tmpl : {&fx.bigWinPrefeb, &fx.superbigWinPrefeb, &fx.jeckPotPrefeb, &fx.freeSpinPopupPrefeb,
                            &fx.bonusPopupPrefeb, &fx.spacialWinEffectPrefeb, &fx._2XPopupPrefeb, &fx._3XPopupPrefeb,
                            &fx._4XPopupPrefeb, &fx._5XPopupPrefeb})
