@@ -1,6 +1,5 @@
 #include "scenes/main_menu_scene.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -51,15 +50,9 @@ namespace {
 
 const Color kLockGrey{0.75f, 0.75f, 0.82f, 1};
 
-// The choices of the two pickers: name, and the rank from which each opens
-// (choices 5 to 9 open from rank index - 3).
+// The names of the two pickers' choices (choices 5 and 6 open at levels 2 and 3).
 const char* const kBackgroundNames[kLobbyBackgrounds] = {"ROYAL", "EMERALD", "OCEAN", "SUNSET", "NEON", "GALAXY", "GOLD RUSH"};
 const char* const kIconNames[kLobbyIcons] = {"STAR", "CHERRY", "HORSESHOE", "SEVEN", "GEM", "BELL", "CROWN"};
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void BuildCamera() {
     GameObject* go = MakeObject("Main Camera", nullptr, {0, 0, -10});
@@ -143,7 +136,7 @@ TopBarParts BuildTopBar(Lobby& lobby, const GameData& data) {
 
 GameObject* ThemeCard(Transform* page, game::Themes theme, float x, int index) {
     const std::string name(game::ThemeName(theme));
-    Button* b = MakeUiButton(name + " Button", page, {x, 0, 0}, L::kCardSize, "lobby/theme_" + Lower(name));
+    Button* b = MakeUiButton(name + " Button", page, {x, 0, 0}, L::kCardSize, "lobby/theme_" + game::ThemeKey(theme));
     auto* item = b->gameObject()->AddComponent<game::ThemeItem>();
     item->myTheme = theme;
     item->myItemIndex = index;
@@ -154,9 +147,7 @@ GameObject* ThemeCard(Transform* page, game::Themes theme, float x, int index) {
 GameObject* LockedCard(Transform* page, game::Themes theme, float x, int rank) {
     GameObject* go = MakeSprite(std::string(game::ThemeName(theme)) + " Locked", page, {x, 0, 0}, L::kCardSize,
                                 "lobby/theme_locked")->gameObject();
-    std::string title(game::ThemeName(theme));
-    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    MakeText(std::string(game::ThemeName(theme)) + " Locked Name", go->transform(), {0, -0.75f, -0.01f}, title,
+    MakeText(std::string(game::ThemeName(theme)) + " Locked Name", go->transform(), {0, -0.75f, -0.01f}, game::ThemeTitle(theme),
              Style(0.5f, {2.6f, 0.7f, 0}, kLockGrey, true));
     MakeText(std::string(game::ThemeName(theme)) + " Locked Text", go->transform(), {0, -1.45f, -0.01f},
              "REACH LEVEL " + std::to_string(rank), Style(0.28f, {2.6f, 0.5f, 0}, kGold, true));

@@ -6,6 +6,7 @@
 #include "lobby_fixture.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/toggle.h"
+#include "slots/rank.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST(ReskinUITest, BonusRoundWinShowsThePrize) {
     reskin->BonusRounWin("12,500");
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(reskin->bonuswinsText->text, "12,500");
+}
+
+TEST(ReskinUITest, BonusCoinOutsideTheLobbyPaysOnceAndClosesWithoutAHud) {
+    platform::World world;
+    game::Game::RestoreStartValues();
+    platform::GameObject* manager = world.CreateGameObject("RankManager");
+    manager->AddComponent<game::Rank>()->bonusCoinReward = 700;
+    game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();
+    platform::GameObject* panel = world.CreateGameObject("Bonus Coin");
+    reskin->bonusCoin = panel;
+    reskin->RecieveBonusCoin();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50700);
+    EXPECT_EQ(world.prefs().GetInt("Coins Left", 0), 50700);
+    EXPECT_FALSE(panel->activeSelf()) << "an open panel would pay again";
 }
 
 }  // namespace
