@@ -53,7 +53,8 @@ TEST_F(LobbyTest, TheCongratulationPaysOnceAndReloadsHalfASecondLater) {
     SetBalance(2000);
     OpenLobby();
     h.Object("Video Offer").SetActive(false);
-    game::MainScreen* before = game::MainScreen::instance.get();
+    // A handle to the lobby before: it reads empty once the lobby is built again.
+    platform::Ref<game::MainScreen> before = game::MainScreen::instance;
     game::RewardCoinsPanel* panel = game::RewardCoinsPanel::Instance();
     ASSERT_NE(panel, nullptr);
     game::MainScreen::instance->HideThemePanel();
@@ -65,9 +66,9 @@ TEST_F(LobbyTest, TheCongratulationPaysOnceAndReloadsHalfASecondLater) {
     EXPECT_TRUE(h.Active("ThemesPanel"));
     EXPECT_FALSE(h.Press("Congratulation OK Button"));
     h.Run(0.4);
-    EXPECT_EQ(game::MainScreen::instance.get(), before);
+    EXPECT_TRUE(before);
     h.Run(0.2);
-    EXPECT_NE(game::MainScreen::instance.get(), before);
+    EXPECT_FALSE(before);
     EXPECT_EQ(ActiveScene(), "Main Menu");
     EXPECT_EQ(game::Game::noOfCoinsLeft, 2500);
     EXPECT_EQ(prefs.GetInt("Coins Left", 0), 2500);
@@ -107,9 +108,9 @@ TEST_F(LobbyTest, BonusCoinDialogsPayTheirAmount) {
         ASSERT_TRUE(script->CallByName(c.operation));
         EXPECT_EQ(game::Game::noOfCoinsLeft, 2300);
         EXPECT_EQ(dialog->activeSelf(), !c.closes);
-        game::MainScreen* before = game::MainScreen::instance.get();
+        platform::Ref<game::MainScreen> before = game::MainScreen::instance;
         h.Run(0.6);
-        EXPECT_EQ(game::MainScreen::instance.get() != before, c.closes) << "the lobby reloads after an OK";
+        EXPECT_EQ(!before, c.closes) << "the lobby reloads after an OK";
     }
 }
 
