@@ -12,6 +12,10 @@ SHOTS=(
   "lobby_page2.txt        lobby_page2.png       0.2"
   "lobby_settings.txt     lobby_settings.png    0.2"
   "machine_card_gamble.txt machine_card_gamble.png 0.2"
+  "egypt_bonus.txt        egypt_bonus.png       0.2"
+  "casino_wheel.txt       casino_wheel.png      0.2"
+  "ladder.txt             ladder.png            0.2"
+  "area_capture.txt       area_capture.png      0.2"
 )
 dir="$("$root/scripts/build.sh" release slots)"
 data="$(mktemp -d)"
