@@ -115,6 +115,18 @@ TEST_F(LobbyTest, PageButtonsSlideThePagesAsAnimations) {
     EXPECT_FLOAT_EQ(strip->localPosition().x, 0);
 }
 
+TEST_F(LobbyTest, MiniGameCardsOpenTheirScenesByName) {
+    for (auto [button, scene] : {std::pair{"Ladder Button", "Ladder Game"}, {"Area Capture Button", "Area Capture Game"}}) {
+        SCOPED_TRACE(button);
+        OpenLobby();
+        Tap("Page2 Button");
+        h.Run(0.6);
+        Tap(button);
+        h.Frames(1);
+        EXPECT_EQ(ActiveScene(), scene);
+    }
+}
+
 TEST_F(LobbyTest, TheBackKeyQuits) {
     OpenLobby();
     auto& input = static_cast<platform::HeadlessInput&>(world.inputBackend());
