@@ -18,6 +18,25 @@ namespace {
 
 using namespace platform;
 
+/// Times the drawing of one frame after another (the frame's own work is not
+/// timed), once two seconds of frames have warmed the caches.
+void MeasureFrames(benchmark::State& state, World& world) {
+    sdl::SdlOffscreen img(scenes::GameArt());
+    for (int i = 0; i < 120; ++i) {
+        world.Frame(world.fixedStep());
+        img.Render(world);
+    }
+    const long before = img.texturesCreated();
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Frame(world.fixedStep());
+        state.ResumeTiming();
+        img.Render(world);
+    }
+    state.counters["textures_per_frame"] =
+        benchmark::Counter(static_cast<double>(img.texturesCreated() - before) / static_cast<double>(state.iterations()));
+}
+
 void BM_RenderGamePlayFrame(benchmark::State& state) {
     World world;
     game::Game::RestoreStartValues();
@@ -33,20 +52,7 @@ void BM_RenderGamePlayFrame(benchmark::State& state) {
     input.Push({InputEvent::Type::PointerDown, x, y});
     input.Push({InputEvent::Type::PointerUp, x, y});
     world.RunFor(4.4);  // reels stopped, lines evaluated, the animation running
-    sdl::SdlOffscreen img(scenes::GameArt());
-    for (int i = 0; i < 120; ++i) {  // warm the caches over two seconds of animation
-        world.Frame(world.fixedStep());
-        img.Render(world);
-    }
-    const long before = img.texturesCreated();
-    for (auto _ : state) {
-        state.PauseTiming();
-        world.Frame(world.fixedStep());
-        state.ResumeTiming();
-        img.Render(world);
-    }
-    state.counters["textures_per_frame"] =
-        benchmark::Counter(static_cast<double>(img.texturesCreated() - before) / static_cast<double>(state.iterations()));
+    MeasureFrames(state, world);
 }
 BENCHMARK(BM_RenderGamePlayFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -66,20 +72,7 @@ void BM_RenderLobbyFrame(benchmark::State& state, bool settingsOpen) {
     }
     // Past the welcome's flying coins: the lobby at rest, its title glow and floating coins moving.
     world.RunFor(9);
-    sdl::SdlOffscreen img(scenes::GameArt());
-    for (int i = 0; i < 120; ++i) {
-        world.Frame(world.fixedStep());
-        img.Render(world);
-    }
-    const long before = img.texturesCreated();
-    for (auto _ : state) {
-        state.PauseTiming();
-        world.Frame(world.fixedStep());
-        state.ResumeTiming();
-        img.Render(world);
-    }
-    state.counters["textures_per_frame"] =
-        benchmark::Counter(static_cast<double>(img.texturesCreated() - before) / static_cast<double>(state.iterations()));
+    MeasureFrames(state, world);
 }
 BENCHMARK_CAPTURE(BM_RenderLobbyFrame, idle, false)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_RenderLobbyFrame, settings_open, true)->Unit(benchmark::kMillisecond)->MinTime(3);
