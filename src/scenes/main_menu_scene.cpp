@@ -572,6 +572,10 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
 
     BuildConnectivityNotice();
     MakeObject("Click Logger", nullptr)->AddComponent<game::ClickBlocker>();
+    // Further panels attach here, one builder each taking the Lobby: a button
+    // joins the bottom bar through AddBarButton or takes the top bar's free
+    // slot, a panel goes under lobby.overlays, and a panel that takes the
+    // theme panel's place is swapped with lobby.themesPanel.
 }
 
 }  // namespace scenes
