@@ -73,9 +73,10 @@ game::SoundFxManager* BuildSounds() {
 /// The backgrounds, the first shown until the picker restores the saved one.
 std::vector<Ref<GameObject>> BuildBackgrounds() {
     GameObject* root = MakeObject("Background", nullptr, {0, 0, L::kBackgroundZ});
+    root->AddComponent<game::BreathingBackground>()->scaleIntensity = 0.015f;
     std::vector<Ref<GameObject>> out;
     for (int i = 0; i < kLobbyBackgrounds; ++i) {
-        GameObject* bg = MakeSprite("Background " + std::to_string(i), root->transform(), {}, {15, 10, 0},
+        GameObject* bg = MakeSprite("Background " + std::to_string(i), root->transform(), {}, {15.3f, 10.2f, 0},
                                     "lobby/background" + std::to_string(i))->gameObject();
         bg->SetActive(i == 0);
         out.emplace_back(bg);
