@@ -293,6 +293,11 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     auto showOnly = [profile, options, top10](GameObject* page) {
         for (GameObject* p : {profile, options, top10}) p->SetActive(p == page);
     };
+    // Each page carries the glow behind its own tab, so the open page's tab stands out.
+    const float tabX[3] = {-3.2f, 0, 3.2f};
+    GameObject* pages[3] = {profile, options, top10};
+    for (int i = 0; i < 3; ++i)
+        MakeSprite(pages[i]->name() + " Tab Glow", pages[i]->transform(), {tabX[i], 2.75f, 0}, {3.3f, 1.05f, 0}, "lobby/tab_glow");
     TapButton("Profile Tab", t, {-3.2f, 2.75f, -0.1f}, tab, "lobby/tab", "PROFILE", [showOnly, profile] { showOnly(profile); });
     CaptionedButton("Options Tab", t, {0, 2.75f, -0.1f}, tab, "lobby/tab", "OPTIONS")
         ->AddListener([r = &reskin] { r->BackButton(); });

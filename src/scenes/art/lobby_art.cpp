@@ -368,6 +368,12 @@ void AddLobbyArt(PictureLibrary& lib) {
     lib.Add("lobby/button_purple", K::Button(26, 8, H(0x8A2AC0), kGold, false));
     lib.Add("lobby/button_red", K::Button(26, 8, H(0xC0202A), kGold, false));
     lib.Add("lobby/tab", K::Button(24, 7, H(0x3A2A5A), kGold, false));
+    lib.Add("lobby/tab_glow", [] {
+        Picture p(32, 10);
+        p.Rect(0.5f, 0.5f, 31, 9, Paint::Radial(H(0xFFE070, 0.9f), H(0xFFB000, 0)), 4.5f);
+        p.Rect(1.2f, 1.2f, 29.6f, 7.6f, Paint::Stroke(H(0xFFF0A0), 0.8f), 3.8f);
+        return p;
+    }());
     lib.Add("lobby/switch_off", Switch(false));
     lib.Add("lobby/switch_on", Switch(true));
     lib.Add("lobby/dim", Dim());
