@@ -23,7 +23,7 @@ CLI::Validator ServerUrl() {
             }
             return "needs an address such as http://127.0.0.1:8470 (http:// or https:// and a host), got '" + url + "'";
         },
-        "URL");
+        "");
 }
 
 // Every option of the game program, in one place.

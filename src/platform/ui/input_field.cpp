@@ -6,7 +6,11 @@
 namespace platform {
 
 std::string InputField::DisplayText() const {
-    if (contentType == ContentType::Password) return std::string(text.size(), '*');
+    if (contentType == ContentType::Password) {
+        size_t characters = 0;  // one mark per character, not per UTF-8 byte
+        for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+        return std::string(characters, '*');
+    }
     return text;
 }
 
@@ -23,12 +27,18 @@ void InputField::EndEdit() {
     for (auto& fn : copy) World::Guard(this, "end of edit", [&] { fn(text); });
 }
 
+void InputField::ForceLabelUpdate() {
+    if (textComponent) textComponent->text = text.empty() ? placeholder : DisplayText();
+}
+
 void InputField::Update() {
+    ForceLabelUpdate();
     if (!focused_) return;
     Input& in = World::Current().input();
     if (!in.typedText().empty()) Type(in.typedText());
     if (in.GetKeyDown(KeyCode::Backspace) && !text.empty()) text.pop_back();
     if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Tab)) EndEdit();
+    ForceLabelUpdate();
 }
 
 }  // namespace platform
