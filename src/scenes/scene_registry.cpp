@@ -4,6 +4,7 @@
 
 #include "platform/scene/world.h"
 #include "scenes/game_play_scene.h"
+#include "scenes/leaderboard_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void RegisterAllScenes(platform::World& world, std::shared_ptr<const GameData> d
         auto theme = static_cast<game::Themes>(i);
         sm.Register(std::string(game::ThemeName(theme)) + " Theme", 3 + i, [data, theme] { BuildThemeScene(*data, theme); });
     }
+    sm.Register("Leaderboard", 12, BuildLeaderboardScene);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/button.h"
 #include "presentation/my_button_script.h"
 
 namespace scenes {
@@ -62,6 +63,35 @@ GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
     }
     return go;
+}
+
+GameObject* MakePressButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
+                            const std::string& picture, std::function<void()> onPress, const std::string& caption) {
+    SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
+    GameObject* go = sprite->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* button = go->AddComponent<Button>();
+    button->AddListener(std::move(onPress));
+    if (!caption.empty()) {
+        TextStyle style = Style(size.y * 0.42f, {size.x * 0.92f, size.y, 0}, Color::white(), true);
+        MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style)->sortingOrder = sprite->sortingOrder + 1;
+    }
+    return go;
+}
+
+InputField* MakeInputField(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
+                           const std::string& picture, const std::string& placeholder, InputField::ContentType type) {
+    SpriteRenderer* box = MakeSprite(name, parent, local, size, picture);
+    GameObject* go = box->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* field = go->AddComponent<InputField>();
+    field->placeholder = placeholder;
+    field->contentType = type;
+    TextStyle style = Style(size.y * 0.5f, {size.x * 0.94f, size.y, 0}, Color{0.92f, 0.88f, 1, 1});
+    style.alignment = TextAlign::Left;
+    field->textComponent = MakeText(name + " Text", go->transform(), {0, 0, -0.01f}, placeholder, style);
+    field->textComponent->sortingOrder = box->sortingOrder + 1;
+    return field;
 }
 
 }  // namespace scenes

@@ -1,11 +1,13 @@
 #pragma once
 // Small builders shared by the scene files: plain objects, pictures, texts,
 // sounds and pressable controls, each placed at a local position under a parent.
+#include <functional>
 #include <string>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
 #include "platform/ui/audio_source.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 
@@ -50,5 +52,17 @@ platform::AudioSource* MakeSound(const std::string& name, platform::Transform* p
 platform::GameObject* MakeButton(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                                  platform::Vector3 size, const std::string& picture, platform::Component* target,
                                  const std::string& method, const std::string& caption = "");
+
+/// A button of the menus: picture, pick area and a press that runs `onPress`,
+/// with an optional caption.
+platform::GameObject* MakePressButton(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                                      platform::Vector3 size, const std::string& picture, std::function<void()> onPress,
+                                      const std::string& caption = "");
+
+/// An input field with its box picture, a pick area that focuses it and a
+/// left-aligned label showing its text (masked for a password) or `placeholder`.
+platform::InputField* MakeInputField(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                                     platform::Vector3 size, const std::string& picture, const std::string& placeholder,
+                                     platform::InputField::ContentType type = platform::InputField::ContentType::Standard);
 
 }  // namespace scenes

@@ -27,6 +27,12 @@ void InputField::EndEdit() {
     for (auto& fn : copy) World::Guard(this, "end of edit", [&] { fn(text); });
 }
 
+void InputField::OnPointerClick() {
+    if (!interactable) return;
+    for (InputField* other : World::Current().FindObjectsOfType<InputField>(true)) other->focused_ = false;
+    focused_ = true;
+}
+
 void InputField::ForceLabelUpdate() {
     if (textComponent) textComponent->text = text.empty() ? placeholder : DisplayText();
 }

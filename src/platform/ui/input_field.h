@@ -32,7 +32,8 @@ public:
     /// Shows the current text in the label now.
     void ForceLabelUpdate();
 
-    void OnPointerClick() override { focused_ = interactable; }
+    /// Focuses this field and takes the focus from every other one.
+    void OnPointerClick() override;
     void Update() override;
 
 private:

@@ -4,6 +4,8 @@
 
 #include "platform/log/log.h"
 #include "scenes/art/common_art.h"
+#include "scenes/art/flag_art.h"
+#include "scenes/art/online_art.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/game_data.h"
 
@@ -19,6 +21,8 @@ const platform::PictureLibrary& GameArt() {
             platform::Log::Warning(std::string("pictures drawn without the game data: ") + e.what());
         }
         AddCommonArt(lib, data.get());
+        AddOnlineArt(lib);
+        AddFlagArt(lib);
         for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
         return lib;
     }();

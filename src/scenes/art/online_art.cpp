@@ -1,0 +1,86 @@
+#include "scenes/art/online_art.h"
+
+#include <string>
+
+#include "scenes/art/art_kit.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::Paint;
+using platform::Picture;
+using K = ArtKit;
+
+namespace {
+
+Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
+const Color kInk = H(0x140C08);
+
+/// A medal: a ribbon and a disc of `metal` with the place number.
+Picture Medal(Color metal, const std::string& place) {
+    Picture p(100, 100);
+    p.Polygon({{30, 0}, {46, 0}, {58, 40}, {42, 40}}, Paint::Fill(H(0xC0282D)));
+    p.Polygon({{70, 0}, {54, 0}, {42, 40}, {58, 40}}, Paint::Fill(H(0x2455B8)));
+    p.Circle(50, 64, 34, Paint::Radial(K::Shade(metal, 0.45f), K::Shade(metal, -0.3f)).Outline(K::Shade(metal, -0.55f), 3));
+    p.Polygon(K::Star(50, 64, 26, 20, 16), Paint::Fill(K::Alpha(Color::white(), 0.18f)));
+    K::Letters(p, place, 34, 44, 32, 40, Color::white(), K::Shade(metal, 0.2f), kInk, 2.5f);
+    return p;
+}
+
+/// A person's head and shoulders, the account marker.
+Picture Person(Color c) {
+    Picture p(100, 100);
+    p.Circle(50, 50, 48, Paint::Radial(K::Shade(c, 0.3f), K::Shade(c, -0.4f)).Outline(kInk, 3));
+    p.Circle(50, 38, 16, Paint::Fill(Color::white()));
+    p.Polygon({{22, 80}, {30, 62}, {50, 56}, {70, 62}, {78, 80}, {50, 88}}, Paint::Fill(Color::white()));
+    return p;
+}
+
+Picture Field() {
+    Picture p(400, 60);
+    p.Rect(2, 2, 396, 56, Paint::Vertical(H(0x0E0818), H(0x241A36)).Outline(H(0xB08AE0), 3), 12);
+    return p;
+}
+
+Picture Row() {
+    Picture p(600, 40);
+    p.Rect(1, 1, 598, 38, Paint::Fill(H(0x2A1C44)).Outline(H(0x7A5AB0), 1.5f), 8);
+    p.Rect(4, 3, 592, 14, Paint::Fill(K::Alpha(Color::white(), 0.07f)), 6);
+    return p;
+}
+
+Picture Backdrop() {
+    Picture p(150, 100);
+    p.Rect(0, 0, 150, 100, Paint::Radial(H(0x3A1260), H(0x0A0414)));
+    for (int i = 0; i < 5; ++i) p.Polygon(K::Star(15.0f + i * 30, 8, 4, 1.6f, 5), Paint::Fill(H(0xFFD24A, 0.35f)));
+    return p;
+}
+
+}  // namespace
+
+void AddOnlineArt(platform::PictureLibrary& lib) {
+    lib.Add("online/backdrop", Backdrop());
+    lib.Add("online/panel", K::Panel(300, 200, H(0x3A2458), H(0x1A0E2A), H(0xFFD24A), 10));
+    lib.Add("online/bar", K::Panel(400, 40, H(0x2A1840), H(0x140A22), H(0xB08AE0), 6));
+    lib.Add("online/list", K::Panel(300, 200, H(0x140A22), H(0x0A0414), H(0x7A5AB0), 5));
+    lib.Add("online/field", Field());
+    for (auto [name, base, rim] : {std::tuple{"online/button", H(0x8A3AD0), H(0xFFD24A)},
+                                   std::tuple{"online/button_green", H(0x2A9A4A), H(0xD8FFD0)},
+                                   std::tuple{"online/button_red", H(0xB8283A), H(0xFFD0D0)}}) {
+        lib.Add(name, K::Button(240, 60, base, rim, false));
+        lib.Add(std::string(name) + "_pressed", K::Button(240, 60, base, rim, true));
+    }
+    lib.Add("online/icon", Person(H(0x5A7AD8)));
+    lib.Add("online/icon_green", Person(H(0x2AB84A)));
+    lib.Add("online/row", Row());
+    lib.Add("online/flag_frame", [] {
+        Picture p(64, 44);
+        p.Rect(0, 0, 64, 44, Paint::Fill(H(0x000000, 0.6f)), 4);
+        return p;
+    }());
+    lib.Add("online/medal_gold", Medal(H(0xFFC83A), "1"));
+    lib.Add("online/medal_silver", Medal(H(0xC8CCD8), "2"));
+    lib.Add("online/medal_bronze", Medal(H(0xC87A3A), "3"));
+}
+
+}  // namespace scenes
