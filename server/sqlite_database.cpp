@@ -1,0 +1,116 @@
+#include "server/sqlite_database.h"
+
+#include <sqlite3.h>
+
+#include "server/storage_error.h"
+
+namespace server {
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        std::string what = "cannot open the database " + file.string() + ": " +
+                           (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        sqlite3_close(db_);
+        throw StorageError(what);
+    }
+    try {
+        // Another process (an operator command) may hold the lock for a moment.
+        sqlite3_busy_timeout(db_, 5000);
+        Execute("PRAGMA journal_mode=WAL");
+        Execute("PRAGMA synchronous=NORMAL");
+        Execute("PRAGMA foreign_keys=ON");
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+void SqliteDatabase::Fail(const std::string& what) const {
+    throw StorageError(what + ": " + sqlite3_errmsg(db_));
+}
+
+void SqliteDatabase::Execute(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(std::string("sqlite: ") + sql);
+}
+
+void SqliteDatabase::Transaction(const std::function<void(SqlConnection&)>& work) {
+    std::lock_guard lock(mutex_);
+    Execute("BEGIN IMMEDIATE");
+    try {
+        work(*this);
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteDatabase::MigrationTransaction(const std::function<void(SqlConnection&)>& work) {
+    // BEGIN IMMEDIATE already keeps every other writer out.
+    Transaction(work);
+}
+
+sqlite3_stmt* SqliteDatabase::Statement(std::string_view sql) {
+    auto found = statements_.find(sql);
+    if (found != statements_.end()) return found->second;
+    // SQLite numbers its parameters ?1, ?2, ...; the shared queries use $1, $2, ...
+    std::string text(sql);
+    for (char& c : text)
+        if (c == '$') c = '?';
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                           nullptr) != SQLITE_OK)
+        Fail("sqlite: cannot prepare a statement");
+    statements_.emplace(std::string(sql), statement);
+    return statement;
+}
+
+std::vector<SqlRow> SqliteDatabase::Query(std::string_view sql, const std::vector<SqlParam>& params) {
+    sqlite3_stmt* statement = Statement(sql);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        int index = static_cast<int>(i) + 1;
+        int rc = SQLITE_OK;
+        if (auto* number = std::get_if<std::int64_t>(&params[i])) {
+            rc = sqlite3_bind_int64(statement, index, *number);
+        } else if (auto* text = std::get_if<std::string>(&params[i])) {
+            rc = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        } else {
+            rc = sqlite3_bind_null(statement, index);
+        }
+        if (rc != SQLITE_OK) Fail("sqlite: cannot bind a parameter");
+    }
+    std::vector<SqlRow> rows;
+    for (;;) {
+        int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(statement);
+            Fail("sqlite: statement failed");
+        }
+        SqlRow row;
+        int columns = sqlite3_column_count(statement);
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
+                row.emplace_back();
+            } else {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                row.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+}  // namespace server
