@@ -47,18 +47,25 @@ void BuildBar(AccountController* c, Transform* parent, Vector3 at) {
     greenImage->size = {0.72f, 0.72f, 0};
     greenImage->sortingOrder = 1;
     c->IconImageGreen = green;
-    TextStyle name = Style(0.36f, {3.6f, 0.7f, 0}, Color::white(), true);
+    TextStyle name = Style(0.36f, {3.4f, 0.7f, 0}, Color::white(), true);
     name.alignment = TextAlign::Left;
-    c->usernameText = MakeText("Username Text", t, {-4.4f, 0, 0}, "Guest", name);
+    c->usernameText = MakeText("Username Text", t, {-4.5f, 0, 0}, "Guest", name);
 
-    GameObject* login = MakePressButton("Login Button", t, {-0.9f, 0, 0}, {2.2f, 0.62f, 0}, "online/button",
+    GameObject* login = MakePressButton("Login Button", t, {-1.1f, 0, 0}, {2.2f, 0.62f, 0}, "online/button",
                                         Call(c, &AccountController::LogButton), "Login");
     c->loginButton = login->GetComponent<Button>();
     c->loginBtnText = login->transform()->Find("Login Button Caption")->gameObject()->GetComponent<TextMesh>();
-    MakePressButton("Leaderboard Button", t, {1.8f, 0, 0}, {2.8f, 0.62f, 0}, "online/button_green",
+    MakePressButton("Account Button", t, {1.4f, 0, 0}, {2.2f, 0.62f, 0}, "online/button",
+                    [c = Ref<AccountController>(c)] {
+                        if (!c) return;
+                        if (c->LoginPanel) c->LoginPanel->SetActive(true);
+                        if (c->ThemesPanel) c->ThemesPanel->SetActive(false);
+                    },
+                    "Account");
+    MakePressButton("Leaderboard Button", t, {3.9f, 0, 0}, {2.6f, 0.62f, 0}, "online/button_green",
                     Call(c, &AccountController::GoToLeaderboard), "Leaderboard");
 
-    GameObject* position = MakeObject("Leaderboard Position", t, {4.6f, 0, 0});
+    GameObject* position = MakeObject("Leaderboard Position", t, {6.0f, 0, 0});
     auto* widget = position->AddComponent<game::MapSceneLeaderboard>();
     GameObject* crown = MakeObject("Position Icon", position->transform(), {-0.75f, 0, 0});
     auto* crownImage = crown->AddComponent<Image>();
@@ -70,9 +77,9 @@ void BuildBar(AccountController* c, Transform* parent, Vector3 at) {
     greenMarkImage->sprite = "online/icon_green";
     greenMarkImage->size = {0.5f, 0.5f, 0};
     widget->GreenIconImage = greenMark;
-    TextStyle pos = Style(0.34f, {1.6f, 0.6f, 0}, kGold, true);
+    TextStyle pos = Style(0.34f, {1.0f, 0.6f, 0}, kGold, true);
     pos.alignment = TextAlign::Left;
-    widget->leaderboardPositionText = MakeText("Position Text", position->transform(), {0.3f, 0, 0}, "NA", pos);
+    widget->leaderboardPositionText = MakeText("Position Text", position->transform(), {0.25f, 0, 0}, "NA", pos);
     c->leaderboardPositionText = widget->leaderboardPositionText;
 }
 
