@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "lobby/coins_update.h"
 #include "online/online_game.h"
+#include "platform/world_pump.h"
 #include "platform/prefs/prefs_store.h"
 #include "server/server_process.h"
 #include "server/test_database.h"
@@ -198,6 +200,31 @@ TEST_F(AccountControllerTest, APasswordLeftAmongThePreferencesMovesToTheCredenti
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("moved-pass"), std::string::npos);
+}
+
+TEST_F(AccountControllerTest, WhileLoggedInTheCountingBalanceIsSubmittedAndTheLastValueIsTheFinalOne) {
+    Start();
+    Register(server_test::TestDatabase::UniqueEmail("coins"), "secret-6", "Cole");
+    game->world.BeginBatch();
+    platform::GameObject* go = game->world.CreateGameObject("Coins");
+    auto* display = go->AddComponent<game::CoinsUpdate>();
+    display->texMesh = go->AddComponent<platform::TextMesh>();
+    game->world.EndBatch();
+    game->Frames(1);
+    display->CoinsLerb(777'777);
+    game->world.RunFor(0.6);  // the half-second count, a submission each frame
+    ASSERT_TRUE(game->Settle());
+    EXPECT_NE(game->LogText().find("hereeeee"), std::string::npos);
+    EXPECT_NE(game->LogText().find("Successufull leaderboard sent"), std::string::npos);
+    std::vector<platform::LeaderboardEntry> entries;
+    bool done = false;
+    auto& backend = game->world.services().Get<platform::BackendClient>();
+    backend.GetLeaderboard("CoinsRanking", 0, 100, [&](const auto& e) { entries = e, done = true; }, nullptr);
+    ASSERT_TRUE(testing_support::PumpUntil(game->world, [&] { return done; }));
+    std::optional<int32_t> sent;
+    for (const auto& e : entries)
+        if (e.playerId == backend.PlayerId()) sent = e.value;
+    EXPECT_EQ(sent, 777'777);
 }
 
 TEST_F(AccountControllerTest, RecoveryMailIsSentForTheTypedAddress) {
