@@ -16,7 +16,7 @@ using game::AccountController;
 
 namespace {
 
-constexpr Vector3 kButton = {2.7f, 0.62f, 0};
+constexpr Vector3 kButton = {2.8f, 0.62f, 0};
 constexpr Color kSoft = {0.85f, 0.8f, 1, 1};
 
 /// A press that runs an operation of the controller, if it still exists.
@@ -87,8 +87,8 @@ void BuildLoginPanel(AccountController* c, Transform* parent, Vector3 at) {
     GameObject* panel = MakeObject("LoginPanel", parent, at);
     c->LoginPanel = panel;
     Transform* t = panel->transform();
-    MakeSprite("Login Panel Frame", t, {0, 0, 0.05f}, {10, 8.4f, 0}, "online/panel");
-    MakeText("Login Panel Title", t, {0, 3.55f, 0}, "ACCOUNT", Style(0.55f, {6, 0.8f, 0}, kGold, true));
+    MakeSprite("Login Panel Frame", t, {0, 0, 0.05f}, {10, 8.0f, 0}, "online/panel");
+    MakeText("Login Panel Title", t, {0, 3.4f, 0}, "ACCOUNT", Style(0.55f, {6, 0.8f, 0}, kGold, true));
 
     const Vector3 field = {6.0f, 0.62f, 0};
     Label("Email Label", t, {-3.95f, 2.6f, 0}, "E-mail");
@@ -124,7 +124,7 @@ void BuildLoginPanel(AccountController* c, Transform* parent, Vector3 at) {
     c->messageText = MakeText("Message Text", t, {0, -1.5f, 0}, "", message);
 
     // Closing the panel brings the theme panel back.
-    MakePressButton("Close Login Panel Button", t, {4.35f, 3.55f, 0}, {0.8f, 0.62f, 0}, "online/button_red",
+    MakePressButton("Close Login Panel Button", t, {4.35f, 3.4f, 0}, {0.8f, 0.62f, 0}, "online/button_red",
                     [c = Ref<AccountController>(c)] {
                         if (!c) return;
                         if (c->LoginPanel) c->LoginPanel->SetActive(false);
@@ -134,15 +134,15 @@ void BuildLoginPanel(AccountController* c, Transform* parent, Vector3 at) {
 
     // The account-deletion request: a prepared e-mail to the support, and the
     // panel that asks once for the address the account uses.
-    MakeText("Deletion Title", t, {0, -2.2f, 0}, "Delete my online account", Style(0.3f, {6, 0.5f, 0}, kSoft));
+    MakeText("Deletion Title", t, {0, -2.15f, 0}, "Delete my online account", Style(0.3f, {6, 0.5f, 0}, kSoft));
     GameObject* mail = MakeObject("Email Button Host", t);
     auto* emailButton = mail->AddComponent<game::EmailButton>();
-    MakePressButton("Email Button", t, {3.0f, -2.95f, 0}, kButton, "online/button_red",
+    MakePressButton("Email Button", t, {3.0f, -2.85f, 0}, kButton, "online/button_red",
                     [b = Ref<game::EmailButton>(emailButton)] {
                         if (b) b->OpenEmailClient();
                     },
                     "E-mail support");
-    GameObject* ask = MakeObject("Email Submission Panel", t, {-1.5f, -2.95f, 0});
+    GameObject* ask = MakeObject("Email Submission Panel", t, {-1.5f, -2.85f, 0});
     auto* submission = ask->AddComponent<game::EmailSubmission>();
     submission->hide1 = ask;
     submission->emailInput = MakeInputField("Email Submission Input", ask->transform(), {-0.9f, 0, 0}, {4.0f, 0.62f, 0},
@@ -171,7 +171,7 @@ void BuildPushNotice(Transform* parent, Vector3 local) {
     auto* push = host->AddComponent<game::PushMessagingController>();
     TextStyle token = Style(0.22f, {3, 0.4f, 0}, Color{0.7f, 0.9f, 0.7f, 1});
     token.alignment = TextAlign::Right;
-    push->deviceToken = MakeText("Device Token Text", host->transform(), {5.6f, -8.9f, 0}, "", token);
+    push->deviceToken = MakeText("Device Token Text", host->transform(), {5.6f, 0.55f, 0}, "", token);
     TextMesh* notice = MakeText("Push Notice", host->transform(), {0, 0, 0}, "",
                                 Style(0.34f, {12, 0.6f, 0}, Color{1, 0.95f, 0.7f, 1}, true));
     notice->gameObject()->SetActive(false);

@@ -16,7 +16,7 @@ namespace scenes {
 
 struct AccountPanelPlace {
     platform::Vector3 bar = {0, -4.45f, -1};  // centre of the account bar
-    platform::Vector3 panel = {0, 0, -2};     // centre of the login panel
+    platform::Vector3 panel = {0, 0.3f, -2};  // centre of the login panel
 };
 
 /// Builds the panel under `parent`; `themesPanel` is the lobby's theme panel it swaps with.

@@ -73,7 +73,7 @@ GameObject* MakePressButton(const std::string& name, Transform* parent, Vector3 
     auto* button = go->AddComponent<Button>();
     button->AddListener(std::move(onPress));
     if (!caption.empty()) {
-        TextStyle style = Style(size.y * 0.42f, {size.x * 0.92f, size.y, 0}, Color::white(), true);
+        TextStyle style = Style(size.y * 0.4f, {size.x * 0.9f, size.y, 0}, Color::white(), true);
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style)->sortingOrder = sprite->sortingOrder + 1;
     }
     return go;

@@ -52,7 +52,7 @@ Picture Row() {
 Picture Backdrop() {
     Picture p(150, 100);
     p.Rect(0, 0, 150, 100, Paint::Radial(H(0x3A1260), H(0x0A0414)));
-    for (int i = 0; i < 5; ++i) p.Polygon(K::Star(15.0f + i * 30, 8, 4, 1.6f, 5), Paint::Fill(H(0xFFD24A, 0.35f)));
+    for (int i = 0; i < 4; ++i) p.Polygon(K::Star(9.0f + i * 44, 94, 3, 1.2f, 5), Paint::Fill(H(0xFFD24A, 0.25f)));
     return p;
 }
 
