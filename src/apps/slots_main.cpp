@@ -7,6 +7,7 @@
 
 #include "apps/support/app_options.h"
 #include "apps/support/game_session.h"
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "apps/support/online_commands.h"
 #include "apps/support/scenario_runner.h"
@@ -61,7 +62,11 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+<<<<<<< HEAD
         app::DefineOnlineCommands(runner, *world);
+=======
+        app::DefineLobbyCommands(runner, *world);
+>>>>>>> main
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {
             world->Quit();

@@ -37,13 +37,13 @@ void PushMessagingController::OnMessageReceived(const std::string& sender, const
     platform::Log::Info("Received a new message from: " + sender);
     if (!noticeText) return;
     noticeText->text = e.title.empty() ? e.body : e.body.empty() ? e.title : e.title + ": " + e.body;
-    noticeText->gameObject()->SetActive(true);
+    if (notice) notice->SetActive(true);
     CancelInvoke("HideNotice");
     Invoke("HideNotice", noticeSeconds);
 }
 
 void PushMessagingController::HideNotice() {
-    if (noticeText) noticeText->gameObject()->SetActive(false);
+    if (notice) notice->SetActive(false);
 }
 
 }  // namespace game

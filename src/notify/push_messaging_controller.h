@@ -15,7 +15,8 @@ namespace game {
 class PushMessagingController : public platform::Component {
 public:
     platform::Ref<platform::Text> deviceToken;
-    /// The notice line for incoming messages, hidden between them.
+    /// The notice for incoming messages, hidden between them, and its text.
+    platform::Ref<platform::GameObject> notice;
     platform::Ref<platform::Text> noticeText;
     float noticeSeconds = 5;
 

@@ -35,7 +35,7 @@ TEST(PushMessagingControllerTest, AMessageFromTheServiceIsShownForAFewSecondsAnd
             continue;
         }
         ASSERT_TRUE(PumpUntil(game.world, [&] { return game.Active("Push Notice"); }));
-        EXPECT_EQ(game.Text("Push Notice"), "Daily gift: Your coins are waiting");
+        EXPECT_EQ(game.Text("Push Notice Text"), "Daily gift: Your coins are waiting");
         EXPECT_NE(game.LogText().find("Received a new message from: slots-server"), std::string::npos);
         game.world.RunFor(5.1);
         EXPECT_FALSE(game.Active("Push Notice"));

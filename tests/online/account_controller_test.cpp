@@ -55,8 +55,8 @@ protected:
 
 TEST_F(AccountControllerTest, AFirstStartIsAGuestAndSendsNothing) {
     OnlineGame& g = Start();
-    EXPECT_EQ(g.Text("Username Text"), "Guest");
-    EXPECT_EQ(g.Text("Login Button Caption"), "Login");
+    EXPECT_EQ(g.Text("Account Name Text"), "Guest");
+    EXPECT_EQ(g.Text("Account Login Button Caption"), "Login");
     EXPECT_EQ(g.InFlight(), 0u);
     EXPECT_NE(g.LogText().find("Needs login/register"), std::string::npos);
     EXPECT_FALSE(g.Active("Account Icon"));
@@ -73,7 +73,7 @@ TEST_F(AccountControllerTest, RegistrationNeedsSixCharactersAndLogsInAgainAtTheN
     const std::string email = server_test::TestDatabase::UniqueEmail("reg");
     Start();
     Register(email, "abcde", "Rita");
-    EXPECT_EQ(game->Text("Message Text"), "Password too short!");
+    EXPECT_EQ(game->Text("Account Message Text"), "Password too short!");
     EXPECT_EQ(game->InFlight(), 0u);
     EXPECT_FALSE(AccountController::HasLogedIn);
 
@@ -82,8 +82,8 @@ TEST_F(AccountControllerTest, RegistrationNeedsSixCharactersAndLogsInAgainAtTheN
     ASSERT_TRUE(game->Press("Register Button"));
     ASSERT_TRUE(game->Settle());
     EXPECT_TRUE(AccountController::HasLogedIn);
-    EXPECT_EQ(game->Text("Message Text"), "Registered and logged in");
-    EXPECT_EQ(game->Text("Username Text"), "Rita");
+    EXPECT_EQ(game->Text("Account Message Text"), "Registered and logged in");
+    EXPECT_EQ(game->Text("Account Name Text"), "Rita");
     EXPECT_FALSE(game->Active("LoginPanel"));
     EXPECT_TRUE(game->Active("ThemesPanel"));
     const std::string log = game->LogText();
@@ -99,15 +99,15 @@ TEST_F(AccountControllerTest, RegistrationNeedsSixCharactersAndLogsInAgainAtTheN
 
     // The device refuses a second registration.
     Register(server_test::TestDatabase::UniqueEmail("reg2"), "abcdef", "Other");
-    EXPECT_EQ(game->Text("Message Text"), "You already have registered account: " + email);
+    EXPECT_EQ(game->Text("Account Message Text"), "You already have registered account: " + email);
 
     // The next start logs in by itself, with the display name the service keeps.
     Start();
     EXPECT_FALSE(AccountController::HasLogedIn);  // not before the answer
     ASSERT_TRUE(game->Settle());
     EXPECT_TRUE(AccountController::HasLogedIn);
-    EXPECT_EQ(game->Text("Login Button Caption"), "Logout");
-    EXPECT_EQ(game->Text("Username Text"), "Rita");
+    EXPECT_EQ(game->Text("Account Login Button Caption"), "Logout");
+    EXPECT_EQ(game->Text("Account Name Text"), "Rita");
     EXPECT_NE(game->LogText().find("Successful login!"), std::string::npos);
 }
 
@@ -117,7 +117,7 @@ TEST_F(AccountControllerTest, OnlyTheLogButtonLogsOutSoThatTheNextStartLogsInAga
         bool logsInAgain;
         const char* message;
     };
-    const Case cases[] = {{"Login Button", true, ""},
+    const Case cases[] = {{"Account Login Button", true, ""},
                           {"Logout Button", false, "Logged out."},
                           {"Clear Credentials Button", false, "All credentials cleared."}};
     for (const Case& c : cases) {
@@ -131,14 +131,14 @@ TEST_F(AccountControllerTest, OnlyTheLogButtonLogsOutSoThatTheNextStartLogsInAga
         OpenLoginPanel();
         ASSERT_TRUE(game->Press("Panel Login Button"));
         ASSERT_TRUE(game->Settle());
-        ASSERT_EQ(game->Text("Message Text"), "Logged in!");
+        ASSERT_EQ(game->Text("Account Message Text"), "Logged in!");
         EXPECT_EQ(game->world.prefs().GetInt("isLogin"), 1);
         OpenLoginPanel();
         ASSERT_TRUE(game->Press(c.control));
         ASSERT_TRUE(game->Settle());
         EXPECT_FALSE(AccountController::HasLogedIn);
-        EXPECT_EQ(game->Text("Login Button Caption"), "Login");
-        if (*c.message) EXPECT_EQ(game->Text("Message Text"), c.message);
+        EXPECT_EQ(game->Text("Account Login Button Caption"), "Login");
+        if (*c.message) EXPECT_EQ(game->Text("Account Message Text"), c.message);
 
         Start();
         ASSERT_TRUE(game->Settle());
@@ -155,29 +155,29 @@ TEST_F(AccountControllerTest, TheDisplayNameChangesOnlyWhenItIsNewAndNotEmpty) {
     game->Type("Username Input", "Nina");
     OpenLoginPanel();
     ASSERT_TRUE(game->Press("Update Username Button"));
-    EXPECT_EQ(game->Text("Message Text"), "Username is already up-to-date!");
+    EXPECT_EQ(game->Text("Account Message Text"), "Username is already up-to-date!");
     EXPECT_EQ(game->InFlight(), 0u);
 
     game->Type("Username Input", "Nina Two");
     ASSERT_TRUE(game->Press("Update Username Button"));
     ASSERT_TRUE(game->Settle());
-    EXPECT_EQ(game->Text("Message Text"), "Username updated successfully!");
-    EXPECT_EQ(game->Text("Username Text"), "Nina Two");
+    EXPECT_EQ(game->Text("Account Message Text"), "Username updated successfully!");
+    EXPECT_EQ(game->Text("Account Name Text"), "Nina Two");
     EXPECT_EQ(AccountController::username, "Nina Two");
     EXPECT_EQ(game->world.prefs().GetString("Username"), "Nina Two");
 
     game->Type("Username Input", "");
     AccountController::instance->UpdateUsername();
-    EXPECT_EQ(game->Text("Message Text"), "Username cannot be empty!");
+    EXPECT_EQ(game->Text("Account Message Text"), "Username cannot be empty!");
     EXPECT_EQ(game->InFlight(), 0u);
 
     // What the service refuses is shown as the service words it.
     game->Type("Username Input", std::string(200, 'x'));
     ASSERT_TRUE(game->Press("Update Username Button"));
     ASSERT_TRUE(game->Settle());
-    EXPECT_NE(game->Text("Message Text"), "Username updated successfully!");
-    EXPECT_FALSE(game->Text("Message Text").empty());
-    EXPECT_EQ(game->Text("Username Text"), "Nina Two");
+    EXPECT_NE(game->Text("Account Message Text"), "Username updated successfully!");
+    EXPECT_FALSE(game->Text("Account Message Text").empty());
+    EXPECT_EQ(game->Text("Account Name Text"), "Nina Two");
 }
 
 TEST_F(AccountControllerTest, APasswordLeftAmongThePreferencesMovesToTheCredentialStorageOnce) {
@@ -235,7 +235,7 @@ TEST_F(AccountControllerTest, RecoveryMailIsSentForTheTypedAddress) {
     game->Type("Email Input", email);
     ASSERT_TRUE(game->Press("Reset Password Button"));
     ASSERT_TRUE(game->Settle());
-    EXPECT_EQ(game->Text("Message Text"), "Password reset email sent!");
+    EXPECT_EQ(game->Text("Account Message Text"), "Password reset email sent!");
 }
 
 }  // namespace

@@ -58,16 +58,16 @@ TEST(AccountServiceFailuresTest, DownSlowOrGarbageLeavesAGuestWithTheMessageAndF
         }
         game.Frames(1);
         EXPECT_EQ(game.InFlight(), 0u);
-        EXPECT_EQ(game.Text("Message Text"), c.message);
+        EXPECT_EQ(game.Text("Account Message Text"), c.message);
         EXPECT_FALSE(AccountController::HasLogedIn);
-        EXPECT_EQ(game.Text("Username Text"), "Guest");
+        EXPECT_EQ(game.Text("Account Name Text"), "Guest");
         if (std::string(c.name) == "slow") EXPECT_GT(frames, 100);  // the wait never held a frame up
         // The automatic login of a returning player fails the same way.
         AccountController::instance->email = c.email;
         AccountController::instance->password = "secret-1";
         AccountController::instance->LoginStart();
         ASSERT_TRUE(game.Settle());
-        EXPECT_EQ(game.Text("Message Text"), c.message);
+        EXPECT_EQ(game.Text("Account Message Text"), c.message);
         EXPECT_FALSE(AccountController::HasLogedIn);
     }
 }

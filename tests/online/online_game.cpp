@@ -15,12 +15,9 @@
 #include "platform/services/http_backend_client.h"
 #include "platform/services/http_push_channel.h"
 #include "platform/ui/box_collider.h"
-#include "platform/ui/camera.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "scenes/account_panel.h"
 #include "scenes/scene_registry.h"
-#include "scenes/scene_widgets.h"
 
 namespace testing_support {
 
@@ -33,17 +30,6 @@ World::Options WorldOptions(const std::filesystem::path& dataDir) {
     o.prefsPath = (dataDir / "prefs.sqlite").string();
     o.seed = 1;
     return o;
-}
-
-// The lobby as far as the account needs it: a camera, the theme panel and the account panel.
-void BuildAccountLobby() {
-    GameObject* cam = World::Current().CreateGameObject("Main Camera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->orthographicSize = 5;
-    GameObject* themes = scenes::MakeObject("ThemesPanel", nullptr);
-    scenes::MakeText("Themes Title", themes->transform(), {0, 2, 0}, "THEMES");
-    scenes::BuildAccountPanel(nullptr, themes);
-    scenes::BuildPushNotice(nullptr);
 }
 
 }  // namespace
@@ -76,7 +62,6 @@ OnlineGame::OnlineGame(const std::filesystem::path& dataDir, const std::string& 
     world.services().Set<PushMessaging>(std::make_shared<HttpPushChannel>(serverUrl, world.mainThread(), push));
     world.services().Set<CredentialStore>(CredentialStore::ForDesktop(dataDir.string()));
     scenes::RegisterAllScenes(world);
-    if (!world.scenes().IsRegistered("Main Menu")) world.scenes().Register("Main Menu", 1, BuildAccountLobby);
 }
 
 OnlineGame::~OnlineGame() { world.Quit(); }

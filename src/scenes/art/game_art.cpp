@@ -4,8 +4,12 @@
 
 #include "platform/log/log.h"
 #include "scenes/art/common_art.h"
+<<<<<<< HEAD
 #include "scenes/art/flag_art.h"
 #include "scenes/art/online_art.h"
+=======
+#include "scenes/art/lobby_art.h"
+>>>>>>> main
 #include "scenes/art/theme_art.h"
 #include "scenes/game_data.h"
 
@@ -24,6 +28,7 @@ const platform::PictureLibrary& GameArt() {
         AddOnlineArt(lib);
         AddFlagArt(lib);
         for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
+        AddLobbyArt(lib);
         return lib;
     }();
     return library;
