@@ -62,11 +62,8 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
-<<<<<<< HEAD
         app::DefineOnlineCommands(runner, *world);
-=======
         app::DefineLobbyCommands(runner, *world);
->>>>>>> main
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {
             world->Quit();

@@ -1,11 +1,8 @@
 #include "lobby/coins_update.h"
 
 #include "core/game.h"
-<<<<<<< HEAD
-#include "online/account_controller.h"
-=======
 #include "lobby/balance_count.h"
->>>>>>> main
+#include "online/account_controller.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "presentation/format_thousands.h"

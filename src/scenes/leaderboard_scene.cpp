@@ -5,7 +5,7 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
-#include "scenes/scene_widgets.h"
+#include "scenes/lobby_widgets.h"
 
 namespace scenes {
 
@@ -89,11 +89,10 @@ void BuildLeaderboardScene() {
     GameObject* board = w.CreateGameObject("Leaderboard");
     auto* leaderboard = board->AddComponent<game::Leaderboard>();
     leaderboard->messageText = MakeText("Message Text", nullptr, {0, 3.72f, 0}, "", Style(0.34f, {12, 0.5f, 0}));
-    MakePressButton("Back Button", nullptr, {-6.1f, 4.4f, 0}, {2.2f, 0.7f, 0}, "online/button",
-                    [board = Ref<game::Leaderboard>(leaderboard)] {
-                        if (board) board->GoToMainMenu();
-                    },
-                    "Back");
+    TapButton("Back Button", nullptr, {-6.1f, 4.4f, 0}, {2.2f, 0.7f, 0}, "lobby/button_blue", "BACK",
+              [board = Ref<game::Leaderboard>(leaderboard)] {
+                  if (board) board->GoToMainMenu();
+              });
 
     GameObject* view = MakeObject("Scroll View", nullptr, {0, kListY, 0});
     auto* scroll = view->AddComponent<ScrollRect>();

@@ -41,7 +41,7 @@ TEST(OnlineCommandsTest, ARegistrationScriptWaitsForTheServiceAndNeverPrintsTheP
 
     // Refused lines name what is wrong.
     for (const auto& [line, message] : std::vector<std::pair<std::string, std::string>>{
-             {"type \"Username Text\" x", "'Account Name Text' is not an input field"},
+             {"type \"Leaderboard Button\" x", "'Leaderboard Button' is not an input field"},
              {"type Nowhere x", "no object named 'Nowhere'"},
              {"online-wait 0", "online-wait needs seconds between 0 and 600"},
              {"type \"Email Input\"", "'type' takes 2 argument(s)"}}) {

@@ -4,12 +4,9 @@
 
 #include "platform/log/log.h"
 #include "scenes/art/common_art.h"
-<<<<<<< HEAD
 #include "scenes/art/flag_art.h"
-#include "scenes/art/online_art.h"
-=======
 #include "scenes/art/lobby_art.h"
->>>>>>> main
+#include "scenes/art/online_art.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/game_data.h"
 
