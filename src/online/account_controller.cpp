@@ -1,7 +1,7 @@
 #include "online/account_controller.h"
 
 #include "core/coins.h"
-#include "lobby/coins_update.h"
+#include "core/game.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
@@ -126,7 +126,7 @@ void AccountController::OnLoginSuccessStart(const platform::LoginResult& result)
     SavePrefs(email, password, result.profile.displayName);
     username = result.profile.displayName;
     SetText(usernameText, username);
-    SendLeaderboard(CoinsUpdate::coins);
+    SendLeaderboard(Game::noOfCoinsLeft);
 }
 
 void AccountController::LoginButton() {
@@ -150,7 +150,7 @@ void AccountController::OnLoginSuccess(const platform::LoginResult& result) {
     SetText(loginBtnText, "Logout");
     username = result.profile.displayName;
     SetText(usernameText, username);
-    SendLeaderboard(CoinsUpdate::coins);
+    SendLeaderboard(Game::noOfCoinsLeft);
     SetActive(LoginPanel, false);
     SetActive(ThemesPanel, true);
     SetIcons(HasLogedIn);
@@ -190,7 +190,7 @@ void AccountController::OnRegisterSuccess() {
     Log::Info("Registration success");
     SavePrefs(InputText(emailInput), InputText(passwordInput));
     SetText(usernameText, InputText(usernameInput));
-    SendLeaderboard(CoinsUpdate::coins);
+    SendLeaderboard(Game::noOfCoinsLeft);
     SetActive(LoginPanel, false);
     SetActive(ThemesPanel, true);
     LoginStart();

@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include "lobby/coins_update.h"
+#include "core/game.h"
 #include "online/account_controller.h"
 #include "online/map_scene_leaderboard.h"
 #include "online/online_game.h"
@@ -64,7 +64,9 @@ protected:
     void RegisterAndOpen(std::int32_t balance, const std::string& name = "Lea") {
         game = std::make_unique<OnlineGame>(data.path, server->BaseUrl());
         game->OpenLobby();
-        game::CoinsUpdate::coins = balance;
+        // The lobby has no coin display: what is submitted is the balance itself.
+        game::Game::noOfCoinsLeft = balance;
+        game::Game::SaveGameSettings();
         ASSERT_TRUE(game->Press("Account Button"));
         game->Type("Email Input", server_test::TestDatabase::UniqueEmail("lb"));
         game->Type("Password Input", "secret-1");
