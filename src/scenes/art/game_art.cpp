@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/log/log.h"
+#include "scenes/art/bonus_art.h"
 #include "scenes/art/common_art.h"
 #include "scenes/art/flag_art.h"
 #include "scenes/art/lobby_art.h"
@@ -22,6 +23,7 @@ const platform::PictureLibrary& GameArt() {
             platform::Log::Warning(std::string("pictures drawn without the game data: ") + e.what());
         }
         AddCommonArt(lib, data.get());
+        AddBonusArt(lib, data.get());
         AddOnlineArt(lib);
         AddFlagArt(lib);
         for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
