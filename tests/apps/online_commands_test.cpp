@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include "apps/support/lobby_commands.h"
+#include "platform/ui/text.h"
 
 #include "online/online_game.h"
 #include "server/server_process.h"
@@ -49,6 +53,26 @@ TEST(OnlineCommandsTest, ARegistrationScriptWaitsForTheServiceAndNeverPrintsTheP
         EXPECT_EQ(runner.RunText(line, "bad.txt"), 2) << line;
         EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
     }
+}
+
+TEST(OnlineCommandsTest, TheDocumentedLeaderboardExampleEndsOnTheRegisteredPlayersRow) {
+    server_test::ServerProcess server;
+    TempFolder data;
+    OnlineGame game(data.path, server.BaseUrl());
+    std::ostringstream out, err;
+    app::ScenarioRunner runner(game.world, out, err);
+    app::DefineOnlineCommands(runner, game.world);
+    app::DefineLobbyCommands(runner, game.world);
+    const auto example =
+        std::filesystem::path(SLOTS_DATA_DIR).parent_path() / "docs" / "examples" / "online" / "leaderboard.txt";
+    ASSERT_EQ(runner.RunFile(example.string()), 0) << err.str();
+    EXPECT_EQ(game.world.scenes().GetActiveScene().name, "Leaderboard");
+    auto rows = game.Object("Content").transform()->children();
+    ASSERT_EQ(rows.size(), 1u);
+    auto texts = rows[0]->gameObject()->GetComponentsInChildren<platform::Text>();
+    EXPECT_EQ(texts[0]->text, " 1");
+    EXPECT_EQ(texts[1]->text, "You");
+    EXPECT_EQ(texts[2]->text, "5,500,000 ");
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ void DefineOnlineCommands(ScenarioRunner& runner, platform::World& world) {
                 return "online-wait needs seconds between 0 and 600, got '" + args[0] + "'";
         }
         auto& backend = world.services().Get<platform::BackendClient>();
+        // Components built by the last command send their requests on their first frame.
+        world.Frame(world.fixedStep());
+        world.Frame(world.fixedStep());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
         while (backend.InFlight() > 0 || world.mainThread()->pending() > 0) {
             if (std::chrono::steady_clock::now() > deadline)
