@@ -23,6 +23,7 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kStatistic = "CoinsRanking";
+constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 constexpr std::int64_t kMaxLeaderboardStart = 10000;
 constexpr std::int64_t kMaxLeaderboardPage = 100;
 constexpr int kMaxPushWait = 30;
@@ -123,6 +124,13 @@ ApiError DeadLink() {
     return ApiError(410, "link_expired", "This recovery link has expired or was already used. Please ask for a new one.");
 }
 
+// The token of an "Authorization: Bearer <token>" header, or nothing.
+std::string BearerToken(const httplib::Request& req) {
+    std::string header = req.get_header_value("Authorization");
+    constexpr std::string_view kBearer = "Bearer ";
+    return header.rfind(kBearer, 0) == 0 ? header.substr(kBearer.size()) : "";
+}
+
 bool FormPost(const httplib::Request& req) {
     return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
 }
@@ -157,6 +165,13 @@ Api::Api(Storage& storage, const Mailer& mailer, Settings settings)
       addressLogins_(kAddressPolicy) {}
 
 void Api::Bind(httplib::Server& http) {
+    std::size_t workers = settings_.threads + static_cast<std::size_t>(std::max(0, settings_.maxLongPolls));
+    http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    http.set_payload_max_length(kMaxBodyBytes);
+    http.set_read_timeout(10);
+    http.set_write_timeout(10);
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive_max_count(1000);
     auto route = [this](void (Api::*handler)(const httplib::Request&, httplib::Response&)) {
         return Guard([this, handler](const httplib::Request& req, httplib::Response& res) { (this->*handler)(req, res); });
     };
@@ -213,10 +228,7 @@ std::string Api::ClientAddress(const httplib::Request& req) const {
 }
 
 std::int64_t Api::Authenticate(const httplib::Request& req) {
-    std::string header = req.get_header_value("Authorization");
-    constexpr std::string_view kBearer = "Bearer ";
-    if (header.rfind(kBearer, 0) != 0) throw Unauthorized();
-    std::string token = header.substr(kBearer.size());
+    std::string token = BearerToken(req);
     if (!SecretToken::WellFormed(token)) throw Unauthorized();
     auto account = storage_.SessionAccount(SecretToken::Hash(token), NowMicros());
     if (!account) throw Unauthorized();
@@ -288,8 +300,7 @@ void Api::Login(const httplib::Request& req, httplib::Response& res) {
 
 void Api::Logout(const httplib::Request& req, httplib::Response& res) {
     Authenticate(req);
-    std::string token = req.get_header_value("Authorization").substr(7);
-    storage_.DeleteSession(SecretToken::Hash(token));
+    storage_.DeleteSession(SecretToken::Hash(BearerToken(req)));
     SendJson(res, json::object());
 }
 

@@ -34,12 +34,14 @@ public:
         std::chrono::seconds recoveryLifetime{3600};
         double requestsPerSecond = 30;  // per client address; 0 for no limit
         double burst = 200;
+        std::size_t threads = 16;       // for requests other than push polls
         int maxLongPolls = 64;          // push polls held open at once
         std::string trustedProxy;       // its X-Forwarded-For names the client
     };
 
     Api(Storage& storage, const Mailer& mailer, Settings settings);
 
+    // Sets up the server (threads, limits, routes) to answer with this API.
     void Bind(httplib::Server& http);
     // Ends the push polls that are waiting, so that a stop does not wait for them.
     void Stop() { stopping_ = true; }

@@ -20,6 +20,9 @@ public:
     // Runs work in one transaction: committed when work returns, rolled back
     // when it throws (the exception goes on to the caller).
     virtual void Transaction(const std::function<void(SqlConnection&)>& work) = 0;
+    // Runs work whose statements each stand alone (each is atomic by
+    // itself), without the cost of a transaction around them.
+    virtual void Autocommit(const std::function<void(SqlConnection&)>& work) = 0;
     // Like Transaction, and no other process migrates the schema meanwhile.
     virtual void MigrationTransaction(const std::function<void(SqlConnection&)>& work) = 0;
 };

@@ -1,8 +1,12 @@
 // Password hashes: argon2id through libsodium, at least 19 MiB of memory and
 // two passes, in libsodium's self-describing string form (salt included).
+// Only as many hashes run at once as the machine has cores, so that a flood
+// of logins cannot claim 19 MiB per request thread; the others wait.
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <semaphore>
 #include <string>
 
 namespace server {
@@ -22,6 +26,7 @@ public:
     void VerifyNothing(const std::string& password) const;
 
 private:
+    std::unique_ptr<std::counting_semaphore<>> slots_;
     std::string dummyHash_;
 };
 

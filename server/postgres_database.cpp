@@ -111,16 +111,17 @@ void PostgresDatabase::Release(std::unique_ptr<Connection> connection) {
     available_.notify_one();
 }
 
-void PostgresDatabase::Run(const std::function<void(SqlConnection&)>& work, bool migration) {
+void PostgresDatabase::Run(const std::function<void(SqlConnection&)>& work, Mode mode) {
     auto connection = Acquire();
+    bool transaction = mode != Mode::kAutocommit;
     try {
-        connection->Query("BEGIN", {});
-        if (migration) connection->Query(kMigrationLock, {});
+        if (transaction) connection->Query("BEGIN", {});
+        if (mode == Mode::kMigration) connection->Query(kMigrationLock, {});
         work(*connection);
-        connection->Query("COMMIT", {});
+        if (transaction) connection->Query("COMMIT", {});
     } catch (...) {
         try {
-            if (connection->Healthy()) connection->Query("ROLLBACK", {});
+            if (transaction && connection->Healthy()) connection->Query("ROLLBACK", {});
         } catch (const StorageError&) {
             connection.reset();
         }
@@ -130,8 +131,12 @@ void PostgresDatabase::Run(const std::function<void(SqlConnection&)>& work, bool
     Release(std::move(connection));
 }
 
-void PostgresDatabase::Transaction(const std::function<void(SqlConnection&)>& work) { Run(work, false); }
+void PostgresDatabase::Transaction(const std::function<void(SqlConnection&)>& work) { Run(work, Mode::kTransaction); }
 
-void PostgresDatabase::MigrationTransaction(const std::function<void(SqlConnection&)>& work) { Run(work, true); }
+void PostgresDatabase::Autocommit(const std::function<void(SqlConnection&)>& work) { Run(work, Mode::kAutocommit); }
+
+void PostgresDatabase::MigrationTransaction(const std::function<void(SqlConnection&)>& work) {
+    Run(work, Mode::kMigration);
+}
 
 }  // namespace server

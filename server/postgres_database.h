@@ -24,13 +24,15 @@ public:
     std::string Kind() const override { return "postgresql"; }
     std::string IdentityColumn() const override { return "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"; }
     void Transaction(const std::function<void(SqlConnection&)>& work) override;
+    void Autocommit(const std::function<void(SqlConnection&)>& work) override;
     void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
 
 private:
     class Connection;
     std::unique_ptr<Connection> Acquire();
     void Release(std::unique_ptr<Connection> connection);
-    void Run(const std::function<void(SqlConnection&)>& work, bool migration);
+    enum class Mode { kAutocommit, kTransaction, kMigration };
+    void Run(const std::function<void(SqlConnection&)>& work, Mode mode);
 
     std::string url_;
     std::size_t poolSize_;

@@ -29,7 +29,6 @@ struct Options {
     std::string listen = "127.0.0.1";
     int port = 8470;
     std::size_t dbPool = 8;
-    std::size_t threads = 16;
     std::string tlsCert;
     std::string tlsKey;
     std::string smtpUrl;
@@ -53,7 +52,22 @@ std::unique_ptr<server::Storage> OpenStorage(const Options& options) {
     return server::SqlStorage::Open(options.db, options.dataDir, options.dbPool);
 }
 
+// Settings that end up in mails and links are checked before anything starts.
+void CheckSettings(Options& options) {
+    const auto& from = options.api.mailFrom;
+    if (from.find('@') == std::string::npos || !server::InputRules::PrintableLength(from) ||
+        from.find_first_of(" <>\",;") != std::string::npos)
+        throw std::runtime_error("--mail-from must be a plain e-mail address");
+    auto& url = options.api.publicUrl;
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (!url.empty() && (!web || !server::InputRules::PrintableLength(url) || url.find(' ') != std::string::npos))
+        throw std::runtime_error("--public-url must be an http:// or https:// address");
+    server::InputRules::MessageText(options.api.senderId, "sender id", 128);
+}
+
 int Serve(Options& options) {
+    CheckSettings(options);
     // SIGTERM and SIGINT are taken by one thread with sigwait, so that no
     // handler runs inside a request; SIGPIPE from a closed client is ignored.
     sigset_t stopSignals;
@@ -77,18 +91,16 @@ int Serve(Options& options) {
     } else {
         http = std::make_unique<httplib::Server>();
     }
-    std::size_t workers = options.threads + static_cast<std::size_t>(std::max(0, options.api.maxLongPolls));
-    http->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-    http->set_payload_max_length(16 * 1024);
-    http->set_read_timeout(10);
-    http->set_write_timeout(10);
-
     int port = options.port == 0 ? http->bind_to_any_port(options.listen)
                                  : (http->bind_to_port(options.listen, options.port) ? options.port : -1);
     if (port <= 0)
         throw std::runtime_error("cannot listen on " + options.listen + " port " + std::to_string(options.port));
     std::string base = BaseUrl(options, port);
-    if (options.api.publicUrl.empty()) options.api.publicUrl = base;
+    if (options.api.publicUrl.empty()) {
+        options.api.publicUrl = base;
+        if (options.listen == "0.0.0.0" || options.listen == "::")
+            std::cerr << "slots-server: recovery links will point to " << base << "; set --public-url\n";
+    }
     server::Api api(*storage, mailer, options.api);
     api.Bind(*http);
 
@@ -156,10 +168,12 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of the SQLite file and the mail outbox")
         ->default_str(DefaultDataDir().string());
     app.add_option("--db", options.db, "Database: postgresql://... (default: SQLite in the data folder)");
-    app.add_option("--db-pool", options.dbPool, "PostgreSQL connections per process")->check(CLI::Range(1, 256));
+    app.add_option("--db-pool", options.dbPool, "PostgreSQL connections per process")
+        ->check(CLI::Range(1, 256))
+        ->capture_default_str();
     app.add_option("--listen", options.listen, "Address to listen on")->capture_default_str();
     app.add_option("--port", options.port, "Port (0: any free one)")->check(CLI::Range(0, 65535))->capture_default_str();
-    app.add_option("--threads", options.threads, "Request threads")->check(CLI::Range(1, 1024))->capture_default_str();
+    app.add_option("--threads", options.api.threads, "Request threads")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--max-long-polls", options.api.maxLongPolls, "Push polls held open at once")
         ->check(CLI::Range(0, 4096))
         ->capture_default_str();
@@ -191,7 +205,14 @@ int main(int argc, char** argv) {
     push->add_option("--data", data, "A JSON object delivered with the message")->capture_default_str();
     app.require_subcommand(0, 1);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "slots-server: " << error.what() << "\nRun with --help for more information.\n";
+        return 2;
+    }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir().string();
     curl_global_init(CURL_GLOBAL_DEFAULT);
     int status = 0;

@@ -87,7 +87,7 @@ void SqlStorage::Migrate() {
 
 std::vector<SqlRow> SqlStorage::Query(std::string_view sql, const std::vector<SqlParam>& params) {
     std::vector<SqlRow> rows;
-    database_->Transaction([&](SqlConnection& db) { rows = db.Query(sql, params); });
+    database_->Autocommit([&](SqlConnection& db) { rows = db.Query(sql, params); });
     return rows;
 }
 

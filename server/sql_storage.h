@@ -57,6 +57,7 @@ public:
 
 private:
     void Migrate();
+    // One statement on its own (atomic by itself).
     std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlParam>& params);
     std::optional<Account> FindAccount(std::string_view sql, const SqlParam& key);
 

@@ -53,6 +53,11 @@ void SqliteDatabase::Transaction(const std::function<void(SqlConnection&)>& work
     }
 }
 
+void SqliteDatabase::Autocommit(const std::function<void(SqlConnection&)>& work) {
+    std::lock_guard lock(mutex_);
+    work(*this);
+}
+
 void SqliteDatabase::MigrationTransaction(const std::function<void(SqlConnection&)>& work) {
     // BEGIN IMMEDIATE already keeps every other writer out.
     Transaction(work);

@@ -25,6 +25,7 @@ public:
     std::string Kind() const override { return "sqlite"; }
     std::string IdentityColumn() const override { return "INTEGER PRIMARY KEY"; }
     void Transaction(const std::function<void(SqlConnection&)>& work) override;
+    void Autocommit(const std::function<void(SqlConnection&)>& work) override;
     void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
 
 private:

@@ -49,9 +49,14 @@ std::filesystem::path ServerProcess::TempDir(const std::string& label) {
     return pattern;
 }
 
-ServerProcess::ServerProcess(std::vector<std::string> extraOptions) : dataDir_(TempDir("data")) {
-    std::vector<std::string> arguments = {SLOTS_SERVER_BINARY, "--listen", host_, "--port", "0"};
-    for (auto& option : StorageOptions()) arguments.push_back(option);
+ServerProcess::ServerProcess(std::vector<std::string> extraOptions, std::vector<std::string> environment,
+                             bool testStorage)
+    : dataDir_(TempDir("data")) {
+    std::vector<std::string> arguments = {SLOTS_SERVER_BINARY, "--port", "0"};
+    if (testStorage) {
+        arguments.insert(arguments.end(), {"--listen", host_});
+        for (auto& option : StorageOptions()) arguments.push_back(option);
+    }
     for (auto& option : extraOptions) arguments.push_back(std::move(option));
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -61,6 +66,7 @@ ServerProcess::ServerProcess(std::vector<std::string> extraOptions) : dataDir_(T
         dup2(out[1], STDOUT_FILENO);
         int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (err >= 0) dup2(err, STDERR_FILENO);
+        for (const auto& variable : environment) putenv(const_cast<char*>(variable.c_str()));
         auto argv = Argv(arguments);
         execv(argv[0], argv.data());
         _exit(127);
@@ -69,13 +75,14 @@ ServerProcess::ServerProcess(std::vector<std::string> extraOptions) : dataDir_(T
     stdout_ = out[0];
     auto deadline = Clock::now() + std::chrono::seconds(20);
     while (output_.find('\n') == std::string::npos && Clock::now() < deadline) ReadOutput(100);
-    auto at = output_.find("http://" + host_ + ":");
-    if (at == std::string::npos) {
+    auto at = output_.find("listening on ");
+    auto hostAt = output_.find("://" + host_ + ":");
+    if (at == std::string::npos || hostAt == std::string::npos) {
         Stop();
         throw std::runtime_error("slots-server did not start: " + output_);
     }
-    port_ = std::atoi(output_.c_str() + at + 8 + host_.size());
-    baseUrl_ = "http://" + host_ + ":" + std::to_string(port_);
+    port_ = std::atoi(output_.c_str() + hostAt + 4 + host_.size());
+    baseUrl_ = output_.substr(at + 13, hostAt - at - 13) + "://" + host_ + ":" + std::to_string(port_);
 }
 
 ServerProcess::~ServerProcess() {

@@ -17,9 +17,11 @@ struct CommandResult {
 
 class ServerProcess {
 public:
-    // Starts the server with the extra options; throws when it does not
-    // print its address within a few seconds.
-    explicit ServerProcess(std::vector<std::string> extraOptions = {});
+    // Starts the server with the extra options and environment variables;
+    // throws when it does not print its address within a few seconds.
+    // Without testStorage only --port 0 is given: everything else is default.
+    explicit ServerProcess(std::vector<std::string> extraOptions = {}, std::vector<std::string> environment = {},
+                           bool testStorage = true);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
