@@ -227,6 +227,21 @@ TEST_F(AccountControllerTest, WhileLoggedInTheCountingBalanceIsSubmittedAndTheLa
     EXPECT_EQ(sent, 777'777);
 }
 
+TEST_F(AccountControllerTest, TheCumulativeScoreStopsAtTheLargestStatisticInsteadOfWrapping) {
+    Start();
+    Register(server_test::TestDatabase::UniqueEmail("sum"), "secret-5", "Sue");
+    game->world.prefs().SetInt("CumulativeScore", INT32_MAX - 5);
+    AccountController::instance->UpdateCumulativeLeaderboardScore(10);
+    EXPECT_EQ(game->world.prefs().GetInt("CumulativeScore"), INT32_MAX);
+    ASSERT_TRUE(game->Settle());
+    EXPECT_NE(game->LogText().find("Updated leaderboard score: 2147483647"), std::string::npos);
+    EXPECT_NE(game->LogText().find("Leaderboard updated successfully with score: 2147483647"), std::string::npos);
+    AccountController::instance->UpdateLeaderboardPosition(0);
+    EXPECT_EQ(game->Text("Position Text"), "Out");
+    AccountController::instance->UpdateLeaderboardPosition(100);
+    EXPECT_EQ(game->Text("Position Text"), "Pos: 100");
+}
+
 TEST_F(AccountControllerTest, RecoveryMailIsSentForTheTypedAddress) {
     const std::string email = server_test::TestDatabase::UniqueEmail("rec");
     Start();

@@ -126,6 +126,14 @@ TEST_F(LeaderboardTest, TheFirstPlayersRowIsMarkedAndANamelessEntryKeepsTheOther
     EXPECT_EQ(game->world.prefs().GetInt("LeaderboardPosition", -1), 1);
     auto* scroll = game->Object("Scroll View").GetComponent<platform::ScrollRect>();
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), (2.4f - 0.4f) / 2.4f, 1e-4);
+
+    // Back in the lobby the player is still logged in, without a new login.
+    ASSERT_TRUE(game->Press("Back Button"));
+    game->Frames(3);
+    EXPECT_EQ(game->world.scenes().GetActiveScene().name, "Main Menu");
+    EXPECT_TRUE(game::AccountController::HasLogedIn);
+    EXPECT_EQ(game->Text("Account Login Button Caption"), "Logout");
+    EXPECT_EQ(game->InFlight(), 0u);
 }
 
 TEST_F(LeaderboardTest, AFullListScrollsToThePlayerAndAPlayerOutsideItChangesNothing) {
