@@ -15,8 +15,10 @@ namespace testing_support {
 
 class OnlineGame {
 public:
+    /// The read timeout is long by default: a sanitizer build of the service hashes passwords slowly.
     OnlineGame(const std::filesystem::path& dataDir, const std::string& serverUrl,
-               platform::HttpWorker::Timeouts timeouts = {});
+               platform::HttpWorker::Timeouts timeouts = {std::chrono::milliseconds(2000), std::chrono::milliseconds(30000),
+                                                          std::chrono::milliseconds(5000)});
     ~OnlineGame();
 
     platform::World world;
@@ -25,7 +27,7 @@ public:
     void OpenLobby();
     void LoadScene(const std::string& name);
     /// Runs frames in real time until every request is answered and handed over; false past `limit` seconds.
-    bool Settle(double limit = 15);
+    bool Settle(double limit = 40);
     void Frames(int n);
 
     platform::GameObject& Object(const std::string& name) const;

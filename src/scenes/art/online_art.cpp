@@ -60,16 +60,8 @@ Picture Backdrop() {
 
 void AddOnlineArt(platform::PictureLibrary& lib) {
     lib.Add("online/backdrop", Backdrop());
-    lib.Add("online/panel", K::Panel(300, 200, H(0x3A2458), H(0x1A0E2A), H(0xFFD24A), 10));
-    lib.Add("online/bar", K::Panel(400, 40, H(0x2A1840), H(0x140A22), H(0xB08AE0), 6));
     lib.Add("online/list", K::Panel(300, 200, H(0x140A22), H(0x0A0414), H(0x7A5AB0), 5));
     lib.Add("online/field", Field());
-    for (auto [name, base, rim] : {std::tuple{"online/button", H(0x8A3AD0), H(0xFFD24A)},
-                                   std::tuple{"online/button_green", H(0x2A9A4A), H(0xD8FFD0)},
-                                   std::tuple{"online/button_red", H(0xB8283A), H(0xFFD0D0)}}) {
-        lib.Add(name, K::Button(240, 60, base, rim, false));
-        lib.Add(std::string(name) + "_pressed", K::Button(240, 60, base, rim, true));
-    }
     lib.Add("online/icon", Person(H(0x5A7AD8)));
     lib.Add("online/icon_green", Person(H(0x2AB84A)));
     lib.Add("online/row", Row());

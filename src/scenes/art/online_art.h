@@ -1,6 +1,6 @@
 #pragma once
-// The art of the account panel and the leaderboard: panels, input fields,
-// buttons, the account markers, the list's rows and the three medals.
+// The art of the account panel and the leaderboard: input fields, the account
+// markers, the leaderboard's backdrop and list, its rows and the three medals.
 #include "platform/render/picture_library.h"
 
 namespace scenes {
