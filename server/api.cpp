@@ -46,7 +46,12 @@ std::int64_t Micros(std::chrono::seconds duration) {
 
 std::mutex logMutex;
 
-void LogLine(const std::string& line) {
+// One line of the log, whatever the text holds (database messages come
+// with line breaks and tabs).
+void LogLine(std::string line) {
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+    while (!line.empty() && line.back() == ' ') line.pop_back();
     std::lock_guard lock(logMutex);
     std::cerr << line << std::endl;
 }
@@ -211,7 +216,7 @@ void Api::Bind(httplib::Server& http) {
     });
     // One line per request: no query string (it may hold a token) and no body.
     http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
+        LogLine(req.method + " " + req.path.substr(0, 200) + " " + std::to_string(res.status));
     });
 }
 

@@ -23,6 +23,9 @@ public:
     // Runs work whose statements each stand alone (each is atomic by
     // itself), without the cost of a transaction around them.
     virtual void Autocommit(const std::function<void(SqlConnection&)>& work) = 0;
+    // Runs work that only reads (single statements). It may run beside
+    // writes and sees what was committed when each statement started.
+    virtual void Read(const std::function<void(SqlConnection&)>& work) = 0;
     // Like Transaction, and no other process migrates the schema meanwhile.
     virtual void MigrationTransaction(const std::function<void(SqlConnection&)>& work) = 0;
 };

@@ -21,7 +21,12 @@ public:
             PQfinish(conn_);
             throw StorageError(what);
         }
-        Query("SET client_encoding TO 'UTF8'", {});
+        try {
+            Query("SET client_encoding TO 'UTF8'", {});
+        } catch (...) {
+            PQfinish(conn_);
+            throw;
+        }
     }
     ~Connection() override { PQfinish(conn_); }
     Connection(const Connection&) = delete;

@@ -25,6 +25,7 @@ public:
     std::string IdentityColumn() const override { return "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY"; }
     void Transaction(const std::function<void(SqlConnection&)>& work) override;
     void Autocommit(const std::function<void(SqlConnection&)>& work) override;
+    void Read(const std::function<void(SqlConnection&)>& work) override { Autocommit(work); }
     void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
 
 private:

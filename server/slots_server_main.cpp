@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder of the SQLite file and the mail outbox")
         ->default_str(DefaultDataDir().string());
     app.add_option("--db", options.db, "Database: postgresql://... (default: SQLite in the data folder)");
-    app.add_option("--db-pool", options.dbPool, "PostgreSQL connections per process")
+    app.add_option("--db-pool", options.dbPool, "PostgreSQL connections per process (SQLite: read connections)")
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
     app.add_option("--listen", options.listen, "Address to listen on")->capture_default_str();

@@ -59,9 +59,9 @@ std::unique_ptr<Storage> SqlStorage::Open(const std::string& url, const std::fil
                                           std::size_t poolSize) {
     if (StartsWith(url, "postgresql://") || StartsWith(url, "postgres://"))
         return std::make_unique<SqlStorage>(std::make_unique<PostgresDatabase>(url, poolSize));
-    if (url.empty()) return std::make_unique<SqlStorage>(std::make_unique<SqliteDatabase>(dataDir / "slots-server.db"));
+    if (url.empty()) return std::make_unique<SqlStorage>(std::make_unique<SqliteDatabase>(dataDir / "slots-server.db", poolSize));
     if (StartsWith(url, "sqlite:"))
-        return std::make_unique<SqlStorage>(std::make_unique<SqliteDatabase>(url.substr(7)));
+        return std::make_unique<SqlStorage>(std::make_unique<SqliteDatabase>(url.substr(7), poolSize));
     throw StorageError("unknown database URL (use postgresql://... or sqlite:FILE)");
 }
 
@@ -101,8 +101,14 @@ std::optional<std::int64_t> SqlStorage::CreateAccount(const NewAccount& account)
     return Integer(rows[0][0]);
 }
 
+std::vector<SqlRow> SqlStorage::Read(std::string_view sql, const std::vector<SqlParam>& params) {
+    std::vector<SqlRow> rows;
+    database_->Read([&](SqlConnection& db) { rows = db.Query(sql, params); });
+    return rows;
+}
+
 std::optional<Account> SqlStorage::FindAccount(std::string_view sql, const SqlParam& key) {
-    auto rows = Query(sql, {key});
+    auto rows = Read(sql, {key});
     if (rows.empty()) return std::nullopt;
     const auto& row = rows[0];
     return Account{Integer(row[0]), row[1].value_or(""), row[2].value_or(""), row[3], row[4], row[5].value_or("")};
@@ -136,7 +142,7 @@ void SqlStorage::CreateSession(const std::string& tokenHash, std::int64_t accoun
 }
 
 std::optional<std::int64_t> SqlStorage::SessionAccount(const std::string& tokenHash, std::int64_t now) {
-    auto rows = Query("SELECT account_id FROM sessions WHERE token_hash = $1 AND expires_at > $2", {tokenHash, now});
+    auto rows = Read("SELECT account_id FROM sessions WHERE token_hash = $1 AND expires_at > $2", {tokenHash, now});
     if (rows.empty()) return std::nullopt;
     return Integer(rows[0][0]);
 }
@@ -155,14 +161,14 @@ void SqlStorage::SetStatistic(std::int64_t accountId, const std::string& name, s
 }
 
 std::optional<std::int32_t> SqlStorage::Statistic(std::int64_t accountId, const std::string& name) {
-    auto rows = Query("SELECT value FROM statistics WHERE account_id = $1 AND name = $2", {accountId, name});
+    auto rows = Read("SELECT value FROM statistics WHERE account_id = $1 AND name = $2", {accountId, name});
     if (rows.empty()) return std::nullopt;
     return static_cast<std::int32_t>(Integer(rows[0][0]));
 }
 
 std::vector<LeaderboardEntry> SqlStorage::Leaderboard(const std::string& name, std::int64_t start,
                                                       std::int64_t max) {
-    auto rows = Query(
+    auto rows = Read(
         "SELECT s.account_id, a.display_name, s.value, a.country FROM statistics s "
         "JOIN accounts a ON a.id = s.account_id WHERE s.name = $1 "
         "ORDER BY s.value DESC, s.reached_at, s.account_id LIMIT $2 OFFSET $3",
@@ -182,7 +188,7 @@ void SqlStorage::CreateRecovery(const std::string& tokenHash, std::int64_t accou
 }
 
 std::optional<std::int64_t> SqlStorage::RecoveryAccount(const std::string& tokenHash, std::int64_t now) {
-    auto rows = Query("SELECT account_id FROM recoveries WHERE token_hash = $1 AND used = 0 AND expires_at > $2",
+    auto rows = Read("SELECT account_id FROM recoveries WHERE token_hash = $1 AND used = 0 AND expires_at > $2",
                       {tokenHash, now});
     if (rows.empty()) return std::nullopt;
     return Integer(rows[0][0]);
@@ -216,7 +222,7 @@ void SqlStorage::CreatePushToken(const std::string& tokenHash, std::optional<std
 }
 
 bool SqlStorage::PushTokenExists(const std::string& tokenHash) {
-    return !Query("SELECT 1 FROM push_tokens WHERE token_hash = $1", {tokenHash}).empty();
+    return !Read("SELECT 1 FROM push_tokens WHERE token_hash = $1", {tokenHash}).empty();
 }
 
 std::optional<std::int64_t> SqlStorage::AddPushMessage(const std::optional<std::string>& recipientHash,
@@ -238,7 +244,7 @@ std::optional<std::int64_t> SqlStorage::AddPushMessage(const std::optional<std::
 
 std::vector<PushMessage> SqlStorage::PushMessages(const std::string& tokenHash, std::int64_t after,
                                                   std::int64_t limit) {
-    auto rows = Query(
+    auto rows = Read(
         "SELECT m.id, m.title, m.body, m.data FROM push_tokens t JOIN push_messages m "
         "ON m.id > t.first_message AND (m.recipient IS NULL OR m.recipient = t.token_hash) "
         "WHERE t.token_hash = $1 AND m.id > $2 ORDER BY m.id LIMIT $3",

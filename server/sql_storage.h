@@ -17,7 +17,7 @@ public:
 
     // A postgresql:// (or postgres://) URL opens PostgreSQL with up to
     // poolSize connections; an empty URL opens the SQLite file in dataDir;
-    // sqlite:PATH opens that SQLite file.
+    // sqlite:PATH opens that SQLite file (with up to poolSize readers).
     static std::unique_ptr<Storage> Open(const std::string& url, const std::filesystem::path& dataDir,
                                          std::size_t poolSize);
     // The schema version this server writes.
@@ -59,6 +59,8 @@ private:
     void Migrate();
     // One statement on its own (atomic by itself).
     std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlParam>& params);
+    // One statement that only reads.
+    std::vector<SqlRow> Read(std::string_view sql, const std::vector<SqlParam>& params);
     std::optional<Account> FindAccount(std::string_view sql, const SqlParam& key);
 
     std::unique_ptr<Database> database_;

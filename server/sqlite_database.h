@@ -1,23 +1,24 @@
-// The SQLite database: one file in WAL mode, created on first use. One
-// connection serves the process; transactions take it in turn and start as
-// writers so that two of them never deadlock on SQLite's lock.
+// The SQLite database: one file in WAL mode, created on first use. Writes go
+// through one connection, in turn; transactions start as writers so that two
+// of them never deadlock on SQLite's lock. Reads use connections of their
+// own, which WAL lets run beside a write, so a leaderboard read never waits
+// for the updates.
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/database.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace server {
 
-class SqliteDatabase final : public Database, private SqlConnection {
+class SqliteDatabase final : public Database {
 public:
-    explicit SqliteDatabase(const std::filesystem::path& file);
+    SqliteDatabase(const std::filesystem::path& file, std::size_t readers);
     ~SqliteDatabase() override;
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -26,17 +27,20 @@ public:
     std::string IdentityColumn() const override { return "INTEGER PRIMARY KEY"; }
     void Transaction(const std::function<void(SqlConnection&)>& work) override;
     void Autocommit(const std::function<void(SqlConnection&)>& work) override;
+    void Read(const std::function<void(SqlConnection&)>& work) override;
     void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
 
 private:
-    std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlParam>& params) override;
-    sqlite3_stmt* Statement(std::string_view sql);
-    void Execute(const char* sql);
-    [[noreturn]] void Fail(const std::string& what) const;
+    class Connection;
 
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
-    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+    std::filesystem::path file_;
+    std::size_t maxReaders_;
+    std::mutex writeMutex_;
+    std::unique_ptr<Connection> writer_;
+    std::mutex readMutex_;
+    std::condition_variable readerFree_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;
+    std::size_t openReaders_ = 0;
 };
 
 }  // namespace server

@@ -105,6 +105,7 @@ std::vector<std::string> Seed(server::Storage& storage, const Settings& settings
 
 struct Phase {
     long count = 0;
+    long failed = 0;
     double seconds = 0;
     std::vector<double> latenciesMs;
 };
@@ -137,7 +138,7 @@ Phase Updates(int port, const std::vector<std::string>& tokens, const Settings& 
     Phase phase;
     phase.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     phase.count = std::min<long>(sent.load(), settings.updates);
-    if (failed) std::cerr << "  " << failed << " updates failed\n";
+    phase.failed = failed;
     return phase;
 }
 
@@ -172,8 +173,8 @@ Phase Reads(int port, const std::string& token, const Settings& settings, bool u
         auto res = client.Get("/v1/leaderboard?statistic=CoinsRanking&start=0&max=100",
                               {{"Authorization", "Bearer " + token}});
         auto t1 = Clock::now();
-        if (!res || res->status != 200 || res->body.size() < 1000) {
-            std::cerr << "  a leaderboard read failed\n";
+        if (!res || res->status != 200 || res->body.find("\"entries\"") == std::string::npos) {
+            ++phase.failed;
             continue;
         }
         phase.latenciesMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -225,6 +226,11 @@ int main(int argc, char** argv) {
                     Percentile(quiet.latenciesMs, 0.50), Percentile(quiet.latenciesMs, 0.99));
         std::printf("top-100 read, under updates: %ld reads, p50 %.2f ms, p99 %.2f ms\n", loaded.count,
                     Percentile(loaded.latenciesMs, 0.50), Percentile(loaded.latenciesMs, 0.99));
+        long failed = updates.failed + quiet.failed + loaded.failed;
+        if (failed > 0) {
+            std::printf("%ld requests failed\n", failed);
+            status = 1;
+        }
     } catch (const std::exception& error) {
         std::cerr << "slots_server_bench: " << error.what() << "\n";
         status = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "server/password_hasher.h"
 #include "server/shared_server.h"
@@ -150,6 +151,14 @@ TEST_F(HostileInputTest, OversizedBodiesAreRefused) {
     ExpectNothingChanged();
 }
 
+TEST_F(HostileInputTest, APathCannotForgeALineOfTheLog) {
+    auto client = SharedServer::Client();
+    ExpectRefused(client.Get("/v1/nothing%0D%0APOST%20/v1/forged%20200"), 404, "a path with a line break");
+    std::ifstream log(SharedServer::Process().DataDir() / "server.log");
+    std::string line;
+    while (std::getline(log, line)) EXPECT_NE(line.rfind("POST /v1/forged", 0), 0u) << line;
+}
+
 TEST_F(HostileInputTest, GuessingPasswordsIsSlowedThenRefusedForAWhile) {
     // One real hash: the account must be able to log in.
     server::PasswordHasher hasher;
@@ -160,14 +169,13 @@ TEST_F(HostileInputTest, GuessingPasswordsIsSlowedThenRefusedForAWhile) {
         auto answer = client.Post("/v1/login", {{"email", target.email}, {"password", password}});
         return std::make_pair(answer, std::chrono::steady_clock::now() - start);
     };
-    auto [firstAnswer, firstTime] = attempt("guess-1");
-    ExpectRefused(firstAnswer, 401, "first guess");
+    ExpectRefused(attempt("guess-1").first, 401, "first guess");
     attempt("guess-2");
     attempt("guess-3");
     auto [slowAnswer, slowTime] = attempt("guess-4");
     ExpectRefused(slowAnswer, 401, "fourth guess");
-    EXPECT_GE(slowTime - firstTime, std::chrono::milliseconds(200)) << "the fourth failure is answered late";
-    attempt("guess-5");
+    EXPECT_GE(slowTime, std::chrono::milliseconds(250)) << "the fourth failure is answered late";
+    EXPECT_GE(attempt("guess-5").second, std::chrono::milliseconds(500)) << "and the fifth later still";
     ExpectRefused(attempt("guess-6").first, 401, "sixth guess");
     auto [locked, lockedTime] = attempt("guess-7");
     ExpectRefused(locked, 429, "locked");
