@@ -10,7 +10,7 @@ namespace game {
 class EmailButton : public platform::Component {
 public:
     /// The support address (a setting).
-    std::string emailAddress = "support@slots.example";
+    std::string emailAddress = "support@slots.example.org";
     std::string subject = "Delete my account";
     std::string body = "Hi, i want you to delete my account linked to this e-mail:";
 
