@@ -136,6 +136,7 @@ TEST_F(HttpBackendClientTest, UnreadableAnswersAndServiceErrorsBecomeMessagesFor
         {"limited@x.y", "rate-limited", "Too many attempts. Wait a moment."},
         {"bare@x.y", "http-500", "The game server could not do this (error 500). Please try again later."},
         {"nobody@x.y", "bad-credentials", "Wrong e-mail or password."},
+        {"broken\xC3(@x.y", "bad-credentials", "Wrong e-mail or password."},  // not UTF-8: sent, replaced
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.email);

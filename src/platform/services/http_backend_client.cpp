@@ -12,6 +12,10 @@ namespace {
 
 using nlohmann::json;
 
+/// A request body. Text that is not valid UTF-8 (typed or pasted) is sent with
+/// replacement characters rather than failing the request on the main thread.
+std::string Body(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 /// A 200 answer whose body is not what the operation promises.
 struct UnreadableAnswer : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -192,13 +196,13 @@ void HttpBackendClient::Register(const RegisterRequest& request, LoginHandler on
                  {"requireBoth", request.requireBoth}};
     const std::string country = request.country.empty() ? DesktopCountry() : request.country;
     if (!country.empty()) body["country"] = country;
-    HttpCall call{HttpCall::Method::Post, "/v1/register", {}, body.dump()};
+    HttpCall call{HttpCall::Method::Post, "/v1/register", {}, Body(body)};
     LoginCall(std::move(call), std::move(onSuccess), std::move(onError));
 }
 
 void HttpBackendClient::LoginWithEmail(const std::string& email, const std::string& password, LoginHandler onSuccess,
                                        ErrorHandler onError) {
-    HttpCall call{HttpCall::Method::Post, "/v1/login", {}, json{{"email", email}, {"password", password}}.dump()};
+    HttpCall call{HttpCall::Method::Post, "/v1/login", {}, Body({{"email", email}, {"password", password}})};
     LoginCall(std::move(call), std::move(onSuccess), std::move(onError));
 }
 
@@ -214,7 +218,7 @@ void HttpBackendClient::Logout(DoneHandler onSuccess, ErrorHandler onError) {
 
 void HttpBackendClient::SendAccountRecoveryEmail(const std::string& email, const std::string& titleId,
                                                  DoneHandler onSuccess, ErrorHandler onError) {
-    HttpCall call{HttpCall::Method::Post, "/v1/recovery", {}, json{{"email", email}, {"titleId", titleId}}.dump()};
+    HttpCall call{HttpCall::Method::Post, "/v1/recovery", {}, Body({{"email", email}, {"titleId", titleId}})};
     Send<bool>(std::move(call), [](const std::string&) { return true; },
                [onSuccess](Session&, bool) {
                    if (onSuccess) onSuccess();
@@ -224,7 +228,7 @@ void HttpBackendClient::SendAccountRecoveryEmail(const std::string& email, const
 
 void HttpBackendClient::UpdateDisplayName(const std::string& displayName,
                                           std::function<void(const std::string&)> onSuccess, ErrorHandler onError) {
-    HttpCall call{HttpCall::Method::Post, "/v1/profile/display-name", {}, json{{"displayName", displayName}}.dump(),
+    HttpCall call{HttpCall::Method::Post, "/v1/profile/display-name", {}, Body({{"displayName", displayName}}),
                   session_->token};
     Send<std::string>(std::move(call), [](const std::string& body) { return StringField(ParseObject(body), "displayName"); },
                       [onSuccess](Session&, const std::string& stored) {
@@ -236,7 +240,7 @@ void HttpBackendClient::UpdateDisplayName(const std::string& displayName,
 void HttpBackendClient::UpdatePlayerStatistic(const std::string& name, int32_t value, DoneHandler onSuccess,
                                               ErrorHandler onError) {
     json body = {{"statistics", json::array({{{"name", name}, {"value", value}}})}};
-    HttpCall call{HttpCall::Method::Post, "/v1/statistics", {}, body.dump(), session_->token};
+    HttpCall call{HttpCall::Method::Post, "/v1/statistics", {}, Body(body), session_->token};
     // Merged per statistic and session: a burst of submissions sends the latest value.
     Send<bool>(std::move(call), [](const std::string&) { return true; },
                [onSuccess](Session&, bool) {
