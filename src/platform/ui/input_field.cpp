@@ -34,7 +34,12 @@ void InputField::OnPointerClick() {
 }
 
 void InputField::ForceLabelUpdate() {
-    if (textComponent) textComponent->text = text.empty() ? placeholder : DisplayText();
+    if (!textComponent) return;
+    // A focused field shows a caret where the next character goes.
+    if (focused_)
+        textComponent->text = DisplayText() + "|";
+    else
+        textComponent->text = text.empty() ? placeholder : DisplayText();
 }
 
 void InputField::Update() {
@@ -42,7 +47,11 @@ void InputField::Update() {
     if (!focused_) return;
     Input& in = World::Current().input();
     if (!in.typedText().empty()) Type(in.typedText());
-    if (in.GetKeyDown(KeyCode::Backspace) && !text.empty()) text.pop_back();
+    if (in.GetKeyDown(KeyCode::Backspace)) {
+        // The whole last character, not its last UTF-8 byte.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+    }
     if (in.GetKeyDown(KeyCode::Return) || in.GetKeyDown(KeyCode::Tab)) EndEdit();
     ForceLabelUpdate();
 }

@@ -18,8 +18,9 @@ public:
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // 0: no limit
     bool interactable = true;
-    /// The text widget that shows the field (masked for a password, the
-    /// placeholder while empty); kept up to date every frame.
+    /// The text widget that shows the field (masked for a password, with a
+    /// caret while focused, the placeholder while empty and not focused);
+    /// kept up to date every frame.
     Ref<Text> textComponent;
 
     bool focused() const { return focused_; }
