@@ -56,7 +56,7 @@ void BuildStatusRow(AccountController* c, Transform* t) {
     c->IconImage = MakeImage("Account Icon", t, {-4.7f, 2.75f, -0.05f}, {0.7f, 0.7f, 0}, "online/icon");
     c->IconImageGreen = MakeImage("Account Icon Green", t, {-4.7f, 2.75f, -0.06f}, {0.7f, 0.7f, 0}, "online/icon_green", 1)
                             ->gameObject();
-    c->usernameText = LeftText("Account Name Text", t, {-2.4f, 2.75f, -0.05f}, "Guest", Style(0.4f, {3.8f, 0.6f, 0}, Color::white(), true));
+    c->usernameText = LeftText("Account Name Text", t, {-2.2f, 2.75f, -0.05f}, "Guest", Style(0.4f, {3.8f, 0.6f, 0}, Color::white(), true));
     Button* login = CaptionedButton("Account Login Button", t, {1.3f, 2.75f, -0.05f}, {2.2f, 0.62f, 0}, "lobby/button_blue", "Login");
     login->AddListener(Call(c, &AccountController::LogButton));
     c->loginButton = login;
@@ -64,7 +64,7 @@ void BuildStatusRow(AccountController* c, Transform* t) {
 
     GameObject* position = MakeObject("Leaderboard Position", t, {3.9f, 2.75f, -0.05f});
     auto* widget = position->AddComponent<game::MapSceneLeaderboard>();
-    widget->IconImage = MakeImage("Position Icon", position->transform(), {-0.6f, 0, 0}, {0.55f, 0.55f, 0}, "online/medal_gold")
+    widget->IconImage = MakeImage("Position Icon", position->transform(), {-0.6f, 0, 0}, {0.55f, 0.55f, 0}, "online/podium")
                             ->gameObject();
     widget->GreenIconImage =
         MakeImage("Position Icon Green", position->transform(), {-0.6f, 0, -0.01f}, {0.45f, 0.45f, 0}, "online/icon_green", 1)

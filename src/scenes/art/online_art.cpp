@@ -36,6 +36,17 @@ Picture Person(Color c) {
     return p;
 }
 
+/// A podium: the leaderboard position's marker.
+Picture Podium() {
+    Picture p(100, 100);
+    const Color gold = H(0xFFC83A), edge = H(0x7A5200);
+    p.Rect(36, 30, 28, 62, Paint::Vertical(K::Shade(gold, 0.3f), gold).Outline(edge, 3), 3);
+    p.Rect(6, 50, 30, 42, Paint::Vertical(H(0xE8ECF4), H(0xA8ACB8)).Outline(edge, 3), 3);
+    p.Rect(64, 62, 30, 30, Paint::Vertical(H(0xE8A060), H(0xB86A2A)).Outline(edge, 3), 3);
+    p.Polygon(K::Star(50, 16, 13, 5.5f, 5), Paint::Fill(gold).Outline(edge, 2));
+    return p;
+}
+
 Picture Field() {
     Picture p(400, 60);
     p.Rect(2, 2, 396, 56, Paint::Vertical(H(0x0E0818), H(0x241A36)).Outline(H(0xB08AE0), 3), 12);
@@ -70,6 +81,7 @@ void AddOnlineArt(platform::PictureLibrary& lib) {
         p.Rect(0, 0, 64, 44, Paint::Fill(H(0x000000, 0.6f)), 4);
         return p;
     }());
+    lib.Add("online/podium", Podium());
     lib.Add("online/medal_gold", Medal(H(0xFFC83A), "1"));
     lib.Add("online/medal_silver", Medal(H(0xC8CCD8), "2"));
     lib.Add("online/medal_bronze", Medal(H(0xC87A3A), "3"));
