@@ -35,11 +35,15 @@ constexpr float kCardX[4] = {-5.1f, -1.7f, 1.7f, 5.1f};
 constexpr float kPageWidth = 15;
 constexpr Vector3 kArrowSize{0.75f, 0.75f, 0};
 
-// The bottom bar (-5 to -3.7): a centred row of up to six buttons, 2.4 apart.
+// The bottom bar (-5 to -3.7): six button slots, 2.4 apart. Slots 0 and 1 are
+// the lobby's own (BONUS, HOW TO PLAY); from kFirstFreeBarSlot on they belong
+// to the daily rewards (missions, then the daily challenge) and to the account
+// panel (leaderboard, then account), in that order.
 constexpr float kBottomBarY = -4.38f;
 constexpr Vector3 kBarButton{2.25f, 0.78f, 0};
-constexpr float kBarStep = 2.4f;
 constexpr int kBarButtons = 6;
+constexpr float kBarSlotX[kBarButtons] = {-6.0f, -3.6f, -1.2f, 1.2f, 3.6f, 6.0f};
+constexpr int kFirstFreeBarSlot = 2;
 
 // The settings overlay's panel.
 constexpr Vector3 kSettingsPanel{11.5f, 8.2f, 0};

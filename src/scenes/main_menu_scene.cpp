@@ -34,6 +34,7 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
+#include "scenes/account_panel.h"
 #include "scenes/art/lobby_art.h"
 #include "scenes/lobby_layout.h"
 #include "scenes/lobby_widgets.h"
@@ -241,36 +242,22 @@ void BuildFlyingCoins() {
 }
 
 /// The bottom bar: bonus coins, how to play, backgrounds, avatars.
-struct BottomBarTargets {
-    GameObject* howToPlay;
-    GameObject* backgroundPicker;
-    GameObject* iconPicker;
-};
-void BuildBottomBar(Lobby& lobby, const BottomBarTargets& targets) {
+// The pickers open from the settings' options page and from the avatar, so
+// the bar keeps its slots for the daily rewards and the account.
+void BuildBottomBar(Lobby& lobby, GameObject* howToPlay) {
     GameObject* bar = MakeObject("Bottom Bar", nullptr, {0, 0, L::kBarsZ});
     lobby.bottomBar = bar->transform();
     MakeSprite("Bottom Bar Backing", bar->transform(), {0, L::kBottomBarY - 0.08f, 0.05f}, {15, 1.4f, 0}, "lobby/bottom_bar");
     AddBarButton(lobby, "Bonus Button", "lobby/button_green", "BONUS")->AddListener([reskin = lobby.reskin] {
         reskin->BonusCoinPanel();
     });
-    auto opener = [&lobby](const char* name, const char* picture, const char* caption, GameObject* panel) {
-        Button* b = AddBarButton(lobby, name, picture, caption);
-        auto* manager = b->gameObject()->AddComponent<game::PanelManager>();
-        manager->panel = panel;
-        b->AddListener([manager] {
-            game::PlaySound(&game::SoundFxManager::buttonTapSound);
-            manager->ShowPanel();
-        });
-    };
     Button* help = AddBarButton(lobby, "How To Play Button", "lobby/button_blue", "HOW TO PLAY");
     auto* helpPanel = help->gameObject()->AddComponent<game::UIPanelController>();
-    helpPanel->panel = targets.howToPlay;
+    helpPanel->panel = howToPlay;
     help->AddListener([helpPanel] {
         game::PlaySound(&game::SoundFxManager::buttonTapSound);
         helpPanel->OpenPanel();
     });
-    opener("Backgrounds Button", "lobby/button_purple", "BACKGROUND", targets.backgroundPicker);
-    opener("Avatars Button", "lobby/button_purple", "AVATAR", targets.iconPicker);
 }
 
 /// The settings overlay: profile, options and top-ten pages behind three tabs.
@@ -520,13 +507,12 @@ void BuildConnectivityNotice() {
 }  // namespace
 
 Button* AddBarButton(Lobby& lobby, const std::string& name, const std::string& picture, const std::string& caption) {
-    if (lobby.barButtons.size() >= static_cast<size_t>(L::kBarButtons))
-        Log::Warning("the lobby's bottom bar holds " + std::to_string(L::kBarButtons) + " buttons; '" + name + "' overlaps");
-    Button* b = CaptionedButton(name, lobby.bottomBar, {0, L::kBottomBarY, 0}, L::kBarButton, picture, caption);
+    const size_t slot = lobby.barButtons.size();
+    if (slot >= static_cast<size_t>(L::kFirstFreeBarSlot))
+        Log::Warning("the lobby's own bar slots are taken; '" + name + "' overlaps a feature's button");
+    Button* b = CaptionedButton(name, lobby.bottomBar, {L::kBarSlotX[std::min(slot, size_t{L::kBarButtons - 1})], L::kBottomBarY, 0},
+                                L::kBarButton, picture, caption);
     lobby.barButtons.push_back(b);
-    const float first = -L::kBarStep * static_cast<float>(lobby.barButtons.size() - 1) / 2;
-    for (size_t i = 0; i < lobby.barButtons.size(); ++i)
-        lobby.barButtons[i]->transform()->SetLocalPosition({first + L::kBarStep * static_cast<float>(i), L::kBottomBarY, 0});
     return b;
 }
 
@@ -554,7 +540,9 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     game::GameIconChanger* profileAvatar = BuildSettings(lobby, iconPicker.panel, bgPicker.panel, howToPlay, resetConfirmation);
     BuildBonusCoinPanel(lobby);
     BuildRewardDialogs(lobby);
-    BuildBottomBar(lobby, {howToPlay, bgPicker.panel, iconPicker.panel});
+    BuildBottomBar(lobby, howToPlay);
+    BuildAccountPanel(lobby);
+    BuildPushNotice(lobby);
 
     auto* bgSelector = MakeObject("Background Selector", nullptr)->AddComponent<game::BackgroundSelector>();
     bgSelector->backgrounds = backgrounds;

@@ -38,8 +38,8 @@ struct Lobby {
     std::vector<platform::Button*> barButtons;
 };
 
-/// Adds a captioned button at the right end of the bottom bar (six fit) and
-/// centres the row again. Add its listeners.
+/// Adds one of the lobby's own captioned buttons to the bottom bar, in the next
+/// of its slots before kFirstFreeBarSlot. Add its listeners.
 platform::Button* AddBarButton(Lobby& lobby, const std::string& name, const std::string& picture, const std::string& caption);
 
 void BuildMainMenuScene(std::shared_ptr<const GameData> data);

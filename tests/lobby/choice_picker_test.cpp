@@ -103,7 +103,9 @@ TEST_F(LobbyTest, ASavedChoiceThatIsNotAvailableSelectsNothing) {
 TEST_F(LobbyTest, PickingABackgroundInThePickerShowsItAndKeepsIt) {
     SaveShownRank(2);
     OpenLobby();
-    Tap("Backgrounds Button");
+    Tap("Settings Button");
+    Tap("Options Tab");
+    Tap("Options Background Button");
     Tap("Background Picker Choice 5");
     EXPECT_TRUE(h.Active("Background 5"));
     EXPECT_FALSE(h.Active("Background 0"));
