@@ -36,9 +36,9 @@ std::vector<std::string> RecordingLocalNotifications::Describe() const {
     const DateTime now = World::Current().clock().Now();
     for (const auto& p : pending_) {
         const auto& n = p.notification;
-        lines.push_back("reminder " + std::to_string(n.id) + " at " + Clock::ToCultureText(p.due) + " (" +
-                        (p.due <= now ? "shown" : "waiting") + (p.permitted ? "" : ", not permitted") + "): \"" +
-                        n.title + "\" \"" + n.text + "\"");
+        const char* state = !p.permitted ? "held: no permission" : p.due <= now ? "shown" : "waiting";
+        lines.push_back("reminder " + std::to_string(n.id) + " at " + Clock::ToCultureText(p.due) + " (" + state +
+                        "): \"" + n.title + "\" \"" + n.text + "\"");
     }
     return lines;
 }
