@@ -69,17 +69,19 @@ void DailyGiftTimer::AssignUIElements() {
         if (platform::GameObject* go = world.Find("TimerText")) timerText = go->GetComponent<platform::Text>();
     if (!giftObject) giftObject = world.Find("GiftObject");
     if (giftObject) giftObject->SetActive(isGiftAvailable);
+    if (timerText) timerText->text = FormatMinutesSeconds(countdownTime);
 }
 
 platform::Routine DailyGiftTimer::StartCountdown() {
+    // Counts from the next frame on, so that a fresh wait reads "30:00" until then.
     while (true) {
+        co_await platform::NextFrame{};
         if (countdownTime <= 0) {
             OnTimerEnd();
             co_return;
         }
         countdownTime -= platform::Time::deltaTime();
         if (timerText) timerText->text = FormatMinutesSeconds(countdownTime);
-        co_await platform::NextFrame{};
     }
 }
 
