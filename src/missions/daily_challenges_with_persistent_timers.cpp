@@ -34,6 +34,9 @@ DailyChallengesWithPersistentTimers::DailyChallengesWithPersistentTimers() {
 void DailyChallengesWithPersistentTimers::Awake() {
     platform::World::Current().DontDestroyOnLoad(gameObject());
     LoadDailyProgress();
+    // The day the time belongs to is on record from the start, so that a
+    // midnight passed before the first save still starts the challenge over.
+    if (!Prefs().HasKey(kLastResetDateKey)) SaveDailyProgress();
 }
 
 void DailyChallengesWithPersistentTimers::CheckForNewDay() {
@@ -95,12 +98,16 @@ void DailyChallengesWithPersistentTimers::InitializeRewardButton() {
 }
 
 platform::Routine DailyChallengesWithPersistentTimers::TimerRoutine() {
+    // Counts from the next frame on, so that a fresh challenge reads "05:00" until then.
     while (true) {
+        co_await platform::NextFrame{};
         if (isGameActive && !challengeCompleted) {
             activeTime += platform::Time::deltaTime();
             UpdateTimer();
+        } else {
+            // A reached or collected challenge still starts over at midnight.
+            CheckForNewDay();
         }
-        co_await platform::NextFrame{};
     }
 }
 
