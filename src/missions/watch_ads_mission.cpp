@@ -86,6 +86,7 @@ void WatchAdsMission::OnAdWatched() {
         *m.count = std::min(*m.count + 1, m.required);
         prefs.SetInt(CountKey(m.required), *m.count);
     }
+    prefs.Save();  // a video watched is not lost to a crash
     UpdateMissionUI();
 }
 
