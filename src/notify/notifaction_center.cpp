@@ -98,7 +98,12 @@ void NotifactionCenter::Update() {
 }
 
 void NotifactionCenter::OnApplicationPause(bool paused) {
-    if (!paused) return;
+    if (paused) ScheduleReminders();
+}
+
+void NotifactionCenter::OnApplicationQuit() { ScheduleReminders(); }
+
+void NotifactionCenter::ScheduleReminders() {
     const platform::DateTime now = Now();
     const platform::DateTime next = NextRewardTime();
     for (int i = 0; i < 3; ++i) Queue(i + 1, WholeSeconds(now, next.AddSeconds(static_cast<double>(i) * notifactionInSeconds)));

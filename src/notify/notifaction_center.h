@@ -5,8 +5,9 @@
 // once; its OK pays `winAmount` through OnNotifactionTextUpdate and sets the
 // next reward one interval later, in the same write of the store, so a game
 // closed with the panel open offers the reward again instead of losing it.
-// Going to the background schedules three reminders: at the next reward time
-// and one and two intervals after it. One copy lives across scene loads.
+// Going to the background, or quitting (a desktop game is left by closing
+// it), schedules three reminders: at the next reward time and one and two
+// intervals after it. One copy lives across scene loads.
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     void CongrassOkbutton();
     /// Queues reminder 1 in 5 seconds, handed over with the next pause.
@@ -49,6 +51,7 @@ private:
     void StoreNextRewardTime(const platform::DateTime& when);
     void Queue(int id, int64_t delaySeconds);
     void StartQueued();
+    void ScheduleReminders();
 
     std::vector<platform::LocalNotification> queue_;
 };
