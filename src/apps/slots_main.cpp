@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/support/app_options.h"
+#include "apps/support/daily_commands.h"
 #include "apps/support/game_session.h"
 #include "apps/support/machine_commands.h"
 #include "apps/support/scenario_runner.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineDailyCommands(runner);
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {
             world->Quit();

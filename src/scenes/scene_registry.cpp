@@ -3,12 +3,15 @@
 #include <string>
 
 #include "platform/scene/world.h"
+#include "scenes/daily_data.h"
+#include "scenes/daily_rewards.h"
 #include "scenes/game_play_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace scenes {
 
 void RegisterAllScenes(platform::World& world, std::shared_ptr<const GameData> data) {
+    InstallDailyServices(world, DailyData::Default(), data);
     auto& sm = world.scenes();
     sm.Register("Splash", 0, BuildSplashScene);
     // Build index 1 is the lobby, "Main Menu".

@@ -4,6 +4,7 @@
 
 #include "platform/log/log.h"
 #include "scenes/art/common_art.h"
+#include "scenes/art/daily_art.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/game_data.h"
 
@@ -19,6 +20,7 @@ const platform::PictureLibrary& GameArt() {
             platform::Log::Warning(std::string("pictures drawn without the game data: ") + e.what());
         }
         AddCommonArt(lib, data.get());
+        AddDailyArt(lib);
         for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
         return lib;
     }();

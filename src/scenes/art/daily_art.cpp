@@ -1,0 +1,70 @@
+#include "scenes/art/daily_art.h"
+
+#include <cmath>
+#include <string>
+
+#include "scenes/art/art_kit.h"
+
+namespace scenes {
+
+using platform::Color;
+using platform::Paint;
+using platform::Picture;
+using K = ArtKit;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
+const Color kGold = H(0xFFD24A), kInk = H(0x140C08);
+
+void AddButton(platform::PictureLibrary& lib, const std::string& name, float w, float h, Color base, Color rim) {
+    lib.Add(name, K::Button(w, h, base, rim, false));
+    lib.Add(name + "_pressed", K::Button(w, h, base, rim, true));
+}
+
+/// A wrapped present with a bow; `lit` adds the glow of a gift ready to take.
+Picture Gift(bool lit) {
+    Picture p(100, 100);
+    const Color box = lit ? H(0xE8283C) : H(0x6A4A58), ribbon = lit ? kGold : H(0xA09080);
+    if (lit) p.Circle(50, 54, 48, Paint::Radial(H(0xFFF0A0, 0.7f), H(0xFFB000, 0)));
+    p.Rect(18, 44, 64, 46, Paint::Vertical(K::Shade(box, 0.2f), K::Shade(box, -0.3f)), 6);
+    p.Rect(12, 32, 76, 16, Paint::Vertical(K::Shade(box, 0.35f), box), 5);
+    p.Rect(44, 32, 12, 58, Paint::Fill(ribbon));
+    p.Ellipse(38, 26, 13, 8, Paint::Stroke(ribbon, 5));
+    p.Ellipse(62, 26, 13, 8, Paint::Stroke(ribbon, 5));
+    p.Circle(50, 28, 6, Paint::Fill(ribbon));
+    return p;
+}
+
+/// The house video's ground: a dark stage with light rays and a frame for the reels.
+Picture VideoBackdrop() {
+    Picture p(150, 100);
+    p.Rect(0, 0, 150, 100, Paint::Radial(H(0x2A1050), H(0x05020C)));
+    for (int i = 0; i < 20; ++i) {
+        const float a0 = 2 * kPi * i / 20, a1 = a0 + kPi / 20;
+        p.Polygon({{75, 50}, {75 + 130 * std::cos(a0), 50 + 130 * std::sin(a0)}, {75 + 130 * std::cos(a1), 50 + 130 * std::sin(a1)}},
+                  Paint::Fill(H(0xFFD24A, 0.05f)));
+    }
+    p.Rect(20, 24, 110, 56, Paint::Fill(H(0x000000, 0.55f)), 4);
+    p.Rect(20, 24, 110, 56, Paint::Stroke(kGold, 1.5f), 4);
+    return p;
+}
+
+}  // namespace
+
+void AddDailyArt(platform::PictureLibrary& lib) {
+    lib.Add("daily/gift", Gift(true));
+    lib.Add("daily/gift_waiting", Gift(false));
+    lib.Add("daily/panel", K::Panel(120, 100, H(0x2A1440), H(0x12081E), kGold, 5));
+    lib.Add("daily/notice", K::Panel(80, 40, H(0x3A1A5A), H(0x1A0A2A), kGold, 5));
+    lib.Add("daily/row", K::Panel(100, 10, H(0x1E0E30, 0.9f), H(0x140A22, 0.9f), H(0x6A4A90), 3));
+    lib.Add("daily/blocker", Picture(10, 10).Rect(0, 0, 10, 10, Paint::Fill(H(0x000000, 0.55f))));
+    AddButton(lib, "daily/claim", 40, 14, H(0x2AA84A), H(0x0E5A22));
+    AddButton(lib, "daily/open", 40, 14, H(0x3A7AE0), H(0x163A80));
+    AddButton(lib, "daily/close", 14, 14, H(0xC0304A), H(0x600A1A));
+    lib.Add("daily/video_backdrop", VideoBackdrop());
+    lib.Add("daily/ad_badge", K::Banner(60, 14, "FREE COINS", H(0xFFF6B0), H(0xFF9A00), kInk));
+}
+
+}  // namespace scenes

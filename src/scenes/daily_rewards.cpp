@@ -1,0 +1,266 @@
+#include "scenes/daily_rewards.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "ads/house_video_reels.h"
+#include "missions/daily_challenges_with_persistent_timers.h"
+#include "missions/daily_gift_timer.h"
+#include "missions/daily_rewards_display.h"
+#include "missions/level_up_mission.h"
+#include "missions/mission_reward.h"
+#include "missions/share_mission.h"
+#include "missions/spin_counter_missions.h"
+#include "missions/time_tracker.h"
+#include "missions/watch_ads_mission.h"
+#include "notify/notifaction_center.h"
+#include "notify/notification_manager.h"
+#include "notify/notification_permission_requester.h"
+#include "platform/random/random.h"
+#include "platform/scene/world.h"
+#include "platform/services/house_video_service.h"
+#include "platform/services/notification_permission.h"
+#include "platform/ui/box_collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/camera.h"
+#include "scenes/scene_widgets.h"
+
+namespace scenes {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kRootName = "Daily Rewards";
+
+/// A pressable picture with listeners (a platform button), and its caption.
+Button* MakeDailyButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
+                        const std::string& picture, const std::string& caption) {
+    SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
+    GameObject* go = sprite->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = sprite;
+    if (!caption.empty())
+        MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, Style(size.y * 0.42f, {size.x, size.y, 0}, Color::white(), true));
+    return button;
+}
+
+/// A modal panel: a dimmed, press-catching backdrop over the whole view and the panel itself.
+GameObject* MakeModal(const std::string& name, Transform* parent, float z, Vector3 size, const std::string& picture) {
+    GameObject* root = MakeObject(name, parent, {0, 0, z});
+    SpriteRenderer* dim = MakeSprite(name + " Dim", root->transform(), {0, 0, 0.05f}, {40, 30, 0}, "daily/blocker");
+    dim->gameObject()->AddComponent<BoxCollider>()->size = {40, 30, 0};
+    SpriteRenderer* panel = MakeSprite(name + " Backing", root->transform(), {0, 0, 0}, size, picture);
+    panel->gameObject()->AddComponent<BoxCollider>()->size = size;
+    root->SetActive(false);
+    return root;
+}
+
+void OnPress(Button* button, std::function<void()> fn) { button->AddListener(std::move(fn)); }
+
+void Toggle(Button* button, GameObject* target, bool show) {
+    Ref<GameObject> ref(target);
+    OnPress(button, [ref, show] {
+        if (ref) ref->SetActive(show);
+    });
+}
+
+game::MissionReward* Reward(Button* button, int amount, GameObject* notice, Text* noticeText) {
+    auto* reward = button->gameObject()->AddComponent<game::MissionReward>();
+    reward->rewardedAmount = amount;
+    reward->noticePanel = notice;
+    reward->noticeText = noticeText;
+    return reward;
+}
+
+struct Row {
+    Text* progress;
+    Button* claim;
+};
+
+Row MakeRow(Transform* panel, int index, const std::string& label) {
+    const float y = 3.05f - 0.66f * static_cast<float>(index);
+    const std::string n = "Mission " + std::to_string(index);
+    MakeSprite(n + " Row", panel, {0, y, -0.02f}, {10.6f, 0.6f, 0}, "daily/row");
+    TextStyle left = Style(0.26f, {4.4f, 0.5f, 0});
+    left.alignment = TextAlign::Left;
+    MakeText(n + " Label", panel, {-3.0f, y, -0.05f}, label, left);
+    Text* progress = MakeText(n + " Progress", panel, {0.85f, y, -0.05f}, "", Style(0.24f, {3.6f, 0.5f, 0}, kGold));
+    Button* claim = MakeDailyButton(n + " Claim", panel, {4.2f, y, -0.05f}, {1.7f, 0.5f, 0}, "daily/claim", "Claim");
+    return {progress, claim};
+}
+
+}  // namespace
+
+GameObject* BuildDailyRewards(const DailyData& d) {
+    World& w = World::Current();
+    if (GameObject* existing = w.FindIncludingInactive(kRootName)) return existing;
+
+    GameObject* ads = w.CreateGameObject("AdsManager");
+    ads->AddComponent<game::AdsManager>()->videoAdUnitId = d.ads.videoAdUnitId;
+
+    GameObject* root = w.CreateGameObject(kRootName);
+    Transform* rt = root->transform();
+
+    // The notice that shows what a claim paid.
+    GameObject* notice = MakeModal("Reward Notice", rt, -4, {6, 3, 0}, "daily/notice");
+    MakeText("Reward Notice Title", notice->transform(), {0, 0.75f, -0.05f}, "Reward collected!", Style(0.4f, {5.5f, 0.6f, 0}, kGold, true));
+    Text* noticeText = MakeText("Reward Notice Text", notice->transform(), {0, 0.05f, -0.05f}, "", Style(0.5f, {5.5f, 0.7f, 0}, Color::white(), true));
+    Toggle(MakeDailyButton("Notice OK", notice->transform(), {0, -0.9f, -0.05f}, {1.8f, 0.6f, 0}, "daily/claim", "OK"), notice, false);
+
+    // The lobby's controls: the gift, its countdown, the challenge and the missions button.
+    GameObject* strip = MakeObject("Daily Strip", rt, {6.35f, 1.2f, -1});
+    MakeSprite("Gift Waiting", strip->transform(), {0, 1.55f, 0.01f}, {1.2f, 1.2f, 0}, "daily/gift_waiting");
+    Button* giftButton = MakeDailyButton("GiftObject", strip->transform(), {0, 1.55f, 0}, {1.2f, 1.2f, 0}, "daily/gift", "");
+    Reward(giftButton, d.giftCoins, notice, noticeText);
+    Text* timerText = MakeText("TimerText", strip->transform(), {0, 0.75f, 0}, "30:00", Style(0.3f, {1.8f, 0.4f, 0}, kGold, true));
+    Button* challenge = MakeDailyButton("Challenge Button", strip->transform(), {0, 0.05f, 0}, {2.0f, 0.6f, 0}, "daily/claim", "");
+    Reward(challenge, d.challengeCoins, notice, noticeText);
+    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, 0, -0.01f}, "05:00", Style(0.26f, {2.0f, 0.6f, 0}, Color::white(), true));
+    MakeText("Challenge Label", strip->transform(), {0, -0.45f, 0}, "Play 5 minutes", Style(0.2f, {2.2f, 0.3f, 0}));
+    Button* openMissions = MakeDailyButton("Missions Button", strip->transform(), {0, -1.1f, 0}, {2.0f, 0.6f, 0}, "daily/open", "Missions");
+
+    // The missions panel.
+    GameObject* panel = MakeModal("Missions Panel", rt, -2, {11.6f, 8.6f, 0}, "daily/panel");
+    Transform* pt = panel->transform();
+    MakeText("Missions Title", pt, {0, 3.8f, -0.05f}, "Daily Missions", Style(0.5f, {8, 0.7f, 0}, kGold, true));
+    Toggle(MakeDailyButton("Missions Close", pt, {5.35f, 3.85f, -0.05f}, {0.6f, 0.6f, 0}, "daily/close", "X"), panel, false);
+    Toggle(openMissions, panel, true);
+
+    auto* spins = panel->AddComponent<game::SpinCounterMissions>();
+    for (int i = 0; i < game::SpinCounterMissions::kMissions; ++i) {
+        Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times");
+        Reward(row.claim, d.spinMissionCoins[static_cast<size_t>(i)], notice, noticeText);
+        spins->spinMissionButtons.push_back(row.claim);
+        spins->spinMissionTexts.push_back(row.progress);
+    }
+    auto* watch = root->AddComponent<game::WatchAdsMission>();
+    const std::array<std::pair<Ref<Text>*, Ref<Button>*>, 3> adsFields{{{&watch->missionText_5Ads, &watch->missionButton_5Ads},
+                                                                        {&watch->missionText_10Ads, &watch->missionButton_10Ads},
+                                                                        {&watch->missionText_15Ads, &watch->missionButton_15Ads}}};
+    const std::array<int, 3> adsTargets{5, 10, 15};
+    for (size_t i = 0; i < 3; ++i) {
+        Row row = MakeRow(pt, 5 + static_cast<int>(i), "Watch " + std::to_string(adsTargets[i]) + " videos");
+        Reward(row.claim, d.adsMissionCoins[i], notice, noticeText);
+        *adsFields[i].first = row.progress;
+        *adsFields[i].second = row.claim;
+    }
+    Row level = MakeRow(pt, 8, "Rank up today");
+    Reward(level.claim, d.levelUpCoins, notice, noticeText);
+    auto* levelUp = root->AddComponent<game::LevelUpMission>();
+    levelUp->levelUpMissionButton = level.claim;
+    levelUp->levelUpMissionText = level.progress;
+
+    Row shareRow = MakeRow(pt, 9, "Share the game");
+    Reward(shareRow.claim, d.shareCoins, notice, noticeText);
+    Button* shareButton = MakeDailyButton("Share Button", pt, {0.85f, 3.05f - 0.66f * 9, -0.05f}, {1.6f, 0.5f, 0}, "daily/open", "Share");
+    shareRow.progress->gameObject()->SetActive(false);
+    GameObject* copied = MakeObject("Link Copied", pt, {0, -4.0f, -0.1f});
+    MakeText("Link Copied Text", copied->transform(), {0, 0, 0}, "Link copied", Style(0.3f, {4, 0.45f, 0}, kGold, true));
+    copied->SetActive(false);
+    auto* share = root->AddComponent<game::ShareMission>();
+    share->shareButton = shareButton;
+    share->claimButton = shareRow.claim;
+    auto* shareCaption = shareRow.claim->transform()->Find("Mission 9 Claim Caption")->gameObject()->GetComponent<Text>();
+    shareCaption->fontSize = 0.16f;  // "Claim Share Reward" fits the button
+    share->claimButtonText = shareCaption;
+    share->linkCopiedNotice = copied;
+    share->gameLink = d.gameLink;
+
+    // The gift and the challenge.
+    auto* gift = root->AddComponent<game::DailyGiftTimer>();
+    gift->giftObject = giftButton->gameObject();
+    gift->timerText = timerText;
+    OnPress(giftButton, [ref = Ref<game::DailyGiftTimer>(gift)] {
+        if (ref) ref->OnGiftClicked();
+    });
+    auto* daily = root->AddComponent<game::DailyChallengesWithPersistentTimers>();
+    daily->rewardButton = challenge;
+    daily->timerText = challengeText;
+    daily->rewardPanel = notice;
+    root->AddComponent<game::TimeTracker>();
+
+    // The return reward.
+    GameObject* welcome = MakeModal("Return Reward Panel", rt, -3, {6.5f, 3.2f, 0}, "daily/notice");
+    MakeText("Return Reward Title", welcome->transform(), {0, 0.8f, -0.05f}, "Welcome back!", Style(0.45f, {6, 0.6f, 0}, kGold, true));
+    MakeText("Return Reward Text", welcome->transform(), {0, 0.1f, -0.05f}, "You have got " + std::to_string(d.returnRewardCoins) + " coins",
+             Style(0.32f, {6, 0.5f, 0}));
+    Button* welcomeOk = MakeDailyButton("Return OK", welcome->transform(), {0, -0.9f, -0.05f}, {1.8f, 0.6f, 0}, "daily/claim", "OK");
+    auto* center = root->AddComponent<game::NotifactionCenter>();
+    center->notifactionInterval = d.returnRewardInterval;
+    center->winAmount = d.returnRewardCoins;
+    center->congrassPannelGO = welcome;
+    OnPress(welcomeOk, [ref = Ref<game::NotifactionCenter>(center)] {
+        if (ref) ref->CongrassOkbutton();
+    });
+
+    root->AddComponent<game::NotificationPermissionRequester>();
+    root->AddComponent<game::NotificationManager>();
+    auto* display = root->AddComponent<game::DailyRewardsDisplay>();
+    display->lobbyControls = strip;
+    display->panels = {panel, notice};
+    return root;
+}
+
+Template HouseVideoClip(const DailyData& daily, const GameData& game) {
+    std::vector<game::Themes> themes = daily.ads.clipThemes;
+    const GameData* data = &game;
+    return {"House Video Clip", [themes, data] {
+                World& w = World::Current();
+                const game::Themes theme = themes[static_cast<size_t>(w.random().Range(0, static_cast<int>(themes.size())))];
+                const auto& symbols = data->themes[static_cast<size_t>(theme)].symbols;
+                // Far from every scene, with a camera of its own drawn over them all.
+                GameObject* root = w.CreateGameObject("House Video Clip");
+                root->transform()->SetPosition({0, 1000, 0});
+                GameObject* cam = MakeObject("House Video Camera", root->transform(), {0, 0, -10});
+                auto* camera = cam->AddComponent<Camera>();
+                camera->orthographicSize = 5;
+                camera->depth = 100;
+                camera->backgroundColor = Color::black();
+                SpriteRenderer* back = MakeSprite("Video Backdrop", root->transform(), {0, 0, 2}, {15, 10, 0}, "daily/video_backdrop");
+                back->gameObject()->AddComponent<BoxCollider>()->size = {40, 30, 0};
+                MakeSprite("Video Badge", root->transform(), {0, 3.9f, 1}, {5, 1.2f, 0}, "daily/ad_badge");
+                MakeText("Video Title", root->transform(), {0, 2.9f, 1}, std::string(game::ThemeName(theme)) + " - play it free now!",
+                         Style(0.42f, {12, 0.6f, 0}, kGold, true));
+                auto* reels = root->AddComponent<game::HouseVideoReels>();
+                reels->symbols.assign(symbols.begin(), symbols.begin() + 9);
+                for (int row = 0; row < game::HouseVideoReels::kRows; ++row)
+                    for (int reel = 0; reel < game::HouseVideoReels::kReels; ++reel)
+                        reels->cells.push_back(MakeSprite("Video Cell " + std::to_string(row) + "-" + std::to_string(reel), root->transform(),
+                                                          {-4.2f + 2.1f * reel, 1.3f - 1.35f * row, 1}, {1.9f, 1.27f, 0}, symbols[0]));
+                MakeText("Video Countdown", root->transform(), {0, -3.3f, 1}, "", Style(0.4f, {8, 0.6f, 0}));
+                MakeDailyButton("Video Close", root->transform(), {6.8f, 4.3f, 0.5f}, {0.7f, 0.7f, 0}, "daily/close", "X");
+                return root;
+            }};
+}
+
+Template PermissionQuestion() {
+    return {"Permission Question", [] {
+                GameObject* root = MakeModal("Permission Question", nullptr, -5, {8, 3.6f, 0}, "daily/notice");
+                root->SetActive(true);
+                MakeText("Permission Text", root->transform(), {0, 0.75f, -0.05f}, "Allow reminders when a free reward is waiting?",
+                         Style(0.3f, {7.5f, 0.5f, 0}, Color::white(), true));
+                MakeText("Permission Hint", root->transform(), {0, 0.15f, -0.05f}, "You can change this later in the settings.",
+                         Style(0.22f, {7.5f, 0.4f, 0}));
+                MakeDailyButton("Allow", root->transform(), {-1.6f, -1.0f, -0.05f}, {2.4f, 0.7f, 0}, "daily/claim", "Allow");
+                MakeDailyButton("Deny", root->transform(), {1.6f, -1.0f, -0.05f}, {2.4f, 0.7f, 0}, "daily/close", "Not now");
+                return root;
+            }};
+}
+
+void InstallDailyServices(World& world, std::shared_ptr<const DailyData> daily, std::shared_ptr<const GameData> game) {
+    HouseVideoService::Settings s;
+    s.fillRate = daily->ads.fillRate;
+    s.loadSeconds = daily->ads.loadSeconds;
+    s.videoSeconds = daily->ads.videoSeconds;
+    s.showFailRate = daily->ads.showFailRate;
+    Template clip = HouseVideoClip(*daily, *game);
+    // The template keeps pointers into the data: hold them as long as the service.
+    clip.build = [clip, daily, game] { return clip.build(); };
+    world.services().Set<RewardedVideoService>(std::make_shared<HouseVideoService>(s, clip));
+    world.services().Set<NotificationPermission>(std::make_shared<NotificationPermission>(PermissionQuestion()));
+}
+
+}  // namespace scenes
