@@ -45,12 +45,12 @@ void DailyGiftTimer::LoadTimer() {
         countdownTime = kWaitSeconds;
         return;
     }
-    countdownTime = std::clamp(saved, 0.0f, kWaitSeconds);
+    countdownTime = std::clamp(static_cast<double>(saved), 0.0, kWaitSeconds);
     platform::DateTime lastExit;
     if (!platform::Clock::ParseCultureText(prefs.GetString(kLastExitKey), lastExit)) {
         platform::Log::Warning("the saved gift time cannot be read: the countdown goes on from where it was saved");
     } else {
-        countdownTime -= static_cast<float>(std::max(0.0, ElapsedSeconds(lastExit, world.clock().Now())));
+        countdownTime -= std::max(0.0, ElapsedSeconds(lastExit, world.clock().Now()));
     }
     if (countdownTime <= 0) {
         countdownTime = 0;
@@ -69,7 +69,7 @@ void DailyGiftTimer::AssignUIElements() {
         if (platform::GameObject* go = world.Find("TimerText")) timerText = go->GetComponent<platform::Text>();
     if (!giftObject) giftObject = world.Find("GiftObject");
     if (giftObject) giftObject->SetActive(isGiftAvailable);
-    if (timerText) timerText->text = FormatMinutesSeconds(countdownTime);
+    if (timerText) timerText->text = FormatMinutesSeconds(static_cast<float>(countdownTime));
 }
 
 platform::Routine DailyGiftTimer::StartCountdown() {
@@ -81,7 +81,7 @@ platform::Routine DailyGiftTimer::StartCountdown() {
             co_return;
         }
         countdownTime -= platform::Time::deltaTime();
-        if (timerText) timerText->text = FormatMinutesSeconds(countdownTime);
+        if (timerText) timerText->text = FormatMinutesSeconds(static_cast<float>(countdownTime));
     }
 }
 
@@ -113,7 +113,7 @@ void DailyGiftTimer::ResetTimer() {
 
 void DailyGiftTimer::SaveTimer() {
     platform::World& world = platform::World::Current();
-    world.prefs().SetFloat(kCountdownKey, std::max(0.0f, countdownTime));
+    world.prefs().SetFloat(kCountdownKey, static_cast<float>(std::max(0.0, countdownTime)));
     world.prefs().SetString(kLastExitKey, platform::Clock::ToCultureText(world.clock().Now()));
     world.prefs().Save();
 }

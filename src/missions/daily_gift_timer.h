@@ -18,13 +18,14 @@ namespace game {
 
 class DailyGiftTimer : public platform::Component {
 public:
-    static constexpr float kWaitSeconds = 1800;
+    static constexpr double kWaitSeconds = 1800;
     static inline thread_local platform::Ref<DailyGiftTimer> instance;
 
     platform::Ref<platform::GameObject> giftObject;
     platform::Ref<platform::Text> timerText;
     platform::Ref<platform::GameObject> ThemesPanel;
-    float countdownTime = kWaitSeconds;
+    /// Seconds left (kept in double: 108,000 frame steps of a float would drift by seconds).
+    double countdownTime = kWaitSeconds;
     bool isGiftAvailable = false;
 
     DailyGiftTimer();

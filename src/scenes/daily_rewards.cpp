@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/ad_call.h"
 #include "ads/ads_manager.h"
 #include "ads/house_video_reels.h"
 #include "missions/daily_challenges_with_persistent_timers.h"
@@ -147,6 +148,11 @@ GameObject* BuildDailyRewards(const DailyData& d) {
         *adsFields[i].first = row.progress;
         *adsFields[i].second = row.claim;
     }
+    // Videos for the watch-ads missions start here too.
+    Button* watchVideo = MakeDailyButton("Watch Video Button", pt, {-1.45f, 3.05f - 0.66f * 6, -0.05f}, {1.1f, 0.5f, 0}, "daily/open", "Watch");
+    OnPress(watchVideo, [ref = Ref<game::AdCall>(watchVideo->gameObject()->AddComponent<game::AdCall>())] {
+        if (ref) ref->Rewarded();
+    });
     Row level = MakeRow(pt, 8, "Rank up today");
     Reward(level.claim, d.levelUpCoins, notice, noticeText);
     auto* levelUp = root->AddComponent<game::LevelUpMission>();

@@ -50,7 +50,7 @@ TEST_F(DailyGiftTimerTest, FirstStartCountsDownThirtyMinutesWithTheGiftHidden) {
     Build();
     EXPECT_FALSE(gift->activeSelf());
     Run(60);
-    EXPECT_EQ(text->text, "28:59");
+    EXPECT_EQ(text->text, "29:00");
     timer->OnGiftClicked();  // nothing to take yet
     EXPECT_EQ(game::Game::noOfCoinsLeft, 50000);
 }
@@ -144,7 +144,7 @@ TEST_F(DailyGiftTimerTest, ASecondTimerRemovesItselfAndTheFirstKeepsCounting) {
     Run(1);
     EXPECT_EQ(DailyGiftTimer::instance.get(), first);
     EXPECT_EQ(world->FindObjectsOfType<DailyGiftTimer>().size(), 1u);
-    EXPECT_EQ(text->text, "29:58");
+    EXPECT_EQ(text->text, "29:59");
 }
 
 }  // namespace
