@@ -18,6 +18,7 @@
 #include "notify/notifaction_center.h"
 #include "notify/notification_manager.h"
 #include "notify/notification_permission_requester.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
 #include "platform/services/house_video_service.h"
@@ -34,6 +35,25 @@ using namespace platform;
 namespace {
 
 constexpr const char* kRootName = "Daily Rewards";
+/// The store's deletion count when the tree was built: a reset of the game empties the store.
+thread_local uint64_t tBuiltAtDeletions = 0;
+
+/// Takes away a tree whose progress the store no longer holds, with the
+/// singletons that point into it, so that a fresh one is built.
+void DiscardAfterReset(GameObject* root) {
+    World& w = World::Current();
+    root->SetName("Daily Rewards (discarded)");
+    Destroy(root);
+    if (GameObject* ads = w.FindIncludingInactive("AdsManager")) {
+        ads->SetName("AdsManager (discarded)");
+        Destroy(ads);
+    }
+    game::DailyGiftTimer::instance = {};
+    game::WatchAdsMission::Instance = {};
+    game::TimeTracker::Instance = {};
+    game::NotifactionCenter::instance = {};
+    game::AdsManager::instance = {};
+}
 
 /// A pressable picture with listeners (a platform button), and its caption.
 Button* MakeDailyButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
@@ -97,7 +117,11 @@ Row MakeRow(Transform* panel, int index, const std::string& label) {
 
 GameObject* BuildDailyRewards(const DailyData& d) {
     World& w = World::Current();
-    if (GameObject* existing = w.FindIncludingInactive(kRootName)) return existing;
+    if (GameObject* existing = w.FindIncludingInactive(kRootName)) {
+        if (w.prefs().deletions() == tBuiltAtDeletions) return existing;
+        DiscardAfterReset(existing);
+    }
+    tBuiltAtDeletions = w.prefs().deletions();
 
     GameObject* ads = w.CreateGameObject("AdsManager");
     ads->AddComponent<game::AdsManager>()->videoAdUnitId = d.ads.videoAdUnitId;

@@ -114,6 +114,31 @@ TEST_F(DailyRewardsSceneTest, AHouseVideoCountsWhenWatchedToTheEndAndNotWhenClos
     EXPECT_EQ(game::WatchAdsMission::Instance->adsWatchedCount_15, 1);
 }
 
+TEST_F(DailyRewardsSceneTest, AResetOfTheGameForgetsTheDailyProgressAlsoOfTheLivingTree) {
+    Run("scene \"Main Menu\"\n"
+        "wait 0.1\n"
+        "permission deny\n"
+        "press \"Missions Button\"\n");
+    world.prefs().SetInt("SpinCount", 30);
+    game::WatchAdsMission::Instance->OnAdWatched();
+    Run("press \"Missions Close\"\n"
+        "press \"Missions Button\"\n"
+        "press \"Mission 0 Claim\"\n"
+        "press \"Notice OK\"\n");
+    ASSERT_EQ(game::Game::noOfCoinsLeft, 50500);
+    game::Game::Reset();
+    Run("scene \"Main Menu\"\n"
+        "wait 0.1\n"
+        "permission deny\n"
+        "press \"Missions Button\"\n");
+    EXPECT_EQ(Text("Mission 0 Progress"), "0/25 Spins");
+    EXPECT_EQ(Text("Mission 5 Progress"), "0/5 Free coins collected");
+    Run("quit\n");
+    EXPECT_EQ(world.prefs().GetString("MissionCollectedDate_0"), "");
+    EXPECT_EQ(world.prefs().GetInt("AdsWatchedCount_5"), 0);
+    EXPECT_EQ(world.prefs().GetInt("Coins Left"), 50000);
+}
+
 TEST_F(DailyRewardsSceneTest, CommandsRefuseWhatIsNotThere) {
     Run("scene \"Main Menu\"\n");
     struct Case {
