@@ -8,6 +8,7 @@
 #include "apps/support/app_options.h"
 #include "apps/support/daily_commands.h"
 #include "apps/support/game_session.h"
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "apps/support/scenario_runner.h"
 #include "core/game.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
         app::DefineDailyCommands(runner);
+        app::DefineLobbyCommands(runner, *world);
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {
             world->Quit();

@@ -6,6 +6,7 @@
 #include "scenes/daily_data.h"
 #include "scenes/daily_rewards.h"
 #include "scenes/game_play_scene.h"
+#include "scenes/main_menu_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace scenes {
@@ -14,7 +15,7 @@ void RegisterAllScenes(platform::World& world, std::shared_ptr<const GameData> d
     InstallDailyServices(world, DailyData::Default(), data);
     auto& sm = world.scenes();
     sm.Register("Splash", 0, BuildSplashScene);
-    // Build index 1 is the lobby, "Main Menu".
+    sm.Register("Main Menu", 1, [data] { BuildMainMenuScene(data); });
     sm.Register("Game Play", 2, [data] { BuildGamePlayScene(data); });
     for (int i = 0; i < game::kThemeCount; ++i) {
         auto theme = static_cast<game::Themes>(i);
