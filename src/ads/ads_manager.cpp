@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
 
+#include "lobby/main_screen.h"
+#include "lobby/reward_coins_panel.h"
 #include "missions/watch_ads_mission.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
@@ -113,7 +115,12 @@ void AdsManager::ShowRewardedVideoNow() {
 }
 
 void AdsManager::OnRewardEarned() {
+    if (RewardCoinsPanel* panel = RewardCoinsPanel::Instance())
+        panel->Activate();
+    else
+        platform::Log::Error("a rewarded video paid out but no reward dialog is loaded");
     if (WatchAdsMission::Instance) WatchAdsMission::Instance->OnAdWatched();
+    if (MainScreen::instance) MainScreen::instance->HideThemePanel();
 }
 
 }  // namespace game

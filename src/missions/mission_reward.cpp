@@ -4,6 +4,7 @@
 
 #include "core/coins.h"
 #include "core/game.h"
+#include "lobby/main_screen.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
 
@@ -11,7 +12,10 @@ namespace game {
 
 void MissionReward::Pay() {
     const int32_t target = SatAdd(Game::noOfCoinsLeft, rewardedAmount);
-    Game::noOfCoinsLeft = target;
+    if (MainScreen::instance)
+        MainScreen::instance->CoinsLerb(target);  // the lobby counts its balance up to the new total
+    else
+        Game::noOfCoinsLeft = target;
     Game::SaveGameSettings();
     platform::Log::Info("reward paid: " + std::to_string(rewardedAmount) + " coins on " + gameObject()->name());
     if (noticeText) {

@@ -115,6 +115,7 @@ void NotifactionCenter::CongrassOkbutton() {
     if (congrassPannelGO) congrassPannelGO->SetActive(false);
     if (OnNotifactionTextUpdate.HasSubscribers()) OnNotifactionTextUpdate.Invoke(SatAdd(winAmount, Game::noOfCoinsLeft));
     // The payment and the next reward time are saved together.
+    Game::SaveGameSettings();
     StoreNextRewardTime(Now().AddSeconds(notifactionInSeconds));
     platform::World::Current().prefs().Save();
 }

@@ -6,6 +6,7 @@
 #include "ads/ad_call.h"
 #include "ads/ads_manager.h"
 #include "ads/house_video_reels.h"
+#include "lobby/main_screen.h"
 #include "missions/daily_challenges_with_persistent_timers.h"
 #include "missions/daily_gift_timer.h"
 #include "missions/daily_rewards_display.h"
@@ -26,11 +27,14 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/camera.h"
+#include "scenes/lobby_layout.h"
+#include "scenes/lobby_widgets.h"
 #include "scenes/scene_widgets.h"
 
 namespace scenes {
 
 using namespace platform;
+namespace L = lobby_layout;
 
 namespace {
 
@@ -55,30 +59,6 @@ void DiscardAfterReset(GameObject* root) {
     game::AdsManager::instance = {};
 }
 
-/// A pressable picture with listeners (a platform button), and its caption.
-Button* MakeDailyButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
-                        const std::string& picture, const std::string& caption) {
-    SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
-    GameObject* go = sprite->gameObject();
-    go->AddComponent<BoxCollider>()->size = size;
-    auto* button = go->AddComponent<Button>();
-    button->targetGraphic = sprite;
-    if (!caption.empty())
-        MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, Style(size.y * 0.42f, {size.x, size.y, 0}, Color::white(), true));
-    return button;
-}
-
-/// A modal panel: a dimmed, press-catching backdrop over the whole view and the panel itself.
-GameObject* MakeModal(const std::string& name, Transform* parent, float z, Vector3 size, const std::string& picture) {
-    GameObject* root = MakeObject(name, parent, {0, 0, z});
-    SpriteRenderer* dim = MakeSprite(name + " Dim", root->transform(), {0, 0, 0.05f}, {40, 30, 0}, "daily/blocker");
-    dim->gameObject()->AddComponent<BoxCollider>()->size = {40, 30, 0};
-    SpriteRenderer* panel = MakeSprite(name + " Backing", root->transform(), {0, 0, 0}, size, picture);
-    panel->gameObject()->AddComponent<BoxCollider>()->size = size;
-    root->SetActive(false);
-    return root;
-}
-
 void OnPress(Button* button, std::function<void()> fn) { button->AddListener(std::move(fn)); }
 
 void Toggle(Button* button, GameObject* target, bool show) {
@@ -96,29 +76,41 @@ game::MissionReward* Reward(Button* button, int amount, GameObject* notice, Text
     return reward;
 }
 
+float RowY(int index) { return 2.85f - 0.66f * static_cast<float>(index); }
+
 struct Row {
     Text* progress;
     Button* claim;
 };
 
 Row MakeRow(Transform* panel, int index, const std::string& label) {
-    const float y = 3.05f - 0.66f * static_cast<float>(index);
+    const float y = RowY(index);
     const std::string n = "Mission " + std::to_string(index);
-    MakeSprite(n + " Row", panel, {0, y, -0.02f}, {10.6f, 0.6f, 0}, "daily/row");
+    MakeSprite(n + " Row", panel, {0, y, -0.02f}, {11.2f, 0.6f, 0}, "daily/row");
     TextStyle left = Style(0.26f, {4.4f, 0.5f, 0});
     left.alignment = TextAlign::Left;
-    MakeText(n + " Label", panel, {-3.0f, y, -0.05f}, label, left);
+    MakeText(n + " Label", panel, {-3.2f, y, -0.05f}, label, left);
     Text* progress = MakeText(n + " Progress", panel, {0.85f, y, -0.05f}, "", Style(0.24f, {3.6f, 0.5f, 0}, kGold));
-    Button* claim = MakeDailyButton(n + " Claim", panel, {4.2f, y, -0.05f}, {1.7f, 0.5f, 0}, "daily/claim", "Claim");
+    Button* claim = CaptionedButton(n + " Claim", panel, {4.55f, y, -0.05f}, {1.8f, 0.52f, 0}, "lobby/button_green", "CLAIM");
     return {progress, claim};
+}
+
+/// Ties the living tree to the lobby just built.
+GameObject* AttachToLobby(GameObject* root, GameObject* themesPanel, game::MainScreen* mainScreen) {
+    if (game::DailyGiftTimer::instance) game::DailyGiftTimer::instance->ThemesPanel = themesPanel;
+    if (mainScreen)
+        game::NotifactionCenter::OnNotifactionTextUpdate.Add(mainScreen, [screen = Ref<game::MainScreen>(mainScreen)](int32_t total) {
+            if (screen) screen->CoinsLerb(total);
+        });
+    return root;
 }
 
 }  // namespace
 
-GameObject* BuildDailyRewards(const DailyData& d) {
+GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game::MainScreen* mainScreen) {
     World& w = World::Current();
     if (GameObject* existing = w.FindIncludingInactive(kRootName)) {
-        if (w.prefs().deletions() == tBuiltAtDeletions) return existing;
+        if (w.prefs().deletions() == tBuiltAtDeletions) return AttachToLobby(existing, themesPanel, mainScreen);
         DiscardAfterReset(existing);
     }
     tBuiltAtDeletions = w.prefs().deletions();
@@ -129,29 +121,33 @@ GameObject* BuildDailyRewards(const DailyData& d) {
     GameObject* root = w.CreateGameObject(kRootName);
     Transform* rt = root->transform();
 
-    // The notice that shows what a claim paid.
-    GameObject* notice = MakeModal("Reward Notice", rt, -4, {6, 3, 0}, "daily/notice");
-    MakeText("Reward Notice Title", notice->transform(), {0, 0.75f, -0.05f}, "Reward collected!", Style(0.4f, {5.5f, 0.6f, 0}, kGold, true));
-    Text* noticeText = MakeText("Reward Notice Text", notice->transform(), {0, 0.05f, -0.05f}, "", Style(0.5f, {5.5f, 0.7f, 0}, Color::white(), true));
-    Toggle(MakeDailyButton("Notice OK", notice->transform(), {0, -0.9f, -0.05f}, {1.8f, 0.6f, 0}, "daily/claim", "OK"), notice, false);
+    // The lobby's controls: the gift and its countdown in the top bar, the
+    // missions and the daily challenge in the bottom bar.
+    GameObject* strip = MakeObject("Daily Strip", rt, {0, 0, L::kBarsZ - 0.2f});
+    Transform* st = strip->transform();
+    MakeSprite("Gift Waiting", st, L::kTopBarFreeSlot + Vector3{0, 0, 0.01f}, L::kRoundButton, "daily/gift_waiting");
+    Button* giftButton = MakeUiButton("GiftObject", st, L::kTopBarFreeSlot, L::kRoundButton, "daily/gift");
+    Text* timerText = MakeText("TimerText", st, L::kTopBarFreeSlot + Vector3{0, -0.68f, 0}, "30:00", Style(0.24f, {1.4f, 0.34f, 0}, kGold, true));
+    const Vector3 missionsAt{L::kBarSlotX[L::kFirstFreeBarSlot], L::kBottomBarY, 0};
+    const Vector3 challengeAt{L::kBarSlotX[L::kFirstFreeBarSlot + 1], L::kBottomBarY, 0};
+    Button* openMissions = CaptionedButton("Missions Button", st, missionsAt, L::kBarButton, "lobby/button_orange", "MISSIONS");
+    Button* challenge = MakeUiButton("Challenge Button", st, challengeAt, L::kBarButton, "lobby/button_green");
+    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, -0.1f, -0.01f}, "05:00", Style(0.3f, {2.1f, 0.4f, 0}, Color::white(), true));
+    MakeText("Challenge Label", challenge->transform(), {0, 0.2f, -0.01f}, "PLAY 5 MINUTES", Style(0.17f, {2.1f, 0.26f, 0}, kGold, true));
 
-    // The lobby's controls: the gift, its countdown, the challenge and the missions button.
-    GameObject* strip = MakeObject("Daily Strip", rt, {6.35f, 1.2f, -1});
-    MakeSprite("Gift Waiting", strip->transform(), {0, 1.55f, 0.01f}, {1.2f, 1.2f, 0}, "daily/gift_waiting");
-    Button* giftButton = MakeDailyButton("GiftObject", strip->transform(), {0, 1.55f, 0}, {1.2f, 1.2f, 0}, "daily/gift", "");
+    // The notice that shows what a claim paid, in front of the missions panel.
+    GameObject* notice = MakeDialog("Reward Notice", rt, L::kDialogZ + 0.5f, "REWARD!", "", {6.4f, 3.6f, 0});
+    Text* noticeText = MakeText("Reward Notice Text", notice->transform(), {0, 0.2f, -0.05f}, "", Style(0.55f, {5.5f, 0.8f, 0}, kGold, true));
+    Toggle(CaptionedButton("Notice OK", notice->transform(), {0, -1.0f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK"), notice, false);
+    notice->SetActive(false);
     Reward(giftButton, d.giftCoins, notice, noticeText);
-    Text* timerText = MakeText("TimerText", strip->transform(), {0, 0.75f, 0}, "30:00", Style(0.3f, {1.8f, 0.4f, 0}, kGold, true));
-    Button* challenge = MakeDailyButton("Challenge Button", strip->transform(), {0, 0.05f, 0}, {2.0f, 0.6f, 0}, "daily/claim", "");
     Reward(challenge, d.challengeCoins, notice, noticeText);
-    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, 0, -0.01f}, "05:00", Style(0.26f, {2.0f, 0.6f, 0}, Color::white(), true));
-    MakeText("Challenge Label", strip->transform(), {0, -0.45f, 0}, "Play 5 minutes", Style(0.2f, {2.2f, 0.3f, 0}));
-    Button* openMissions = MakeDailyButton("Missions Button", strip->transform(), {0, -1.1f, 0}, {2.0f, 0.6f, 0}, "daily/open", "Missions");
 
     // The missions panel.
-    GameObject* panel = MakeModal("Missions Panel", rt, -2, {11.6f, 8.6f, 0}, "daily/panel");
+    GameObject* panel = MakeDialog("Missions Panel", rt, L::kSettingsZ + 0.5f, "DAILY MISSIONS", "", {12.4f, 8.6f, 0});
+    panel->SetActive(false);
     Transform* pt = panel->transform();
-    MakeText("Missions Title", pt, {0, 3.8f, -0.05f}, "Daily Missions", Style(0.5f, {8, 0.7f, 0}, kGold, true));
-    Toggle(MakeDailyButton("Missions Close", pt, {5.35f, 3.85f, -0.05f}, {0.6f, 0.6f, 0}, "daily/close", "X"), panel, false);
+    Toggle(MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"), panel, false);
     Toggle(openMissions, panel, true);
 
     auto* spins = panel->AddComponent<game::SpinCounterMissions>();
@@ -173,7 +169,7 @@ GameObject* BuildDailyRewards(const DailyData& d) {
         *adsFields[i].second = row.claim;
     }
     // Videos for the watch-ads missions start here too.
-    Button* watchVideo = MakeDailyButton("Watch Video Button", pt, {-1.45f, 3.05f - 0.66f * 6, -0.05f}, {1.1f, 0.5f, 0}, "daily/open", "Watch");
+    Button* watchVideo = CaptionedButton("Mission Watch Button", pt, {-1.5f, RowY(6), -0.05f}, {1.2f, 0.5f, 0}, "lobby/button_blue", "WATCH");
     OnPress(watchVideo, [ref = Ref<game::AdCall>(watchVideo->gameObject()->AddComponent<game::AdCall>())] {
         if (ref) ref->Rewarded();
     });
@@ -185,16 +181,16 @@ GameObject* BuildDailyRewards(const DailyData& d) {
 
     Row shareRow = MakeRow(pt, 9, "Share the game");
     Reward(shareRow.claim, d.shareCoins, notice, noticeText);
-    Button* shareButton = MakeDailyButton("Share Button", pt, {0.85f, 3.05f - 0.66f * 9, -0.05f}, {1.6f, 0.5f, 0}, "daily/open", "Share");
+    Button* shareButton = CaptionedButton("Share Button", pt, {0.85f, RowY(9), -0.05f}, {1.6f, 0.5f, 0}, "lobby/button_blue", "SHARE");
     shareRow.progress->gameObject()->SetActive(false);
-    GameObject* copied = MakeObject("Link Copied", pt, {0, -4.0f, -0.1f});
+    GameObject* copied = MakeObject("Link Copied", pt, {0, -3.85f, -0.1f});
     MakeText("Link Copied Text", copied->transform(), {0, 0, 0}, "Link copied", Style(0.3f, {4, 0.45f, 0}, kGold, true));
     copied->SetActive(false);
     auto* share = root->AddComponent<game::ShareMission>();
     share->shareButton = shareButton;
     share->claimButton = shareRow.claim;
     auto* shareCaption = shareRow.claim->transform()->Find("Mission 9 Claim Caption")->gameObject()->GetComponent<Text>();
-    shareCaption->fontSize = 0.16f;  // "Claim Share Reward" fits the button
+    shareCaption->fontSize = 0.15f;  // "Claim Share Reward" fits the button
     share->claimButtonText = shareCaption;
     share->linkCopiedNotice = copied;
     share->gameLink = d.gameLink;
@@ -213,11 +209,11 @@ GameObject* BuildDailyRewards(const DailyData& d) {
     root->AddComponent<game::TimeTracker>();
 
     // The return reward.
-    GameObject* welcome = MakeModal("Return Reward Panel", rt, -3, {6.5f, 3.2f, 0}, "daily/notice");
-    MakeText("Return Reward Title", welcome->transform(), {0, 0.8f, -0.05f}, "Welcome back!", Style(0.45f, {6, 0.6f, 0}, kGold, true));
-    MakeText("Return Reward Text", welcome->transform(), {0, 0.1f, -0.05f}, "You have got " + std::to_string(d.returnRewardCoins) + " coins",
-             Style(0.32f, {6, 0.5f, 0}));
-    Button* welcomeOk = MakeDailyButton("Return OK", welcome->transform(), {0, -0.9f, -0.05f}, {1.8f, 0.6f, 0}, "daily/claim", "OK");
+    // The return reward waits in the lobby's controls: it shows when the player is in the lobby.
+    GameObject* welcome = MakeDialog("Return Reward Panel", st, L::kDialogZ + 0.8f - (L::kBarsZ - 0.2f), "WELCOME BACK!",
+                                     "You have got " + std::to_string(d.returnRewardCoins) + " coins for coming back.", {7.4f, 4.2f, 0});
+    welcome->SetActive(false);
+    Button* welcomeOk = CaptionedButton("Return OK", welcome->transform(), {0, -1.2f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK");
     auto* center = root->AddComponent<game::NotifactionCenter>();
     center->notifactionInterval = d.returnRewardInterval;
     center->winAmount = d.returnRewardCoins;
@@ -231,7 +227,8 @@ GameObject* BuildDailyRewards(const DailyData& d) {
     auto* display = root->AddComponent<game::DailyRewardsDisplay>();
     display->lobbyControls = strip;
     display->panels = {panel, notice};
-    return root;
+    gift->ThemesPanel = themesPanel;
+    return AttachToLobby(root, themesPanel, mainScreen);
 }
 
 Template HouseVideoClip(const DailyData& daily, const GameData& game) {
@@ -261,21 +258,18 @@ Template HouseVideoClip(const DailyData& daily, const GameData& game) {
                         reels->cells.push_back(MakeSprite("Video Cell " + std::to_string(row) + "-" + std::to_string(reel), root->transform(),
                                                           {-4.2f + 2.1f * reel, 1.3f - 1.35f * row, 1}, {1.9f, 1.27f, 0}, symbols[0]));
                 MakeText("Video Countdown", root->transform(), {0, -3.3f, 1}, "", Style(0.4f, {8, 0.6f, 0}));
-                MakeDailyButton("Video Close", root->transform(), {6.8f, 4.3f, 0.5f}, {0.7f, 0.7f, 0}, "daily/close", "X");
+                MakeUiButton("Video Close", root->transform(), {6.8f, 4.3f, 0.5f}, {0.75f, 0.75f, 0}, "lobby/close_button");
                 return root;
             }};
 }
 
 Template PermissionQuestion() {
     return {"Permission Question", [] {
-                GameObject* root = MakeModal("Permission Question", nullptr, -5, {8, 3.6f, 0}, "daily/notice");
-                root->SetActive(true);
-                MakeText("Permission Text", root->transform(), {0, 0.75f, -0.05f}, "Allow reminders when a free reward is waiting?",
-                         Style(0.3f, {7.5f, 0.5f, 0}, Color::white(), true));
-                MakeText("Permission Hint", root->transform(), {0, 0.15f, -0.05f}, "You can change this later in the settings.",
-                         Style(0.22f, {7.5f, 0.4f, 0}));
-                MakeDailyButton("Allow", root->transform(), {-1.6f, -1.0f, -0.05f}, {2.4f, 0.7f, 0}, "daily/claim", "Allow");
-                MakeDailyButton("Deny", root->transform(), {1.6f, -1.0f, -0.05f}, {2.4f, 0.7f, 0}, "daily/close", "Not now");
+                GameObject* root = MakeDialog("Permission Question", nullptr, L::kConfirmZ - 1, "REMINDERS",
+                                              "Shall we tell you when a free reward is waiting, also when the game is closed?",
+                                              {8.4f, 4.6f, 0});
+                CaptionedButton("Allow", root->transform(), {-1.9f, -1.4f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_green", "ALLOW");
+                CaptionedButton("Deny", root->transform(), {1.9f, -1.4f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_blue", "NOT NOW");
                 return root;
             }};
 }

@@ -14,11 +14,17 @@
 namespace platform {
 class World;
 }
+namespace game {
+class MainScreen;
+}
 
 namespace scenes {
 
-/// The tree "Daily Rewards" (and the "AdsManager"), built on first call.
-platform::GameObject* BuildDailyRewards(const DailyData& daily);
+/// The tree "Daily Rewards" (and the "AdsManager"), built on first call;
+/// every call ties it to the lobby being built: the gift hides its theme panel
+/// and the return reward counts up its balance (both may be null).
+platform::GameObject* BuildDailyRewards(const DailyData& daily, platform::GameObject* themesPanel = nullptr,
+                                        game::MainScreen* mainScreen = nullptr);
 /// The full-screen clip of a house video showing one of `daily.ads.clipThemes`.
 platform::Template HouseVideoClip(const DailyData& daily, const GameData& game);
 /// The question asking for the permission to post reminders.

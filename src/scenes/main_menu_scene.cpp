@@ -35,6 +35,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 #include "scenes/art/lobby_art.h"
+#include "scenes/daily_data.h"
+#include "scenes/daily_rewards.h"
 #include "scenes/lobby_layout.h"
 #include "scenes/lobby_widgets.h"
 #include "scenes/scene_widgets.h"
@@ -565,6 +567,7 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
 
     BuildConnectivityNotice();
     MakeObject("Click Logger", nullptr)->AddComponent<game::ClickBlocker>();
+    BuildDailyRewards(*DailyData::Default(), lobby.themesPanel, lobby.mainScreen);
 }
 
 }  // namespace scenes

@@ -13,10 +13,10 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/services/house_video_service.h"
-#include "platform/ui/camera.h"
 #include "platform/ui/text.h"
 #include "scenes/daily_data.h"
 #include "scenes/daily_rewards.h"
+#include "scenes/scene_registry.h"
 
 namespace {
 
@@ -31,15 +31,7 @@ protected:
     void SetUp() override {
         game::Game::RestoreStartValues();
         world.SetClock(std::make_unique<platform::Clock>(platform::Clock::Fixed(platform::DateTime(2026, 12, 24, 10, 0, 0))));
-        auto daily = scenes::DailyData::Default();
-        scenes::InstallDailyServices(world, daily, scenes::GameData::Default());
-        // The lobby's place: a camera and the daily rewards.
-        world.scenes().Register("Main Menu", 1, [daily] {
-            auto* cam = World::Current().CreateGameObject("Main Camera");
-            cam->transform()->SetPosition({0, 0, -10});
-            cam->AddComponent<platform::Camera>()->orthographicSize = 5;
-            scenes::BuildDailyRewards(*daily);
-        });
+        scenes::RegisterAllScenes(world);
         app::DefineDailyCommands(runner);
     }
     void Run(const std::string& script) {
@@ -95,10 +87,10 @@ TEST_F(DailyRewardsSceneTest, AHouseVideoCountsWhenWatchedToTheEndAndNotWhenClos
         "wait 0.1\n"
         "permission deny\n"
         "press \"Missions Button\"\n"
-        "press \"Watch Video Button\"\n");  // not loaded yet: nothing shows
+        "press \"Mission Watch Button\"\n");  // not loaded yet: nothing shows
     EXPECT_FALSE(world.Find("House Video Clip"));
     Run("wait 1.2\n"
-        "press \"Watch Video Button\"\n"
+        "press \"Mission Watch Button\"\n"
         "wait 5\n");
     ASSERT_TRUE(world.Find("House Video Clip"));
     EXPECT_EQ(Text("Video Countdown"), "Reward in 10 s");
@@ -108,7 +100,7 @@ TEST_F(DailyRewardsSceneTest, AHouseVideoCountsWhenWatchedToTheEndAndNotWhenClos
         "wait 1.2\n");
     EXPECT_FALSE(world.Find("House Video Clip"));
     EXPECT_EQ(Text("Mission 5 Progress"), "0/5 Free coins collected");
-    Run("press \"Watch Video Button\"\n"
+    Run("press \"Mission Watch Button\"\n"
         "video watch\n");
     EXPECT_EQ(Text("Mission 5 Progress"), "1/5 Free coins collected");
     EXPECT_EQ(game::WatchAdsMission::Instance->adsWatchedCount_15, 1);

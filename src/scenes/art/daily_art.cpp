@@ -18,11 +18,6 @@ constexpr float kPi = 3.14159265358979f;
 Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
 const Color kGold = H(0xFFD24A), kInk = H(0x140C08);
 
-void AddButton(platform::PictureLibrary& lib, const std::string& name, float w, float h, Color base, Color rim) {
-    lib.Add(name, K::Button(w, h, base, rim, false));
-    lib.Add(name + "_pressed", K::Button(w, h, base, rim, true));
-}
-
 /// A wrapped present with a bow; `lit` adds the glow of a gift ready to take.
 Picture Gift(bool lit) {
     Picture p(100, 100);
@@ -56,13 +51,7 @@ Picture VideoBackdrop() {
 void AddDailyArt(platform::PictureLibrary& lib) {
     lib.Add("daily/gift", Gift(true));
     lib.Add("daily/gift_waiting", Gift(false));
-    lib.Add("daily/panel", K::Panel(120, 100, H(0x2A1440), H(0x12081E), kGold, 5));
-    lib.Add("daily/notice", K::Panel(80, 40, H(0x3A1A5A), H(0x1A0A2A), kGold, 5));
     lib.Add("daily/row", K::Panel(100, 10, H(0x1E0E30, 0.9f), H(0x140A22, 0.9f), H(0x6A4A90), 3));
-    lib.Add("daily/blocker", Picture(10, 10).Rect(0, 0, 10, 10, Paint::Fill(H(0x000000, 0.55f))));
-    AddButton(lib, "daily/claim", 40, 14, H(0x2AA84A), H(0x0E5A22));
-    AddButton(lib, "daily/open", 40, 14, H(0x3A7AE0), H(0x163A80));
-    AddButton(lib, "daily/close", 14, 14, H(0xC0304A), H(0x600A1A));
     lib.Add("daily/video_backdrop", VideoBackdrop());
     lib.Add("daily/ad_badge", K::Banner(60, 14, "FREE COINS", H(0xFFF6B0), H(0xFF9A00), kInk));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The pictures of the daily rewards: the gift, the missions panel and its
-// buttons, the reward notices, the permission question and the house video's
-// backdrop.
+// The pictures of the daily rewards: the gift (waiting and ready), the rows
+// of the missions panel and the house video's backdrop and badge. The panels
+// and buttons wear the lobby's pictures.
 #include "platform/render/picture_library.h"
 
 namespace scenes {
