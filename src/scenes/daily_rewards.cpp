@@ -150,7 +150,12 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     Toggle(MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"), panel, false);
     Toggle(openMissions, panel, true);
 
-    auto* spins = panel->AddComponent<game::SpinCounterMissions>();
+    // On the tree, not the panel: the day's spins start over at the start of a new
+    // day even while the panel stays closed; opening it shows the progress.
+    auto* spins = root->AddComponent<game::SpinCounterMissions>();
+    OnPress(openMissions, [ref = Ref<game::SpinCounterMissions>(spins)] {
+        if (ref) ref->UpdateSpinCount();
+    });
     for (int i = 0; i < game::SpinCounterMissions::kMissions; ++i) {
         Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times");
         Reward(row.claim, d.spinMissionCoins[static_cast<size_t>(i)], notice, noticeText);
