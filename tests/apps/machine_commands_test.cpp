@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "apps/support/daily_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
+#include "scenes/daily_data.h"
 #include "scenes/scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/pay_table.h"
@@ -107,6 +109,7 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
         std::ostringstream out, err;
         app::ScenarioRunner runner(h.world, out, err);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineDailyCommands(runner);
         ASSERT_EQ(runner.RunFile(entry.path().string()), 0) << err.str();
         if (file == "splash.txt") {
             // Two of the bar's four seconds: half full; after four the lobby is asked for.
@@ -123,6 +126,13 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
                 lines += line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1;
             const int threeRun = game::PayTable::RowValue(data.themes[0].items[0].at(2));
             EXPECT_EQ(DumpedText(out.str(), "Wining Amount Text"), std::to_string(threeRun * 4 * lines)) << out.str();
+        } else if (file == "daily.txt") {
+            // The video counted for the missions and paid the congratulation dialog's coins;
+            // the pause left three reminders; the share put the store link on the clipboard.
+            EXPECT_EQ(DumpedText(out.str(), "Mission 5 Progress"), "1/5 Free coins collected");
+            EXPECT_EQ(game::Game::noOfCoinsLeft, 50500);
+            EXPECT_NE(out.str().find("reminder 3 at 12/24/2026"), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find(scenes::DailyData::Default()->gameLink + "\n"), std::string::npos);
         } else {
             ADD_FAILURE() << "no expectation for this example";
         }
