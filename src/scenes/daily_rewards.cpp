@@ -251,8 +251,9 @@ Template HouseVideoClip(const DailyData& daily, const GameData& game) {
                 camera->orthographicSize = 5;
                 camera->depth = 100;
                 camera->backgroundColor = Color::black();
-                SpriteRenderer* back = MakeSprite("Video Backdrop", root->transform(), {0, 0, 2}, {15, 10, 0}, "daily/video_backdrop");
+                SpriteRenderer* back = MakeSprite("Video Backdrop", root->transform(), {0, 0, 2}, {15, 10, 0}, "splash/backdrop");
                 back->gameObject()->AddComponent<BoxCollider>()->size = {40, 30, 0};
+                MakeSprite("Video Frame", root->transform(), {0, 0, 1.5f}, {11, 4.4f, 0}, "daily/video_frame");
                 MakeSprite("Video Badge", root->transform(), {0, 3.9f, 1}, {5, 1.2f, 0}, "daily/ad_badge");
                 MakeText("Video Title", root->transform(), {0, 2.9f, 1}, std::string(game::ThemeName(theme)) + " - play it free now!",
                          Style(0.42f, {12, 0.6f, 0}, kGold, true));

@@ -1,6 +1,5 @@
 #include "scenes/art/daily_art.h"
 
-#include <cmath>
 #include <string>
 
 #include "scenes/art/art_kit.h"
@@ -14,7 +13,6 @@ using K = ArtKit;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
 const Color kGold = H(0xFFD24A), kInk = H(0x140C08);
 
@@ -32,17 +30,11 @@ Picture Gift(bool lit) {
     return p;
 }
 
-/// The house video's ground: a dark stage with light rays and a frame for the reels.
-Picture VideoBackdrop() {
-    Picture p(150, 100);
-    p.Rect(0, 0, 150, 100, Paint::Radial(H(0x2A1050), H(0x05020C)));
-    for (int i = 0; i < 20; ++i) {
-        const float a0 = 2 * kPi * i / 20, a1 = a0 + kPi / 20;
-        p.Polygon({{75, 50}, {75 + 130 * std::cos(a0), 50 + 130 * std::sin(a0)}, {75 + 130 * std::cos(a1), 50 + 130 * std::sin(a1)}},
-                  Paint::Fill(H(0xFFD24A, 0.05f)));
-    }
-    p.Rect(20, 24, 110, 56, Paint::Fill(H(0x000000, 0.55f)), 4);
-    p.Rect(20, 24, 110, 56, Paint::Stroke(kGold, 1.5f), 4);
+/// The frame the house video's reels turn in.
+Picture VideoFrame() {
+    Picture p(110, 56);
+    p.Rect(0, 0, 110, 56, Paint::Fill(H(0x000000, 0.55f)), 4);
+    p.Rect(0, 0, 110, 56, Paint::Stroke(kGold, 1.5f), 4);
     return p;
 }
 
@@ -52,7 +44,7 @@ void AddDailyArt(platform::PictureLibrary& lib) {
     lib.Add("daily/gift", Gift(true));
     lib.Add("daily/gift_waiting", Gift(false));
     lib.Add("daily/row", K::Panel(100, 10, H(0x1E0E30, 0.9f), H(0x140A22, 0.9f), H(0x6A4A90), 3));
-    lib.Add("daily/video_backdrop", VideoBackdrop());
+    lib.Add("daily/video_frame", VideoFrame());
     lib.Add("daily/ad_badge", K::Banner(60, 14, "FREE COINS", H(0xFFF6B0), H(0xFF9A00), kInk));
 }
 
