@@ -15,6 +15,7 @@
 #include "scenes/game_play_templates.h"
 #include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
+#include "scenes/machine_displays.h"
 #include "scenes/out_of_coins_panel.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/sound_registry.h"
@@ -133,12 +134,7 @@ void BuildTopBar(const GameData& data, game::GUIManager& gui) {
     Transform* t = root->transform();
     // The one balance on screen: the HUD writes it after every spin and collect,
     // and the coin display credits a confirmed jackpot and counts up to it.
-    MakeText("Coins Caption", t, {-3.9f, 4.7f, 0}, "COINS", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
-    auto* coins = MakeObject("Coins Display", t, {-3.9f, 4.25f, 0})->AddComponent<game::CoinsUpdate>();
-    coins->texMesh = coins->gameObject()->AddComponent<TextMesh>();
-    coins->texMesh->fontSize = 0.42f;
-    coins->texMesh->size = {2.6f, 0.6f, 0};
-    coins->texMesh->bold = true;
+    game::CoinsUpdate* coins = BuildCoinsDisplay(t, {-3.9f, 4.25f, 0});
     gui.totalCoinText = coins->texMesh;
     coins->outOfCoinsPanel = BuildOutOfCoinsPanel();
 
@@ -146,31 +142,7 @@ void BuildTopBar(const GameData& data, game::GUIManager& gui) {
     auto* pool = MakeObject("Jackpot Display", t, {0.4f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
     pool->texMesh = MakeText("Jackpot Value", pool->transform(), {}, "0", Style(0.42f, {2.6f, 0.6f, 0}, kGold, true));
 
-    // Rank: number, name, fill bar and the three badges it unlocks.
-    GameObject* rankGo = MakeObject("Rank", t, {4.1f, 4.35f, 0});
-    auto* rank = rankGo->AddComponent<game::Rank>();
-    rank->userRanks = data.userRanks;
-    rank->rankText = MakeText("Rank Text", rankGo->transform(), {-0.9f, 0, 0}, "1", Style(0.5f, {0.8f, 0.7f, 0}, kGold, true));
-    rank->rankName = MakeText("Rank Name", rankGo->transform(), {0.4f, 0.3f, 0}, "", Style(0.24f, {2.2f, 0.35f, 0}));
-    MakeSprite("Rank Bar Frame", rankGo->transform(), {0.4f, -0.1f, 0.01f}, {1.9f, 0.26f, 0}, "hud/rank_bar_frame");
-    auto* bar = MakeObject("Rank Bar", rankGo->transform(), {0.4f, -0.1f, 0})->AddComponent<Image>();
-    bar->sprite = "hud/rank_bar_fill";
-    bar->size = {1.8f, 0.18f, 0};
-    bar->filled = true;
-    bar->fillAmount = 0;
-    rank->rankBar = bar;
-    rank->RankUpPrefab = RankUpTemplate();
-    Ref<GameObject>* pairs[3][2] = {{&rank->UnlockLevel3, &rank->HideLevel3},
-                                    {&rank->UnlockLevel4, &rank->HideLevel4},
-                                    {&rank->UnlockLevel5, &rank->HideLevel5}};
-    for (int i = 0; i < 3; ++i) {
-        std::string n = std::to_string(i + 1);
-        Vector3 at{-0.2f + 0.45f * static_cast<float>(i), -0.42f, 0};
-        *pairs[i][0] = MakeSprite("Badge " + n + " Unlocked", rankGo->transform(), at, {0.36f, 0.36f, 0},
-                                  "rank/badge" + n + "_unlocked")->gameObject();
-        *pairs[i][1] = MakeSprite("Badge " + n + " Locked", rankGo->transform(), at, {0.36f, 0.36f, 0},
-                                  "rank/badge_locked")->gameObject();
-    }
+    BuildRankDisplay(data, t, {4.1f, 4.35f, 0});
 }
 
 void BuildReels(const GameData& data) {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/scene/world.h"
+#include "scenes/bonus_scenes.h"
 #include "scenes/daily_data.h"
 #include "scenes/daily_rewards.h"
 #include "scenes/game_play_scene.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/mini_game_scenes.h"
 #include "scenes/splash_scene.h"
 
 namespace scenes {
@@ -21,6 +23,10 @@ void RegisterAllScenes(platform::World& world, std::shared_ptr<const GameData> d
         auto theme = static_cast<game::Themes>(i);
         sm.Register(std::string(game::ThemeName(theme)) + " Theme", 3 + i, [data, theme] { BuildThemeScene(*data, theme); });
     }
+    sm.Register("EgyptBonusGame", 10, [data] { BuildEgyptBonusScene(*data); });
+    sm.Register("CasinoBonusGame", 11, [data] { BuildCasinoBonusScene(*data); });
+    sm.Register("Ladder Game", 13, BuildLadderScene);
+    sm.Register("Area Capture Game", 14, BuildAreaCaptureScene);
 }
 
 }  // namespace scenes

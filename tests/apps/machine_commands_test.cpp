@@ -133,6 +133,16 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             EXPECT_EQ(game::Game::noOfCoinsLeft, 50500);
             EXPECT_NE(out.str().find("reminder 3 at 12/24/2026"), std::string::npos) << out.str();
             EXPECT_NE(out.str().find(scenes::DailyData::Default()->gameLink + "\n"), std::string::npos);
+        } else if (file == "egypt_bonus.txt" || file == "casino_wheel.txt") {
+            // Three bonus symbols on the middle line hand the machine over to its bonus scene.
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name,
+                      file == "egypt_bonus.txt" ? "EgyptBonusGame" : "CasinoBonusGame");
+        } else if (file == "ladder.txt") {
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Ladder Game");
+        } else if (file == "area_capture.txt") {
+            // The cut from the bottom border to the top one closes an area and fills it.
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Area Capture Game");
+            EXPECT_NE(out.str().find("DoneFloodFill"), std::string::npos) << out.str();
         } else {
             ADD_FAILURE() << "no expectation for this example";
         }
