@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/support/app_options.h"
+#include "apps/support/daily_commands.h"
 #include "apps/support/game_session.h"
 #include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
         app::DefineOnlineCommands(runner, *world);
+        app::DefineDailyCommands(runner);
         app::DefineLobbyCommands(runner, *world);
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {

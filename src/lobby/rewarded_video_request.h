@@ -1,7 +1,7 @@
 #pragma once
-// The one place where the lobby asks for a rewarded video. No video service
-// is connected yet: the request logs that no video is available and pays
-// nothing (a watched video would open the congratulation dialog).
+// The one place where the lobby asks for a rewarded video: the ads manager
+// shows one when it has one loaded (a watched video opens the congratulation
+// dialog), else it starts loading one.
 namespace game {
 
 void RequestRewardedVideo();

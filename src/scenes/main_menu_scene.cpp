@@ -36,6 +36,8 @@
 #include "platform/ui/toggle.h"
 #include "scenes/account_panel.h"
 #include "scenes/art/lobby_art.h"
+#include "scenes/daily_data.h"
+#include "scenes/daily_rewards.h"
 #include "scenes/lobby_layout.h"
 #include "scenes/lobby_widgets.h"
 #include "scenes/scene_widgets.h"
@@ -566,6 +568,7 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
 
     BuildConnectivityNotice();
     MakeObject("Click Logger", nullptr)->AddComponent<game::ClickBlocker>();
+    BuildDailyRewards(*DailyData::Default(), lobby.themesPanel, lobby.mainScreen);
     // Further panels attach here, one builder each taking the Lobby: a button
     // joins the bottom bar through AddBarButton or takes the top bar's free
     // slot, a panel goes under lobby.overlays, and a panel that takes the

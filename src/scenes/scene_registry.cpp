@@ -4,6 +4,8 @@
 
 #include "platform/scene/world.h"
 #include "scenes/bonus_scenes.h"
+#include "scenes/daily_data.h"
+#include "scenes/daily_rewards.h"
 #include "scenes/game_play_scene.h"
 #include "scenes/leaderboard_scene.h"
 #include "scenes/main_menu_scene.h"
@@ -13,6 +15,7 @@
 namespace scenes {
 
 void RegisterAllScenes(platform::World& world, std::shared_ptr<const GameData> data) {
+    InstallDailyServices(world, DailyData::Default(), data);
     auto& sm = world.scenes();
     sm.Register("Splash", 0, BuildSplashScene);
     sm.Register("Main Menu", 1, [data] { BuildMainMenuScene(data); });

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "apps/support/daily_commands.h"
 #include "apps/support/lobby_commands.h"
 #include "core/game.h"
 #include "lobby/lobby_fixture.h"
@@ -18,6 +19,7 @@ protected:
     int Run(const std::string& text) {
         app::ScenarioRunner runner(world, out, err);
         app::DefineLobbyCommands(runner, world);
+        app::DefineDailyCommands(runner);
         return runner.RunText(text, "lobby.txt");
     }
 };
@@ -54,7 +56,7 @@ TEST_F(LobbyCommandsTest, BadWordsStopTheRun) {
 }
 
 TEST_F(LobbyCommandsTest, AScenarioPlaysTheLobbyByName) {
-    ASSERT_EQ(Run("scene \"Main Menu\"\nwait 0.2\n"
+    ASSERT_EQ(Run("scene \"Main Menu\"\nwait 0.2\npermission allow\n"
                   "press \"Settings Button\"\npress \"Options Tab\"\npress \"Privacy Button\"\npress \"Music Switch\"\n"
                   "press \"Settings Close Button\"\npress \"Page2 Button\"\nwait 0.6\npress \"Vegas Button\"\nwait 1.1\n"),
               0)

@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "apps/support/lobby_commands.h"
+#include "apps/support/daily_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
+#include "scenes/daily_data.h"
 #include "scenes/scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/pay_table.h"
@@ -109,6 +111,7 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
         app::ScenarioRunner runner(h.world, out, err);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
         app::DefineLobbyCommands(runner, h.world);
+        app::DefineDailyCommands(runner);
         ASSERT_EQ(runner.RunFile(entry.path().string()), 0) << err.str();
         if (file == "splash.txt") {
             // Two of the bar's four seconds: half full; after four the lobby is asked for.
@@ -138,6 +141,13 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             EXPECT_NE(out.str().find("\"MusicMuted\":1"), std::string::npos) << out.str();
         } else if (file == "machine_card_gamble.txt") {
             EXPECT_TRUE(h.Active("Gamble Collect Button"));
+        } else if (file == "daily.txt") {
+            // The video counted for the missions and paid the congratulation dialog's coins;
+            // the pause left three reminders; the share put the store link on the clipboard.
+            EXPECT_EQ(DumpedText(out.str(), "Mission 5 Progress"), "1/5 Free coins collected");
+            EXPECT_EQ(game::Game::noOfCoinsLeft, 50500);
+            EXPECT_NE(out.str().find("reminder 3 at 12/24/2026"), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find(scenes::DailyData::Default()->gameLink + "\n"), std::string::npos);
         } else if (file == "egypt_bonus.txt" || file == "casino_wheel.txt") {
             // Three bonus symbols on the middle line hand the machine over to its bonus scene.
             EXPECT_EQ(h.world.scenes().GetActiveScene().name,

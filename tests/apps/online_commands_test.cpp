@@ -1,6 +1,7 @@
 // The scenario commands of the online account, against a real slots-server:
 // typing into fields, waiting for the service, and a password that no dump,
 // log or store listing ever shows.
+#include "apps/support/daily_commands.h"
 #include "apps/support/online_commands.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,10 @@ TEST(OnlineCommandsTest, ARegistrationScriptWaitsForTheServiceAndNeverPrintsTheP
     std::ostringstream out, err;
     app::ScenarioRunner runner(game.world, out, err);
     app::DefineOnlineCommands(runner, game.world);
+    app::DefineDailyCommands(runner);
     const std::string email = server_test::TestDatabase::UniqueEmail("script");
     const std::string script = "scene \"Main Menu\"\n"
+                               "wait 0.2\npermission allow\n"
                                "press \"Account Button\"\n"
                                "type \"Email Input\" " + email + "\n"
                                "type \"Password Input\" \"hunter 22\"\n"
@@ -62,6 +65,7 @@ TEST(OnlineCommandsTest, TheDocumentedLeaderboardExampleEndsOnTheRegisteredPlaye
     std::ostringstream out, err;
     app::ScenarioRunner runner(game.world, out, err);
     app::DefineOnlineCommands(runner, game.world);
+    app::DefineDailyCommands(runner);
     app::DefineLobbyCommands(runner, game.world);
     const auto example =
         std::filesystem::path(SLOTS_DATA_DIR).parent_path() / "docs" / "examples" / "online" / "leaderboard.txt";

@@ -31,10 +31,12 @@ protected:
             std::make_shared<platform::FixedReachability>(platform::Reachability::ReachableViaLocalAreaNetwork));
     }
 
-    /// Opens the lobby and runs until its components have started.
+    /// Opens the lobby and runs until its components have started; the
+    /// reminder question of a first start is answered.
     void OpenLobby() {
         world.scenes().LoadScene("Main Menu");
         h.Frames(3);
+        AnswerReminderQuestion(world);
     }
     std::string ActiveScene() const { return world.scenes().GetActiveScene().name; }
     /// Presses a control and fails the test when the player could not have pressed it.

@@ -8,6 +8,7 @@
 #include "lobby/reward_coins_panel.h"
 #include "lobby_fixture.h"
 #include "platform/log/log.h"
+#include "platform/services/house_video_player.h"
 
 namespace {
 
@@ -39,13 +40,17 @@ TEST_F(LobbyTest, TheVideoOfferShowsOnceAtALowBalanceAndFreesTheMachinesButtons)
     EXPECT_TRUE(h.Active("Video Offer"));
 }
 
-TEST_F(LobbyTest, WatchingTheOfferSaysNoVideoIsAvailableAndCloses) {
+TEST_F(LobbyTest, WatchingTheOfferBeforeAVideoHasLoadedShowsNoneAndCloses) {
     SetBalance(1000);
     OpenLobby();
     ASSERT_TRUE(h.Active("Video Offer"));
     Tap("Watch Video Button");
     EXPECT_FALSE(h.Active("Video Offer"));
-    EXPECT_TRUE(Logged("No rewarded video is available"));
+    // The lobby has just opened: no video has loaded yet, so none plays and
+    // the press only asks for one.
+    auto* player = world.FindObjectOfType<platform::HouseVideoPlayer>();
+    EXPECT_TRUE(player == nullptr || !player->playing());
+    EXPECT_TRUE(Logged("Loading the rewarded ad."));
     EXPECT_EQ(game::Game::noOfCoinsLeft, 1000) << "no video, no coins";
 }
 

@@ -1,6 +1,8 @@
 #include "online/online_game.h"
 
 #include <gtest/gtest.h>
+
+#include "scenes/scene_harness.h"
 #include <stdlib.h>
 
 #include <chrono>
@@ -71,7 +73,10 @@ void OnlineGame::LoadScene(const std::string& name) {
     Frames(3);
 }
 
-void OnlineGame::OpenLobby() { LoadScene("Main Menu"); }
+void OnlineGame::OpenLobby() {
+    LoadScene("Main Menu");
+    AnswerReminderQuestion(world);
+}
 
 bool OnlineGame::Settle(double limit) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);

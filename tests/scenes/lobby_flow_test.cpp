@@ -15,6 +15,7 @@ TEST_F(LobbyTest, SplashLobbyEveryMachineAndBackCarryTheBalanceAndRank) {
     world.scenes().LoadScene("Splash");
     h.Run(4.2);
     ASSERT_EQ(ActiveScene(), "Main Menu");
+    testing_support::AnswerReminderQuestion(world);
     const char* cards[] = {"Casino Button", "Farm Button",  "Egypt Button", "Retro Button",
                            "Vegas Button",  "Witch Button", "Zombie Button"};
     for (int t = 0; t < game::kThemeCount; ++t) {

@@ -11,6 +11,7 @@
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/services/notification_permission.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/text.h"
 #include "presentation/my_button_script.h"
@@ -114,6 +115,13 @@ bool SceneHarness::SettleSpin(double limit) {
         if (player.tally().spins > 0 && player.Idle()) return true;
     }
     return false;
+}
+
+void AnswerReminderQuestion(platform::World& world) {
+    auto& permission = world.services().Get<platform::NotificationPermission>();
+    if (!permission.asking()) return;
+    permission.Reply(platform::NotificationPermission::Answer::Granted);
+    world.Frame(world.fixedStep());
 }
 
 }  // namespace testing_support

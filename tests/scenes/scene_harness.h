@@ -64,4 +64,8 @@ public:
     bool SettleSpin(double limit = 120);
 };
 
+/// Answers the reminder question (shown on the lobby's first start) as a
+/// player who allows reminders, when it is on screen; then one frame.
+void AnswerReminderQuestion(platform::World& world);
+
 }  // namespace testing_support

@@ -32,6 +32,9 @@ public:
     using Handler = std::function<std::string(const Args&)>;
     /// Adds (or replaces) a command taking between minArgs and maxArgs words.
     void Define(const std::string& name, size_t minArgs, size_t maxArgs, Handler h);
+    /// The world it drives and where its output goes, for the commands added to it.
+    platform::World& world() { return world_; }
+    std::ostream& out() { return out_; }
 
 private:
     std::string Press(const std::string& name);

@@ -16,6 +16,8 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/desktop_notifications.h"
+#include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_url_opener.h"
 
 namespace platform::sdl {
@@ -84,6 +86,8 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     world.SetInputBackend(std::move(input));
     if (auto audio = SdlAudio::Open(clips)) world.SetAudioBackend(std::move(audio));
     world.services().Set<UrlOpener>(std::make_shared<SdlUrlOpener>());
+    world.services().Set<Clipboard>(std::make_shared<SdlClipboard>());
+    world.services().Set<LocalNotifications>(std::make_shared<DesktopNotifications>());
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     constexpr double kFrame = 1.0 / 60.0;
@@ -110,6 +114,8 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     world.SetInputBackend(std::make_unique<HeadlessInput>());
     world.SetAudioBackend(std::make_unique<HeadlessAudio>());
     world.services().Set<UrlOpener>(UrlOpener::MakeDefault());
+    world.services().Set<Clipboard>(Clipboard::MakeDefault());
+    world.services().Set<LocalNotifications>(LocalNotifications::MakeDefault());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -6,6 +6,7 @@
 #include "scenes/art/bonus_art.h"
 #include "scenes/art/common_art.h"
 #include "scenes/art/flag_art.h"
+#include "scenes/art/daily_art.h"
 #include "scenes/art/lobby_art.h"
 #include "scenes/art/online_art.h"
 #include "scenes/art/theme_art.h"
@@ -23,6 +24,7 @@ const platform::PictureLibrary& GameArt() {
             platform::Log::Warning(std::string("pictures drawn without the game data: ") + e.what());
         }
         AddCommonArt(lib, data.get());
+        AddDailyArt(lib);
         AddBonusArt(lib, data.get());
         AddOnlineArt(lib);
         AddFlagArt(lib);

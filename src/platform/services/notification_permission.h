@@ -1,0 +1,42 @@
+#pragma once
+// NotificationPermission: whether the player lets the game post reminders,
+// and the question that asks. The desktop has no system-wide setting for it,
+// so the question is the game's own dialog (a template given by the game with
+// buttons named "Allow" and "Deny") and the answer is kept in the preference
+// store. Reminders are shown only while it is granted.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/ref.h"
+#include "platform/scene/templates.h"
+
+namespace platform {
+
+class GameObject;
+
+class NotificationPermission {
+public:
+    enum class Answer { Granted, Denied };
+    /// The preference key of the saved answer (1 granted, 0 denied).
+    static constexpr const char* kAnswerKey = "NotificationPermissionGranted";
+
+    explicit NotificationPermission(Template question);
+    static std::shared_ptr<NotificationPermission> MakeDefault();
+
+    bool Granted() const;
+    /// Shows the question (once, while it is not on screen) and reports the
+    /// answer. Without a question template the answer is Denied at once.
+    void Request(std::function<void(Answer)> done);
+    bool asking() const { return static_cast<bool>(dialog_); }
+    /// Answers the question on screen as the player would.
+    void Reply(Answer answer);
+
+private:
+    Template question_;
+    Ref<GameObject> dialog_;
+    std::vector<std::function<void(Answer)>> waiting_;
+};
+
+}  // namespace platform
