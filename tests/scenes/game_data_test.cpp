@@ -91,6 +91,9 @@ TEST_F(BrokenData, EachFaultNamesItsFileAndField) {
         {"panels.json", [](json& d) { d["wheel"]["slices"][0]["multiPlexer"] = 1.5; }, "wheel.slices[0].multiPlexer",
          "whole number"},
         {"tutorial.json", [](json& d) { d["instructionText"][2] = ""; }, "instructionText[2]", "empty"},
+        {"bonus.json", [](json& d) { d["casinoWheel"]["segments"][0]["degrees"] = 50; }, "casinoWheel.segments",
+         "add up to 360"},
+        {"bonus.json", [](json& d) { d["egypt"]["randomDisplayDelay"] = 0.05; }, "egypt.randomDisplayDelay", "outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);
