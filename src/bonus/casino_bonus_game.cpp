@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/coins.h"
+#include "bonus/bonus_prize.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "platform/input/input.h"
@@ -77,7 +77,7 @@ void CasinoBonusGame::Update() {
             pointer->SetTrigger(true);
             pointer->SetEnabled(true);
         }
-        if (SoundFxManager::instance && SoundFxManager::instance->spinSound) SoundFxManager::instance->spinSound->Stop();
+        StopSound(&SoundFxManager::spinSound);
         StartCoroutine(EndBonusGame(), "EndBonusGame");
     }
 }
@@ -95,12 +95,7 @@ platform::Routine CasinoBonusGame::EndBonusGame() {
     SetContinueEnabled(true);
 }
 
-void CasinoBonusGame::GiveReward(int32_t reward) {
-    PlaySound(&SoundFxManager::WinSound);
-    Game::noOfCoinsLeft = SatAdd(Game::noOfCoinsLeft, reward);
-    Game::SaveGameSettings();
-    if (coinsDisplay) coinsDisplay->CoinsLerb(Game::noOfCoinsLeft);
-}
+void CasinoBonusGame::GiveReward(int32_t reward) { PayBonusPrize(reward, coinsDisplay.get()); }
 
 void CasinoBonusGame::Continue() {
     Game::currentTheme = Themes::Casino;
