@@ -14,6 +14,7 @@
 #include "scenes/hud_layout.h"
 #include "scenes/machine_displays.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/sound_registry.h"
 
 namespace scenes {
 
@@ -47,7 +48,7 @@ SpriteRenderer* Hidden(SpriteRenderer* sprite) {
 
 void BuildEgyptBonusScene(const GameData& data) {
     BuildCamera({0.05f, 0.03f, 0.12f, 1});
-    BuildSoundFxManager();
+    BuildSoundRegistry();
     MakeSprite("Backdrop", nullptr, {0, 0, 20}, {15, 10, 0}, "egypt_bonus/backdrop");
     // In front of the gate's lintel.
     GameObject* top = MakeObject("Top Bar", nullptr, {0, 0, -3});
@@ -132,7 +133,7 @@ void BuildEgyptBonusScene(const GameData& data) {
 
 void BuildCasinoBonusScene(const GameData& data) {
     BuildCamera({0.08f, 0.01f, 0.03f, 1});
-    BuildSoundFxManager();
+    BuildSoundRegistry();
     MakeSprite("Backdrop", nullptr, {0, 0, 20}, {15, 10, 0}, "casino_bonus/backdrop");
     GameObject* top = MakeObject("Top Bar", nullptr, {0, 0, -1});
     game::CoinsUpdate* coins = BuildCoinsDisplay(top->transform(), {-5.4f, 4.25f, 0});

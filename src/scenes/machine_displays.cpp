@@ -12,23 +12,6 @@ namespace scenes {
 
 using namespace platform;
 
-void BuildSoundFxManager() {
-    GameObject* go = MakeObject("Sound Fx Manager", nullptr);
-    auto* fx = go->AddComponent<game::SoundFxManager>();
-    static const char* const kSlotNames[] = {
-        "buttonTapSound",     "spinSound",          "columnSpinCompleteSound",    "scatterScound",
-        "freeSpinScound",     "bigWinSound",        "bonusRoundScound",           "WinSound",
-        "loseScound",         "MultiplierWinSound", "above_2XMultiplierWinSound", "BonusPopupSound",
-        "UseMagicSpinSound",  "LevelUpSound",       "MaxLineButtonSound",         "dailyRewardSound",
-        "specialPopupSound",  "jackpotPopupSound",  "singleLineIndicationSound",  "instructionChageSound"};
-    auto slots = fx->Slots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        std::string name = kSlotNames[i];
-        // The reels' hum runs until the spin controller stops it.
-        *slots[i] = MakeSound(name, go->transform(), "sfx/" + name, name == "spinSound");
-    }
-}
-
 game::CoinsUpdate* BuildCoinsDisplay(Transform* parent, Vector3 at) {
     // The wallet: credits a confirmed jackpot and counts up to the new balance.
     MakeText("Coins Caption", parent, {at.x, at.y + 0.45f, at.z}, "COINS", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
@@ -36,6 +19,7 @@ game::CoinsUpdate* BuildCoinsDisplay(Transform* parent, Vector3 at) {
     coins->texMesh = coins->gameObject()->AddComponent<TextMesh>();
     coins->texMesh->fontSize = 0.42f;
     coins->texMesh->size = {2.6f, 0.6f, 0};
+    coins->texMesh->bold = true;
     return coins;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Builders of what the machine and the bonus rounds share: the sound registry,
-// the coin display and the rank display.
+// Builders of what the machine and the bonus rounds share: the coin display
+// and the rank display.
 #include "lobby/coins_update.h"
 #include "platform/scene/math.h"
 #include "platform/scene/transform.h"
@@ -8,9 +8,6 @@
 #include "slots/rank.h"
 
 namespace scenes {
-
-/// The scene's sound registry, one source per named event.
-void BuildSoundFxManager();
 
 /// "COINS" over the balance, which counts up to every new total ("Coins Display").
 game::CoinsUpdate* BuildCoinsDisplay(platform::Transform* parent, platform::Vector3 at);

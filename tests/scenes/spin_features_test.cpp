@@ -7,6 +7,7 @@
 #include "bonus/mini_game_reward.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
+#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/bonus_popup_script.h"
 #include "scene_harness.h"
@@ -17,6 +18,8 @@
 #include "slots/slot_manager.h"
 
 namespace {
+
+using testing_support::Found;
 
 using game::Themes;
 using testing_support::SceneHarness;
@@ -117,7 +120,7 @@ TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
         const int32_t expected = (game == 1 ? 12 : 24) * win;
         EXPECT_EQ(game::Game::noOfCoinsLeft - before, expected - 100);
         EXPECT_EQ(h.Text("Treasure Toast"), game == 1 ? "6x" : "12x");
-        EXPECT_EQ(h.world.FindIncludingInactive("Reward 1")->GetComponent<game::MiniGame_Reward>()->multiPlexer,
+        EXPECT_EQ(Found(Found(h.world.FindIncludingInactive("Reward 1"), "Reward 1").GetComponent<game::MiniGame_Reward>(), "its reward").multiPlexer,
                   game == 1 ? 6 : 12);
     }
 }
@@ -161,7 +164,7 @@ TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {
     ASSERT_TRUE(h.Press("Spin Button"));
     for (int i = 0; i < 600 && !h.Active("Jackpot Congratulation"); ++i) h.Frames(1);
     ASSERT_TRUE(h.Active("Jackpot Congratulation"));
-    auto& jackpot = *game::JackpotManagerScript::instance;
+    auto& jackpot = Found(game::JackpotManagerScript::instance.get(), "the jackpot manager");
     // Retro pays the Casino room; the pool restarts from its base.
     EXPECT_GE(jackpot.currentWin, pool);
     EXPECT_EQ(h.Text("Jackpot Text"), data->machine.congratulationText + std::to_string(jackpot.currentWin));

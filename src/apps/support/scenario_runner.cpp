@@ -1,12 +1,15 @@
 #include "apps/support/scenario_runner.h"
 
-#include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
+#include "apps/support/decimal.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
 #include "platform/input/input_backend.h"
@@ -26,12 +29,6 @@ using platform::World;
 
 namespace {
 
-bool ParseSeconds(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0' && std::isfinite(out) && out >= 0 && out <= 86400;
-}
-
 platform::HeadlessInput* HeadlessInputOf(World& w) { return dynamic_cast<platform::HeadlessInput*>(&w.inputBackend()); }
 
 nlohmann::json Vec(const platform::Vector3& v) { return {v.x, v.y, v.z}; }
@@ -46,10 +43,9 @@ ScenarioRunner::ScenarioRunner(World& world, std::ostream& out, std::ostream& er
     Define("wait", 1, 1, [this](const Args& a) { return Wait(a[0]); });
     Define("clock", 1, 1, [this](const Args& a) { return SetClock(a[0]); });
     Define("seed", 1, 1, [this](const Args& a) -> std::string {
-        const std::string& s = a[0];
-        if (s.empty() || s.size() > 19 || s.find_first_not_of("0123456789") != std::string::npos)
-            return "seed needs a whole number, got '" + s + "'";
-        world_.random().Seed(std::stoull(s));
+        auto seed = ParseDecimal<uint64_t>(a[0], 0, std::numeric_limits<uint64_t>::max());
+        if (!seed) return "seed needs a whole number, got '" + a[0] + "'";
+        world_.random().Seed(*seed);
         return {};
     });
     Define("pause", 0, 0, [this](const Args&) {
@@ -118,8 +114,9 @@ bool ScenarioRunner::Tokenize(const std::string& line, std::vector<std::string>&
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
+    // A folder opens as a stream that reads nothing, so it is refused by name.
     std::ifstream in(path);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path)) {
         err_ << path << ":0: cannot read the scenario file\n";
         return 2;
     }
@@ -211,8 +208,8 @@ std::string ScenarioRunner::Hold(const std::string& name, const std::string& sec
     platform::KeyCode code = platform::KeyFromName(name);
     if (code == platform::KeyCode::None)
         return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow)";
-    double time = 0;
-    if (!ParseSeconds(seconds, time)) return "hold needs seconds between 0 and 86400, got '" + seconds + "'";
+    auto time = ParseDecimal<double>(seconds, 0.0, 86400.0);
+    if (!time) return "hold needs seconds between 0 and 86400, got '" + seconds + "'";
     auto* input = HeadlessInputOf(world_);
     if (!input) return "hold needs the headless input";
     platform::InputEvent down{platform::InputEvent::Type::KeyDown};
@@ -220,16 +217,16 @@ std::string ScenarioRunner::Hold(const std::string& name, const std::string& sec
     platform::InputEvent up{platform::InputEvent::Type::KeyUp};
     up.key = code;
     input->Push(down);
-    world_.RunFor(time);
+    world_.RunFor(*time);
     input->Push(up);
     world_.Frame(world_.fixedStep());
     return {};
 }
 
 std::string ScenarioRunner::Wait(const std::string& text) {
-    double seconds = 0;
-    if (!ParseSeconds(text, seconds)) return "wait needs seconds between 0 and 86400, got '" + text + "'";
-    world_.RunFor(seconds);
+    auto seconds = ParseDecimal<double>(text, 0.0, 86400.0);
+    if (!seconds) return "wait needs seconds between 0 and 86400, got '" + text + "'";
+    world_.RunFor(*seconds);
     return {};
 }
 
