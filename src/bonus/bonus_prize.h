@@ -1,6 +1,7 @@
 #pragma once
 // A bonus round's prize: paid into the balance with the win sound, saved at
-// once, and counted up on the scene's coin display when it has one.
+// once, and shown by the lobby's balance when one is live and by the scene's
+// coin display when it has one.
 #include <cstdint>
 
 #include "lobby/coins_update.h"

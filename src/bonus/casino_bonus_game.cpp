@@ -7,6 +7,7 @@
 #include "bonus/bonus_prize.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "lobby/reskin_ui.h"
 #include "platform/input/input.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
@@ -88,8 +89,7 @@ void CasinoBonusGame::OnTriggerEnter(platform::BoxCollider* other) {
 
 platform::Routine CasinoBonusGame::EndBonusGame() {
     co_await platform::WaitForSeconds{1.0f};
-    if (winningsPanel) winningsPanel->SetActive(true);
-    if (winningsText) winningsText->text = winnings;
+    if (auto* ui = platform::World::Current().FindObjectOfType<ReskinUI>()) ui->BonusRounWin(winnings);
     if (auto coins = PrizeOf(winnings)) GiveReward(*coins);
     rewarded = true;
     SetContinueEnabled(true);
