@@ -4,9 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "core/coins.h"
+#include "bonus/bonus_prize.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "lobby/reskin_ui.h"
 #include "platform/input/input.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
@@ -77,7 +78,7 @@ void CasinoBonusGame::Update() {
             pointer->SetTrigger(true);
             pointer->SetEnabled(true);
         }
-        if (SoundFxManager::instance && SoundFxManager::instance->spinSound) SoundFxManager::instance->spinSound->Stop();
+        StopSound(&SoundFxManager::spinSound);
         StartCoroutine(EndBonusGame(), "EndBonusGame");
     }
 }
@@ -88,19 +89,13 @@ void CasinoBonusGame::OnTriggerEnter(platform::BoxCollider* other) {
 
 platform::Routine CasinoBonusGame::EndBonusGame() {
     co_await platform::WaitForSeconds{1.0f};
-    if (winningsPanel) winningsPanel->SetActive(true);
-    if (winningsText) winningsText->text = winnings;
+    if (auto* ui = platform::World::Current().FindObjectOfType<ReskinUI>()) ui->BonusRounWin(winnings);
     if (auto coins = PrizeOf(winnings)) GiveReward(*coins);
     rewarded = true;
     SetContinueEnabled(true);
 }
 
-void CasinoBonusGame::GiveReward(int32_t reward) {
-    PlaySound(&SoundFxManager::WinSound);
-    Game::noOfCoinsLeft = SatAdd(Game::noOfCoinsLeft, reward);
-    Game::SaveGameSettings();
-    if (coinsDisplay) coinsDisplay->CoinsLerb(Game::noOfCoinsLeft);
-}
+void CasinoBonusGame::GiveReward(int32_t reward) { PayBonusPrize(reward, coinsDisplay.get()); }
 
 void CasinoBonusGame::Continue() {
     Game::currentTheme = Themes::Casino;

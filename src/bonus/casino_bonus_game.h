@@ -3,8 +3,9 @@
 // wheel's segments are trigger shapes named after their prizes. One spin per
 // visit: the wheel turns at a random speed for 7 s, then slows at a random
 // rate until it stops; the pointer's trigger is then switched on, and the last
-// segment it touches before the 1-second wait ends names the prize, which is
-// shown in the winnings panel and paid into the balance. Continue returns to
+// segment it touches before the 1-second wait ends names the prize, which the
+// scene's ReskinUI shows in its bonus-winnings panel and which is paid into
+// the balance. Continue returns to
 // the Casino machine; it cannot be pressed from the spin until the prize is
 // paid, so a prize is never left behind.
 #include <cstdint>
@@ -17,7 +18,6 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/transform.h"
 #include "platform/time/routine.h"
-#include "platform/ui/text.h"
 
 namespace game {
 
@@ -30,9 +30,6 @@ public:
     float randomVal = 0;
     float spinTime = 0;
     std::string winnings;
-    /// The winnings panel and its text, shown when the prize is known.
-    platform::Ref<platform::GameObject> winningsPanel;
-    platform::Ref<platform::Text> winningsText;
     /// The continue control, switched off from the spin until the prize is paid.
     platform::Ref<platform::GameObject> continueButton;
     /// The balance shown in the scene, refreshed when a prize is paid (may be left unset).

@@ -1,6 +1,6 @@
 #include "bonus/egipt_bonus_controller.h"
 
-#include "core/coins.h"
+#include "bonus/bonus_prize.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "platform/log/log.h"
@@ -166,7 +166,7 @@ void EgiptBonusController::RollStep() {
             PlaySound(&SoundFxManager::WinSound);
         canTake = canRisk = true;
         canRandomize = false;
-        if (SoundFxManager::instance && SoundFxManager::instance->spinSound) SoundFxManager::instance->spinSound->Stop();
+        StopSound(&SoundFxManager::spinSound);
     }
     randomDisplayDelay += randomDisplayIncrement;
 }
@@ -202,11 +202,6 @@ void EgiptBonusController::Take() {
     platform::World::Current().scenes().LoadScene("Game Play");
 }
 
-void EgiptBonusController::GiveReward(int32_t reward) {
-    PlaySound(&SoundFxManager::WinSound);
-    Game::noOfCoinsLeft = SatAdd(Game::noOfCoinsLeft, reward);
-    Game::SaveGameSettings();
-    if (coinsDisplay) coinsDisplay->CoinsLerb(Game::noOfCoinsLeft);
-}
+void EgiptBonusController::GiveReward(int32_t reward) { PayBonusPrize(reward, coinsDisplay.get()); }
 
 }  // namespace game

@@ -27,4 +27,10 @@ void PlaySound(Ref<AudioSource> SoundFxManager::*slot) {
     if (AudioSource* s = (fx->*slot).get()) s->Play();
 }
 
+void StopSound(Ref<AudioSource> SoundFxManager::*slot) {
+    SoundFxManager* fx = SoundFxManager::instance.get();
+    if (!fx) return;
+    if (AudioSource* s = (fx->*slot).get()) s->Stop();
+}
+
 }  // namespace game

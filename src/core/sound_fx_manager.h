@@ -50,5 +50,7 @@ public:
 
 /// Plays a registry slot if the scene has a registry and the slot is set.
 void PlaySound(Ref<AudioSource> SoundFxManager::*slot);
+/// Stops a registry slot, under the same conditions.
+void StopSound(Ref<AudioSource> SoundFxManager::*slot);
 
 }  // namespace game

@@ -12,6 +12,15 @@ namespace game {
 
 namespace {
 
+/// A win of the spin is still at stake: a win panel is about to open or is open.
+bool WinAtStake() {
+    const SlotManager* slots = SlotManager::instance.get();
+    if (!slots) return false;
+    auto open = [](const platform::Ref<platform::GameObject>& canvas) { return canvas && canvas->activeSelf(); };
+    return slots->IsInvoking("startGambling") || open(slots->gamblingCanvas) || open(slots->wheelCanvas) ||
+           open(slots->tersureCanvas);
+}
+
 /// Every popup appears at the origin with no rotation and places itself.
 void ShowPopup(const platform::Template& popup, Ref<AudioSource> SoundFxManager::*sound) {
     platform::Instantiate(popup, platform::Vector3::zero(), platform::Vector3::zero());
@@ -45,8 +54,14 @@ platform::Routine GameEffects::LoadBonusRound() {
     const char* bonusScene = Game::currentTheme == Themes::Casino  ? "CasinoBonusGame"
                              : Game::currentTheme == Themes::Egypt ? "EgyptBonusGame"
                                                                    : nullptr;
-    if (bonusScene) world.scenes().LoadScene(bonusScene);
-    if (bonusScene && world.scenes().IsRegistered(bonusScene)) co_return;
+    if (bonusScene && world.scenes().IsRegistered(bonusScene)) {
+        // The bonus game replaces the machine's scene: a win of the same spin
+        // still at stake in a win panel is collected first, or it would be lost.
+        while (WinAtStake()) co_await platform::NextFrame{};
+        world.scenes().LoadScene(bonusScene);
+        co_return;
+    }
+    if (bonusScene) world.scenes().LoadScene(bonusScene);  // logs that the scene is missing
     // No bonus game takes over (a machine without one, or its scene is not
     // part of this build): play goes on in the slot scene. The bonus line has
     // had its popup, so it no longer holds the machine: the armed flag is

@@ -7,6 +7,7 @@
 #include "bonus/casino_bonus_game.h"
 #include "bonus/egipt_bonus_controller.h"
 #include "bonus/image_animator.h"
+#include "lobby/reskin_ui.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
@@ -199,8 +200,10 @@ void BuildCasinoBonusScene(const GameData& data) {
     GameObject* panel = MakeObject("Bonus Winnings Panel", nullptr, {centre.x, centre.y, -1});
     MakeSprite("Winnings Backing", panel->transform(), {0, 0, 0.1f}, {6.4f, 2.8f, 0}, "casino_bonus/winnings");
     MakeText("Winnings Caption", panel->transform(), {0, 0.75f, 0}, "YOU WIN", Style(0.4f, {5, 0.6f, 0}, Color::white(), true));
-    game->winningsText = MakeText("Winnings Text", panel->transform(), {0, -0.25f, 0}, "", Style(0.85f, {5, 1.2f, 0}, kGold, true));
-    game->winningsPanel = panel;
+    // The prize is shown by the bonus-winnings panel of the scene's ReskinUI.
+    auto* ui = MakeObject("Reskin UI", nullptr)->AddComponent<game::ReskinUI>();
+    ui->bonusWinningsPanel = panel;
+    ui->bonuswinsText = MakeText("Winnings Text", panel->transform(), {0, -0.25f, 0}, "", Style(0.85f, {5, 1.2f, 0}, kGold, true));
     panel->SetActive(false);
 }
 

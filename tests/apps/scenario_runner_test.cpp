@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "bonus/cursor.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
 #include "platform/prefs/prefs_store.h"
@@ -80,6 +81,8 @@ TEST_F(ScenarioTest, BadLinesStopWithFileAndLine) {
         {"clock 2026-13-01T00:00:00\n", "t.txt:1: clock needs"},
         {"seed -4\n", "t.txt:1: seed needs a whole number"},
         {"key Banana\n", "t.txt:1: unknown key 'Banana'"},
+        {"hold Banana 1\n", "t.txt:1: unknown key 'Banana'"},
+        {"hold UpArrow forever\n", "t.txt:1: hold needs seconds"},
         {"scene Nowhere\n", "t.txt:1: no scene named 'Nowhere'"},
         {"scene \"Test Scene\" Moon\n", "t.txt:1: no theme named 'Moon'"},
         {"press\n", "t.txt:1: 'press' takes 1 argument(s), got 0"},
@@ -99,6 +102,17 @@ TEST_F(ScenarioTest, BadLinesStopWithFileAndLine) {
         EXPECT_EQ(r.RunText(c.script, "t.txt"), 2) << c.script;
         EXPECT_NE(e.str().find(c.message), std::string::npos) << e.str();
     }
+}
+
+// A key held for half a second moves the area capture's cursor one dot a frame.
+TEST_F(ScenarioTest, HoldKeepsAKeyDownForThatLong) {
+    ASSERT_EQ(runner.RunText("scene \"Area Capture Game\"\nwait 0.1\nhold LeftArrow 0.5\n", "t.txt"), 0) << err.str();
+    ASSERT_EQ(runner.RunText("dump\n", "t.txt"), 0);
+    // 30 frames from the middle of the bottom border (50, 0): dot 20.
+    EXPECT_NE(out.str().find("\"name\":\"Area Capture Cursor\""), std::string::npos);
+    auto* cursor = world.Find("Area Capture Cursor");
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->GetComponent<game::Cursor>()->x, 20);
 }
 
 TEST_F(ScenarioTest, AFolderOrAMissingFileIsNotAScenario) {

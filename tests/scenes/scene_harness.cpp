@@ -44,6 +44,25 @@ void SceneHarness::LoadGamePlay(game::Themes theme) {
     world.Frame(world.fixedStep());
 }
 
+void SceneHarness::LoadScene(const std::string& name) {
+    world.scenes().LoadScene(name);
+    // Built after this frame; its components start in the next one.
+    world.Frame(world.fixedStep());
+    world.Frame(world.fixedStep());
+}
+
+void SceneHarness::HoldKey(KeyCode key, int frames) {
+    auto& input = static_cast<HeadlessInput&>(world.inputBackend());
+    InputEvent down{InputEvent::Type::KeyDown};
+    down.key = key;
+    input.Push(down);
+    Frames(frames);
+    InputEvent up{InputEvent::Type::KeyUp};
+    up.key = key;
+    input.Push(up);
+    Frames(1);
+}
+
 void SceneHarness::Run(double seconds) { world.RunFor(seconds); }
 
 void SceneHarness::Frames(int n) {

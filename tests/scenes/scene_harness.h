@@ -35,6 +35,10 @@ public:
 
     /// Sets Game.currentTheme, loads "Game Play" and runs until its theme scene is in.
     void LoadGamePlay(game::Themes theme);
+    /// Loads a scene by name and runs until it has had its first frame.
+    void LoadScene(const std::string& name);
+    /// Holds a key down for `frames` frames, then lets it go (one more frame).
+    void HoldKey(platform::KeyCode key, int frames);
     void Run(double seconds);
     void Frames(int n);
 

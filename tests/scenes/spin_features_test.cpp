@@ -185,3 +185,22 @@ TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {
 }
 
 }  // namespace
+
+TEST(SpinFeatures, ABonusRoundWaitsForTheSpinsWinToBeCollected) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    // Three bonus symbols on the middle line and three of symbol 0 on the top line.
+    h.Force({{{0, 0, 0, 1, 2}, {11, 11, 11, 5, 8}, {7, 8, 4, 2, 1}}});
+    ASSERT_TRUE(h.Press("Spin Button"));
+    h.Run(8);
+    // The card gamble holds the line win: the machine stays until it is collected.
+    EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
+    ASSERT_TRUE(h.Active("Gambling Canvas"));
+    const int32_t win = game::SlotManager::instance->currentSpinWinningAmount;
+    ASSERT_GT(win, 0);
+    const int32_t before = game::Game::noOfCoinsLeft;
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(2);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, before + win);
+    EXPECT_EQ(h.world.scenes().GetActiveScene().name, "CasinoBonusGame");
+}

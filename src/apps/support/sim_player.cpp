@@ -37,8 +37,6 @@ namespace {
 
 // No spin request, evaluation or panel move for this long means the machine is stuck.
 constexpr double kStallSeconds = 30;
-// A bonus line hands over to its bonus scene 2 s after the popup; give it 3.
-constexpr double kBonusHandOverSeconds = 3;
 
 bool Open(const platform::Ref<platform::GameObject>& canvas) { return canvas && canvas->activeSelf(); }
 
@@ -110,7 +108,6 @@ void SimPlayer::SetUpMachine() {
     machine_ = slots;
     lastBalance_ = game::Game::noOfCoinsLeft;
     wasSpinning_ = wasEvaluated_ = wasFreeSpins_ = spinPending_ = false;
-    bonusSince_ = -1;
     lastProgress_ = platform::Time::time();
 }
 
@@ -130,12 +127,7 @@ void SimPlayer::Act() {
     PlayPanels();
 
     const double now = platform::Time::time();
-    const bool bonusArmed = game::LineManager::instance && game::LineManager::instance->isBonusRoundEnable;
-    if (!bonusArmed)
-        bonusSince_ = -1;
-    else if (bonusSince_ < 0)
-        bonusSince_ = now;
-    if ((bonusArmed && now - bonusSince_ >= kBonusHandOverSeconds) || now - lastProgress_ > kStallSeconds) {
+    if (now - lastProgress_ > kStallSeconds) {
         ReloadMachine();
         return;
     }

@@ -72,7 +72,6 @@ private:
     platform::Ref<platform::Component> machine_;  // the SlotManager set up last
     bool spinPending_ = false;
     double lastProgress_ = 0;
-    double bonusSince_ = -1;
     bool spinAllowed_ = true;
     bool wasSpinning_ = false;
     bool wasEvaluated_ = false;

@@ -45,7 +45,14 @@ constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
 
 float OutElastic(float t) {
-    return std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+    // Tweens started together (the symbols of one reel settling) ask for the
+    // same point of the curve one after another: the last one is kept.
+    thread_local float lastT = -1, lastValue = 0;
+    if (t != lastT) {
+        lastT = t;
+        lastValue = std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * (2 * kPi / 3)) + 1;
+    }
+    return lastValue;
 }
 
 struct Curve {
