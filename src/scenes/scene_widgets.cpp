@@ -2,6 +2,8 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
 #include "presentation/my_button_script.h"
 
 namespace scenes {
@@ -70,6 +72,30 @@ GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
     }
     return go;
+}
+
+Button* MakeUiButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size, const std::string& picture,
+                     const std::string& caption, const TextStyle* captionStyle) {
+    SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
+    GameObject* go = sprite->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = sprite;
+    if (!caption.empty()) {
+        TextStyle style = captionStyle ? *captionStyle : Style(size.y * 0.42f, {size.x * 0.92f, size.y, 0}, Color::white(), true);
+        MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
+    }
+    return button;
+}
+
+Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector3 local, Vector3 size, const std::string& offPicture,
+                   const std::string& onPicture) {
+    SpriteRenderer* off = MakeSprite(name, parent, local, size, offPicture);
+    GameObject* go = off->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* toggle = go->AddComponent<Toggle>();
+    toggle->graphic = MakeSprite(name + " On", go->transform(), {0, 0, -0.01f}, size, onPicture);
+    return toggle;
 }
 
 }  // namespace scenes

@@ -9,6 +9,11 @@
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 
+namespace platform {
+class Button;
+class Toggle;
+}  // namespace platform
+
 namespace scenes {
 
 platform::GameObject* MakeObject(const std::string& name, platform::Transform* parent, platform::Vector3 local = {});
@@ -55,5 +60,15 @@ platform::GameObject* MakeButton(const std::string& name, platform::Transform* p
                                  platform::Vector3 size, const std::string& picture, platform::Component* target,
                                  const std::string& method, const std::string& caption = "",
                                  float captionSize = 0);
+
+/// A user-interface control: a picture with a pick area and a button whose
+/// colour set tints the picture, with an optional caption. Add its listeners.
+platform::Button* MakeUiButton(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                               platform::Vector3 size, const std::string& picture, const std::string& caption = "",
+                               const TextStyle* captionStyle = nullptr);
+
+/// A switch drawn as `offPicture` with `onPicture` over it while it is on.
+platform::Toggle* MakeSwitch(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                             platform::Vector3 size, const std::string& offPicture, const std::string& onPicture);
 
 }  // namespace scenes

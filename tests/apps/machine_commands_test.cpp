@@ -123,6 +123,16 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
                 lines += line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1;
             const int threeRun = game::PayTable::RowValue(data.themes[0].items[0].at(2));
             EXPECT_EQ(DumpedText(out.str(), "Wining Amount Text"), std::to_string(threeRun * 4 * lines)) << out.str();
+        } else if (file == "egypt_bonus.txt" || file == "casino_wheel.txt") {
+            // Three bonus symbols on the middle line hand the machine over to its bonus scene.
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name,
+                      file == "egypt_bonus.txt" ? "EgyptBonusGame" : "CasinoBonusGame");
+        } else if (file == "ladder.txt") {
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Ladder Game");
+        } else if (file == "area_capture.txt") {
+            // The cut from the bottom border to the top one closes an area and fills it.
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Area Capture Game");
+            EXPECT_NE(out.str().find("DoneFloodFill"), std::string::npos) << out.str();
         } else {
             ADD_FAILURE() << "no expectation for this example";
         }

@@ -36,7 +36,7 @@ void CollectPictures(platform::World& world, std::set<std::string>& out) {
     }
 }
 
-TEST(Pictures, TheArtListNamesEveryPictureTheMachinesShow) {
+TEST(Pictures, TheArtListNamesEveryPictureTheMachinesAndTheLobbyShow) {
     std::set<std::string> used;
     for (int t = 0; t < game::kThemeCount; ++t) {
         SceneHarness h;
@@ -54,6 +54,12 @@ TEST(Pictures, TheArtListNamesEveryPictureTheMachinesShow) {
         templates.push_back(game::GUIManager::instance->payTablePopupPrefab);
         for (const auto& tmpl : templates) h.world.Instantiate(tmpl, {200, 200, 0});
         CollectPictures(h.world, used);
+    }
+    {
+        SceneHarness lobby;
+        lobby.world.scenes().LoadScene("Main Menu");
+        lobby.Frames(2);
+        CollectPictures(lobby.world, used);
     }
     used.erase("");
 

@@ -76,7 +76,8 @@ TEST(SpinFeatures, ABonusLineDuringFreeSpinsIsOfferedWhenTheSeriesEnds) {
     h.Force(kFourScatters);
     ASSERT_TRUE(h.Press("Spin Button"));
     bool forced = false, popupDuringSeries = false, popupAfter = false;
-    Settle(h, [&](const app::SimPlayer& p) {
+    const auto tally = Settle(h, [&](const app::SimPlayer& p) {
+        if (!game::GameOperations::instance) return;  // the bonus wheel is up
         // The second free spin rests on a bonus line.
         if (!forced && p.tally().freeSpins == 1) {
             h.Force(kBonusLine);
@@ -91,8 +92,11 @@ TEST(SpinFeatures, ABonusLineDuringFreeSpinsIsOfferedWhenTheSeriesEnds) {
     EXPECT_TRUE(forced);
     EXPECT_FALSE(popupDuringSeries);
     EXPECT_TRUE(popupAfter);
-    EXPECT_FALSE(game::SlotManager::instance->bonusinFreeSpin);
     EXPECT_EQ(h.world.prefs().GetInt("BET_AMM", 0), 4);
+    // The wheel was played and the Casino machine is back.
+    EXPECT_EQ(tally.bonusGames, 1);
+    EXPECT_EQ(game::Game::currentTheme, Themes::Casino);
+    EXPECT_FALSE(game::SlotManager::instance->bonusinFreeSpin);
 }
 
 TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
