@@ -42,6 +42,9 @@ platform::Routine GameEffects::LoadBonusRound() {
     world.prefs().SetInt("BET_AMM", SlotManager::instance->betPerLineAmount);
     world.prefs().Save();
     co_await platform::WaitForSeconds{2.0f};
+    // The spin's own win is collected first: leaving the machine would drop it.
+    while (SlotManager::instance && (SlotManager::instance->IsSettling() || SlotManager::instance->IsPanelOpen()))
+        co_await platform::WaitForSeconds{0.1f};
     const char* bonusScene = Game::currentTheme == Themes::Casino  ? "CasinoBonusGame"
                              : Game::currentTheme == Themes::Egypt ? "EgyptBonusGame"
                                                                    : nullptr;

@@ -194,6 +194,24 @@ TEST(CoinSafety, APanelSlidesInOnlyOnceTheWinsCelebrationHasFinished) {
     EXPECT_TRUE(h.ControlsEnabled());
 }
 
+TEST(CoinSafety, TheBonusRoundWaitsUntilTheSpinsOwnWinIsCollected) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    // Three bonus symbols on line 1 (row 1) and three of symbol 3 on row 0.
+    h.Force({{{3, 3, 3, 5, 6}, {11, 11, 11, 6, 7}, {4, 5, 6, 7, 8}}});
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+    const int stake = Gamble().bet;
+    ASSERT_GT(stake, 0);
+    // Left alone, the panel keeps the machine (and its stake) on screen.
+    h.Run(4);
+    EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.2);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
+    ASSERT_TRUE(RunUntil(h, [&] { return h.world.scenes().GetActiveScene().name == "CasinoBonusGame"; }, 2));
+}
+
 TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
     const auto dir = std::filesystem::temp_directory_path() / ("slots-coin-safety-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -131,7 +131,10 @@ void SimPlayer::Act() {
 
     const double now = platform::Time::time();
     const bool bonusArmed = game::LineManager::instance && game::LineManager::instance->isBonusRoundEnable;
-    if (!bonusArmed)
+    // A bonus round waits for the spin's win to be collected: its hand-over is
+    // timed from then.
+    const bool winPending = SlotManager::instance->IsSettling() || SlotManager::instance->IsPanelOpen();
+    if (!bonusArmed || winPending)
         bonusSince_ = -1;
     else if (bonusSince_ < 0)
         bonusSince_ = now;
