@@ -238,3 +238,26 @@ TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoinSafety, TheSimulatorCollectsABonusSpinsWinAndThenPlaysTheBonusRound) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force({{{3, 3, 3, 5, 6}, {11, 11, 11, 6, 7}, {4, 5, 6, 7, 8}}});
+    app::SimPlayer player(25, 4);
+    bool sawBonusScene = false;
+    for (int i = 0; i < 60 * 60 && player.tally().bonusGames == 0; ++i) {
+        h.Frames(1);
+        player.Act();
+        if (player.tally().spins > 0) player.SetSpinning(false);
+        sawBonusScene |= h.world.scenes().GetActiveScene().name == "CasinoBonusGame";
+    }
+    EXPECT_TRUE(sawBonusScene);
+    EXPECT_EQ(player.tally().bonusGames, 1);
+    EXPECT_EQ(player.tally().reloads, 0);
+    EXPECT_EQ(player.tally().gambles, 1);
+    EXPECT_GT(player.tally().credited, 0);
+}
+
+}  // namespace

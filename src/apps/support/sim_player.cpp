@@ -138,7 +138,7 @@ void SimPlayer::Act() {
         bonusSince_ = -1;
     else if (bonusSince_ < 0)
         bonusSince_ = now;
-    if ((bonusArmed && now - bonusSince_ >= kBonusHandOverSeconds) || now - lastProgress_ > kStallSeconds) {
+    if ((bonusSince_ >= 0 && now - bonusSince_ >= kBonusHandOverSeconds) || now - lastProgress_ > kStallSeconds) {
         ReloadMachine();
         return;
     }
