@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/game.h"
 #include "platform/clock/clock.h"
@@ -33,7 +35,7 @@ uint64_t SimRunner::SessionSeed(uint64_t seed, int64_t index) {
     return z ^ (z >> 31);
 }
 
-SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins) const {
+SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins, std::atomic<int64_t>* spinsPlayed) const {
     using namespace platform;
     // A fresh game: the game's statics start over like a new process.
     game::Game::RestoreStartValues();
@@ -62,6 +64,7 @@ SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins) const {
                 if (player.Idle()) break;
             }
             if (t.spins != lastSpins) {
+                if (spinsPlayed) spinsPlayed->fetch_add(t.spins - lastSpins, std::memory_order_relaxed);
                 lastSpins = t.spins;
                 lastProgress = Time::time();
             } else if (Time::time() - lastProgress > kSessionGiveUpSeconds) {
@@ -82,16 +85,24 @@ SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins) const {
 SimRunner::Result SimRunner::Run(const std::function<void(int64_t)>& progress) const {
     const int64_t sessions = (options_.spins + options_.session - 1) / options_.session;
     Result result;
-    result.sessions.resize(static_cast<size_t>(sessions));
+    std::mutex resultMutex;
     std::atomic<int64_t> next{0};
     std::atomic<int64_t> done{0};
     std::atomic<int> finished{0};
     auto work = [&] {
         platform::Log::SetQuiet(true);
+        SimPlayer::Tally total;
+        SessionSpread spread;
         for (int64_t i; (i = next.fetch_add(1)) < sessions;) {
             const int64_t spins = std::min(options_.session, options_.spins - i * options_.session);
-            result.sessions[static_cast<size_t>(i)] = RunSession(i, spins);
-            done.fetch_add(result.sessions[static_cast<size_t>(i)].spins);
+            const SimPlayer::Tally tally = RunSession(i, spins, &done);
+            total.Add(tally);
+            spread.Add(tally.bet, tally.credited);
+        }
+        {
+            std::lock_guard lock(resultMutex);
+            result.total.Add(total);
+            result.spread.Merge(spread);
         }
         finished.fetch_add(1);
     };
@@ -112,7 +123,6 @@ SimRunner::Result SimRunner::Run(const std::function<void(int64_t)>& progress) c
     }
     for (auto& t : threads) t.join();
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (const auto& s : result.sessions) result.total.Add(s);
     return result;
 }
 
