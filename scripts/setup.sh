@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   xvfb xauth
+  libcpp-httplib-dev libsodium-dev libpq-dev libcurl4-openssl-dev postgresql openssl
 )
 
 missing=()
