@@ -12,15 +12,6 @@ namespace game {
 
 namespace {
 
-/// A win of the spin is still at stake: a win panel is about to open or is open.
-bool WinAtStake() {
-    const SlotManager* slots = SlotManager::instance.get();
-    if (!slots) return false;
-    auto open = [](const platform::Ref<platform::GameObject>& canvas) { return canvas && canvas->activeSelf(); };
-    return slots->IsInvoking("startGambling") || open(slots->gamblingCanvas) || open(slots->wheelCanvas) ||
-           open(slots->tersureCanvas);
-}
-
 /// Every popup appears at the origin with no rotation and places itself.
 void ShowPopup(const platform::Template& popup, Ref<AudioSource> SoundFxManager::*sound) {
     platform::Instantiate(popup, platform::Vector3::zero(), platform::Vector3::zero());
@@ -51,13 +42,13 @@ platform::Routine GameEffects::LoadBonusRound() {
     world.prefs().SetInt("BET_AMM", SlotManager::instance->betPerLineAmount);
     world.prefs().Save();
     co_await platform::WaitForSeconds{2.0f};
+    // The spin's own win is collected first: leaving the machine would drop it.
+    while (SlotManager::instance && (SlotManager::instance->IsSettling() || SlotManager::instance->IsPanelOpen()))
+        co_await platform::WaitForSeconds{0.1f};
     const char* bonusScene = Game::currentTheme == Themes::Casino  ? "CasinoBonusGame"
                              : Game::currentTheme == Themes::Egypt ? "EgyptBonusGame"
                                                                    : nullptr;
     if (bonusScene && world.scenes().IsRegistered(bonusScene)) {
-        // The bonus game replaces the machine's scene: a win of the same spin
-        // still at stake in a win panel is collected first, or it would be lost.
-        while (WinAtStake()) co_await platform::NextFrame{};
         world.scenes().LoadScene(bonusScene);
         co_return;
     }

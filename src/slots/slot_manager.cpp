@@ -14,6 +14,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
+#include "presentation/bonus_popup_script.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
 #include "slots/column_manager.h"
@@ -127,7 +128,7 @@ void SlotManager::CalculateWinningAmount() {
 void SlotManager::startGambling() {
     // A win popup still on screen (a big win, a jackpot) finishes before a
     // panel slides over it.
-    if (GetPopUpObject()) {
+    if (CelebrationOnScreen()) {
         Invoke("startGambling", kPopupWaitSeconds);
         return;
     }
@@ -176,6 +177,14 @@ void SlotManager::ResetAllAmount() {
 bool SlotManager::IsPanelOpen() const {
     for (const auto* canvas : {&gamblingCanvas, &wheelCanvas, &tersureCanvas})
         if (*canvas && (*canvas)->activeSelf()) return true;
+    return false;
+}
+
+bool SlotManager::CelebrationOnScreen() const {
+    // The bonus popup is no celebration of the win: it hands over to the bonus
+    // round, which waits for the win's panel instead.
+    for (platform::GameObject* popup : platform::World::Current().FindGameObjectsWithTag("EffectPop"))
+        if (!popup->GetComponent<BonusPopupScript>()) return true;
     return false;
 }
 

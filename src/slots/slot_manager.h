@@ -102,6 +102,8 @@ private:
                                  bool slideIn);
 
     platform::Ref<Rank> rank_;
+    /// A win popup other than the bonus popup is on screen.
+    bool CelebrationOnScreen() const;
     /// Ends the settlement and hands back the controls if that was asked meanwhile.
     void Settle();
 

@@ -194,6 +194,24 @@ TEST(CoinSafety, APanelSlidesInOnlyOnceTheWinsCelebrationHasFinished) {
     EXPECT_TRUE(h.ControlsEnabled());
 }
 
+TEST(CoinSafety, TheBonusRoundWaitsUntilTheSpinsOwnWinIsCollected) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    // Three bonus symbols on line 1 (row 1) and three of symbol 3 on row 0.
+    h.Force({{{3, 3, 3, 5, 6}, {11, 11, 11, 6, 7}, {4, 5, 6, 7, 8}}});
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+    const int stake = Gamble().bet;
+    ASSERT_GT(stake, 0);
+    // Left alone, the panel keeps the machine (and its stake) on screen.
+    h.Run(4);
+    EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.2);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
+    ASSERT_TRUE(RunUntil(h, [&] { return h.world.scenes().GetActiveScene().name == "CasinoBonusGame"; }, 2));
+}
+
 TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
     const auto dir = std::filesystem::temp_directory_path() / ("slots-coin-safety-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -217,6 +235,29 @@ TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
         EXPECT_EQ(onDisk.GetInt("LastWinAmm", -1), stake);
     }
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoinSafety, TheSimulatorCollectsABonusSpinsWinAndThenPlaysTheBonusRound) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force({{{3, 3, 3, 5, 6}, {11, 11, 11, 6, 7}, {4, 5, 6, 7, 8}}});
+    app::SimPlayer player(25, 4);
+    bool sawBonusScene = false;
+    for (int i = 0; i < 60 * 60 && player.tally().bonusGames == 0; ++i) {
+        h.Frames(1);
+        player.Act();
+        if (player.tally().spins > 0) player.SetSpinning(false);
+        sawBonusScene |= h.world.scenes().GetActiveScene().name == "CasinoBonusGame";
+    }
+    EXPECT_TRUE(sawBonusScene);
+    EXPECT_EQ(player.tally().bonusGames, 1);
+    EXPECT_EQ(player.tally().reloads, 0);
+    EXPECT_EQ(player.tally().gambles, 1);
+    EXPECT_GT(player.tally().credited, 0);
 }
 
 }  // namespace
