@@ -46,7 +46,11 @@ TEST_F(LobbyCommandsTest, BadWordsStopTheRun) {
                  {"coins 12x\n", "lobby.txt:1: coins needs a whole number"},
                  {"coins 99999999999\n", "lobby.txt:1: coins needs a whole number"},
                  {"pref-int SelectedIcon two\n", "lobby.txt:1: pref-int needs a whole number"},
-                 {"pref-int \"\" 2\n", "lobby.txt:1: pref-int needs a key"}};
+                 {"pref-int \"\" 2\n", "lobby.txt:1: pref-int needs a key"},
+                 // Every number of a scenario is a plain decimal: no hexadecimal, no NaN.
+                 {"coins 0x10\n", "lobby.txt:1: coins needs a whole number"},
+                 {"advance 0x10\n", "lobby.txt:1: advance needs seconds"},
+                 {"advance nan\n", "lobby.txt:1: advance needs seconds"}};
     for (const Case& c : cases) {
         err.str("");
         EXPECT_EQ(Run(c.line), 2) << c.line;

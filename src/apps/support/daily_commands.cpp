@@ -5,6 +5,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "apps/support/decimal.h"
 #include "platform/clock/clock.h"
 #include "platform/scene/world.h"
 #include "platform/services/clipboard.h"
@@ -21,11 +22,10 @@ void DefineDailyCommands(ScenarioRunner& runner) {
     World& world = runner.world();
     std::ostream& out = runner.out();
     runner.Define("advance", 1, 1, [&world](const ScenarioRunner::Args& a) -> std::string {
-        char* end = nullptr;
-        const double s = std::strtod(a[0].c_str(), &end);
-        if (a[0].empty() || *end != '\0' || !std::isfinite(s) || std::fabs(s) > 400.0 * 86400)
-            return "advance needs seconds between -34560000 and 34560000, got '" + a[0] + "'";
-        world.clock().Advance(s);
+        constexpr double kLimit = 400.0 * 86400;
+        const auto s = ParseDecimal<double>(a[0], -kLimit, kLimit);
+        if (!s) return "advance needs seconds between -34560000 and 34560000, got '" + a[0] + "'";
+        world.clock().Advance(*s);
         return {};
     });
     runner.Define("zone", 1, 1, [](const ScenarioRunner::Args& a) -> std::string {

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "apps/support/decimal.h"
 #include "platform/scene/world.h"
 #include "platform/services/backend_client.h"
 #include "platform/ui/input_field.h"
@@ -30,10 +31,9 @@ void DefineOnlineCommands(ScenarioRunner& runner, platform::World& world) {
     runner.Define("online-wait", 0, 1, [&world](const ScenarioRunner::Args& args) -> std::string {
         double limit = 10;
         if (!args.empty()) {
-            char* end = nullptr;
-            limit = std::strtod(args[0].c_str(), &end);
-            if (args[0].empty() || *end != '\0' || !std::isfinite(limit) || limit <= 0 || limit > 600)
-                return "online-wait needs seconds between 0 and 600, got '" + args[0] + "'";
+            const auto seconds = ParseDecimal<double>(args[0], 0.0, 600.0);
+            if (!seconds || *seconds <= 0) return "online-wait needs seconds between 0 and 600, got '" + args[0] + "'";
+            limit = *seconds;
         }
         auto& backend = world.services().Get<platform::BackendClient>();
         // Components built by the last command send their requests on their first frame.
