@@ -4,7 +4,8 @@
 # docs/screenshots/. Builds the game first (release).
 #
 # To add a screenshot, add a line to SHOTS: scenario, picture, seconds to run
-# after the scenario ends.
+# after the scenario ends, and optionally a scenario played first on the same
+# data folder (a first start whose saved progress the shot starts from).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 SHOTS=(
@@ -16,14 +17,20 @@ SHOTS=(
   "casino_wheel.txt       casino_wheel.png      0.2"
   "ladder.txt             ladder.png            0.2"
   "area_capture.txt       area_capture.png      0.2"
+  "daily_missions.txt     daily_missions.png    0.2"
+  "daily_gift/half_an_hour_later.txt daily_gift.png 0.2 daily_gift/first_start.txt"
+  "house_video.txt        house_video.png       0.2"
 )
 dir="$("$root/scripts/build.sh" release slots)"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 for shot in "${SHOTS[@]}"; do
-  read -r scenario picture after <<<"$shot"
+  read -r scenario picture after before <<<"$shot"
   # Every shot starts from a fresh store and the same seed, so it comes out the same.
   rm -rf "$data/store"
+  if [ -n "$before" ]; then
+    "$dir/slots" --data-dir "$data/store" --seed 1 --script "$root/docs/examples/$before" >/dev/null
+  fi
   "$dir/slots" --data-dir "$data/store" --seed 1 --script "$root/docs/examples/$scenario" \
     --screenshot "$root/docs/screenshots/$picture" --after "$after" >/dev/null
   echo "docs/screenshots/$picture"

@@ -8,6 +8,7 @@
 #include "apps/support/daily_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
+#include "platform/services/house_video_player.h"
 #include "scenes/daily_data.h"
 #include "scenes/scene_harness.h"
 #include "slots/column_manager.h"
@@ -141,6 +142,17 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             EXPECT_NE(out.str().find("\"MusicMuted\":1"), std::string::npos) << out.str();
         } else if (file == "machine_card_gamble.txt") {
             EXPECT_TRUE(h.Active("Gamble Collect Button"));
+        } else if (file == "daily_missions.txt") {
+            // A first morning: nothing spun or watched yet.
+            EXPECT_TRUE(h.Active("Missions Panel"));
+            EXPECT_EQ(DumpedText(out.str(), "Mission 5 Progress"), "(none)");  // no dump in this one
+            EXPECT_EQ(h.Text("Mission 5 Progress"), "0/5 Free coins collected");
+        } else if (file == "house_video.txt") {
+            // Three seconds into the clip: still running, nothing paid yet.
+            auto* player = h.world.FindObjectOfType<platform::HouseVideoPlayer>();
+            ASSERT_NE(player, nullptr);
+            EXPECT_TRUE(player->playing());
+            EXPECT_EQ(game::Game::noOfCoinsLeft, 50000);
         } else if (file == "daily.txt") {
             // The video counted for the missions and paid the congratulation dialog's coins;
             // the pause left three reminders; the share put the store link on the clipboard.
