@@ -50,7 +50,7 @@ GameObject* PopupRoot(const std::string& name, const std::string& sound) {
 std::string PaysText(const game::PayRows& rows, const std::string& unit) {
     std::string out;
     for (const game::PayRow& row : rows) {
-        int value = game::PayTable::RowValue(row);
+        int value = game::PayRowValue(row);
         if (value == 0) continue;
         if (!out.empty()) out += "   ";
         out += std::to_string(static_cast<int>(row.x)) + unit + " " + std::to_string(value);

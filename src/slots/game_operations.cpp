@@ -119,7 +119,7 @@ void GameOperations::StartAutoSpin() {
         const PayRows& table = PayTable::instance->autoSpinActive;
         const size_t row = ScatterSlotItemCount >= 5 ? 0 : (ScatterSlotItemCount == 4 ? 1 : 2);
         // A negative entry would never count down to zero: it grants nothing.
-        noOfFreeSpin = row < table.size() ? std::max(0, PayTable::RowValue(table[row])) : 0;
+        noOfFreeSpin = row < table.size() ? std::max(0, PayRowValue(table[row])) : 0;
     }
     ScatterSlotItemCount = 0;
     Invoke("EnableAutoSpin", 2.0f);

@@ -25,7 +25,7 @@ constexpr Window kFiveOfSymbol0{{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {3, 4, 5, 1, 
 
 int PayFor(Themes theme, int item, int run) {
     const auto& rows = scenes::GameData::Default()->themes[static_cast<size_t>(theme)].items[static_cast<size_t>(item)];
-    return game::PayTable::RowValue(rows.at(static_cast<size_t>(5 - run)));
+    return game::PayRowValue(rows.at(static_cast<size_t>(5 - run)));
 }
 
 class EveryMachine : public ::testing::TestWithParam<Themes> {};
@@ -41,7 +41,7 @@ TEST_P(EveryMachine, BuildsItsMachineAndPlaysASpinToTheEnd) {
     EXPECT_TRUE(h.Exists(config.name + " Decor"));
     ASSERT_TRUE(game::PayTable::instance);
     EXPECT_EQ(game::PayTable::instance->item9.size(), config.items[8].size());
-    EXPECT_EQ(game::PayTable::RowValue(game::PayTable::instance->item9[0]), game::PayTable::RowValue(config.items[8][0]));
+    EXPECT_EQ(game::PayRowValue(game::PayTable::instance->item9[0]), game::PayRowValue(config.items[8][0]));
 
     // Five reels of four symbols showing the theme's pictures, the visible rows where the reels rest.
     auto& columns = *game::ColumnManager::instance;

@@ -33,7 +33,7 @@ std::shared_ptr<scenes::GameData> DataCopy() { return std::make_shared<scenes::G
 
 int FreeSpinsForFour(Themes theme) {
     const auto& rows = scenes::GameData::Default()->themes[static_cast<size_t>(theme)].autoSpinActive;
-    return game::PayTable::RowValue(rows.at(1));
+    return game::PayRowValue(rows.at(1));
 }
 
 /// Runs frames with the simulator's panel policy (never pressing spin) until idle.
@@ -102,7 +102,7 @@ TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
     options.data = data;
     SceneHarness h(options);
     h.LoadGamePlay(Themes::Casino);
-    const int win = 4 * game::PayTable::RowValue(data->themes[0].items[0][0]);
+    const int win = 4 * game::PayRowValue(data->themes[0].items[0][0]);
     for (int game = 1; game <= 2; ++game) {
         SCOPED_TRACE("treasure game " + std::to_string(game));
         const int32_t before = game::Game::noOfCoinsLeft;
@@ -128,7 +128,7 @@ TEST(SpinFeatures, TheTreasureWheelPaysFourTimesAWonStakeAndNothingForALoss) {
         options.data = data;
         SceneHarness h(options);
         h.LoadGamePlay(Themes::Vegas);
-        const int win = 4 * game::PayTable::RowValue(data->themes[4].items[0][0]);
+        const int win = 4 * game::PayRowValue(data->themes[4].items[0][0]);
         h.Force(kFiveOfSymbol0);
         ASSERT_TRUE(h.Press("Spin Button"));
         const auto tally = Settle(h);
