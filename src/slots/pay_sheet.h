@@ -1,0 +1,62 @@
+#pragma once
+// PaySheet: the exact figures of a machine's base game, computed from its
+// MachineModel rather than played. The window is fifteen cells; every cell
+// shows an ordinary symbol drawn uniformly, except where a reel's lucky
+// symbol rests, which shows a wild, scatter or bonus symbol with the chance
+// its rolls give. So a spin's chances depend only on which reels show a
+// special symbol and in which row: the sheet evaluates every such layout once
+// (4^5 of them) and weighs them for each choice of the reels' lucky rows
+// (drawn once per visit, 4^5 equally likely choices) and for each spin of a
+// visit (a reel whose stack turns a whole number of times per spin keeps its
+// lucky symbol from spin to spin, so its chance of showing a special symbol
+// grows over the visit).
+#include <array>
+#include <vector>
+
+#include "slots/machine_model.h"
+
+namespace game {
+
+class PaySheet {
+public:
+    /// The figures for a visit of `visitSpins` spins (and for an endless one).
+    static PaySheet Compute(const MachineModel& machine, int visitSpins);
+
+    int visitSpins = 0;
+    /// Expected line win per spin over the total bet, for the visit and endless.
+    double lineReturn = 0;
+    double lineReturnEndless = 0;
+    /// Chance that a spin's lines win anything; not a number when the pay
+    /// table lets a line's win depend on more than its first three cells.
+    double hitFrequency = 0;
+    /// Chance of 0 to 5 scatters in the window.
+    std::array<double, 6> scatterCount{};
+    /// Chance that a spin starts a free-spin series (four scatters or more).
+    double freeSpinTriggerProbability = 0;
+    /// Expected free spins granted per spin played outside free spins.
+    double freeSpinsPerSpin = 0;
+    /// Chance that an active line holds three bonus symbols.
+    double bonusLineProbability = 0;
+    /// Share of the line return by symbol (0 to 8, then 9 for wild lines) and
+    /// run length (index length - 1).
+    std::array<std::array<double, 5>, 10> contributions{};
+    /// The visit's line return over the 4^5 choices of lucky rows.
+    double worstVisit = 0, medianVisit = 0, bestVisit = 0;
+    /// Expected coins paid per coin staked by each win panel under the
+    /// simulator's policy (card gamble collected at once, treasure wheel spun
+    /// once, one chest of the treasure pick opened, for its first game in a visit).
+    double gambleValue = 0, wheelValue = 0, treasureValue = 0;
+    /// The jackpot roll's chance per spin and its return at the base pool.
+    double jackpotChance = 0;
+    double jackpotBaseReturn = 0;
+    /// Expected line win per spin over the total bet of lines that alone reach
+    /// the treasure pick's threshold, for the visit.
+    double treasureLineReturn = 0;
+
+    /// The return the panels and the base jackpot pool make of the line
+    /// return: lineReturn, with the treasure pick's value applied to the lines
+    /// that reach it by themselves, plus jackpotBaseReturn.
+    double ExpectedReturn() const;
+};
+
+}  // namespace game
