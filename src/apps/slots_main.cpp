@@ -22,19 +22,13 @@
 namespace {
 
 // The first scene: a machine chosen with --theme, else the splash screen.
-bool LoadStartScene(platform::World& world, const app::AppOptions& options, std::string& error) {
-    if (options.theme.empty()) {
+void LoadStartScene(platform::World& world, const app::AppOptions& options) {
+    if (!options.theme) {
         world.scenes().LoadScene("Splash");
-        return true;
+        return;
     }
-    auto theme = game::ThemeFromName(options.theme);
-    if (!theme) {
-        error = "no theme named '" + options.theme + "' (Casino, Farm, Egypt, Retro, Vegas, Witch or Zombie)";
-        return false;
-    }
-    game::Game::currentTheme = *theme;
+    game::Game::currentTheme = *options.theme;
     world.scenes().LoadScene("Game Play");
-    return true;
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     std::string error;
     if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-        std::cerr << "slots: " << error << "\n" << app::AppOptions::Usage();
+        std::cerr << "slots: " << error << "\nRun with --help for the options.\n";
         return 2;
     }
     if (options.help) {
@@ -62,17 +56,10 @@ int main(int argc, char** argv) {
         std::cerr << "slots: " << error << "\n";
         return 1;
     }
-    if (options.script.empty() && !LoadStartScene(*world, options, error)) {
-        std::cerr << "slots: " << error << "\n";
-        return 2;
-    }
+    if (options.script.empty() || options.theme) LoadStartScene(*world, options);
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
-        if (!options.theme.empty() && !LoadStartScene(*world, options, error)) {
-            std::cerr << "slots: " << error << "\n";
-            return 2;
-        }
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {
             world->Quit();

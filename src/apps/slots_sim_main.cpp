@@ -1,5 +1,5 @@
 // slots-sim: plays a machine's real "Game Play" scene headless for N spins and
-// reports its return to player. Exit status: 0 done, 1 bad options, 2 a
+// reports its return to player. Exit status: 0 done, 2 a bad option or a
 // configuration file that fails validation.
 #include <unistd.h>
 
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     app::SimOptions options;
     std::string error;
     if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-        std::cerr << "slots-sim: " << error << "\n" << app::SimOptions::Usage();
-        return 1;
+        std::cerr << "slots-sim: " << error << "\n" << "Run with --help for the options.\n";
+        return 2;
     }
     if (options.help) {
         std::cout << app::SimOptions::Usage();

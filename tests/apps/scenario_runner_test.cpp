@@ -73,6 +73,10 @@ TEST_F(ScenarioTest, BadLinesStopWithFileAndLine) {
         {"scene \"Test Scene\"\npress Nobody\n", "t.txt:2: no object named 'Nobody'"},
         {"scene \"Test Scene\"\npress \"No Collider\"\n", "t.txt:2: 'No Collider' has no pick area"},
         {"wait soon\n", "t.txt:1: wait needs seconds"},
+        {"wait 0x10\n", "t.txt:1: wait needs seconds"},
+        {"wait nan\n", "t.txt:1: wait needs seconds"},
+        {"wait 1e400\n", "t.txt:1: wait needs seconds"},
+        {"seed 0x10\n", "t.txt:1: seed needs a whole number"},
         {"clock 2026-13-01T00:00:00\n", "t.txt:1: clock needs"},
         {"seed -4\n", "t.txt:1: seed needs a whole number"},
         {"key Banana\n", "t.txt:1: unknown key 'Banana'"},
@@ -95,6 +99,12 @@ TEST_F(ScenarioTest, BadLinesStopWithFileAndLine) {
         EXPECT_EQ(r.RunText(c.script, "t.txt"), 2) << c.script;
         EXPECT_NE(e.str().find(c.message), std::string::npos) << e.str();
     }
+}
+
+TEST_F(ScenarioTest, AFolderOrAMissingFileIsNotAScenario) {
+    EXPECT_EQ(runner.RunFile(::testing::TempDir()), 2);
+    EXPECT_EQ(runner.RunFile(::testing::TempDir() + "/no_such_scenario.txt"), 2);
+    EXPECT_NE(err.str().find("cannot read the scenario file"), std::string::npos) << err.str();
 }
 
 TEST_F(ScenarioTest, ClockSetsASettableClockThatFollowsGameTime) {

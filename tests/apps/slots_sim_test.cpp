@@ -2,15 +2,13 @@
 // refusal of a broken configuration.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "apps/support/sim_options.h"
 #include "apps/support/sim_report.h"
 #include "apps/support/sim_runner.h"
+#include "apps/run_program.h"
 
 namespace {
 
@@ -32,6 +30,8 @@ TEST(SimOptions, ReadsEveryOptionAndRefusesBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--theme", "Pinball"}, {"--lines", "26"}, {"--lines", "0"}, {"--spins", "-3"}, {"--bet", "4x"},
         {"--threads", "0"},     {"--session"},     {"--frobnicate", "1"}, {"stray"},
+        {"--spins", "0x10"},    {"--spins", "010x"}, {"--seed", "1e3"}, {"--seed", "+5"}, {"--spins", " 5"},
+        {"--seed", "18446744073709551616"}, {"--spins", "5", "--spins", "6"}, {"--theme", ""},
         {"--bet", "100000", "--session", "1000"}};  // would bet more than a session's balance
     for (const auto& args : bad) {
         app::SimOptions p;
@@ -69,25 +69,23 @@ TEST(SimRunner, TheSameSeedGivesTheSameFiguresWhateverTheThreads) {
                      static_cast<double>(one.total.credited) / static_cast<double>(one.total.bet));
 }
 
-TEST(SlotsSim, ABrokenConfigurationStopsItWithStatus2) {
+TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
     namespace fs = std::filesystem;
-    const fs::path sim = fs::path(SLOTS_BINARY_DIR) / "slots-sim";
-    if (!fs::exists(sim)) GTEST_SKIP() << "slots-sim is not built";
+    const fs::path sim = testing_support::BuiltProgram("slots-sim");
+    if (sim.empty()) GTEST_SKIP() << "slots-sim is not built";
+    const auto badOption = testing_support::RunProgram("'" + sim.string() + "' --lines 26");
+    EXPECT_EQ(badOption.status, 2) << badOption.output;
+    EXPECT_NE(badOption.output.find("--lines: needs a whole number from 1 to 25, got '26'"), std::string::npos)
+        << badOption.output;
+
     const fs::path dir = fs::path(::testing::TempDir()) / "slots_sim_broken_data";
     fs::remove_all(dir);
     fs::copy(scenes::GameData::DefaultDir(), dir, fs::copy_options::recursive);
     std::ofstream(dir / "machine.json") << R"({"probality": 0, "minForGambling": 1})";
-    const std::string cmd = "SLOTS_CONFIG_DIR='" + dir.string() + "' '" + sim.string() + "' --spins 1 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::string output;
-    char buf[256];
-    while (fgets(buf, sizeof buf, p)) output += buf;
-    const int status = pclose(p);
+    const auto run = testing_support::RunProgram("SLOTS_CONFIG_DIR='" + dir.string() + "' '" + sim.string() + "' --spins 1");
     fs::remove_all(dir);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_NE(output.find("machine.json: minForWheel: is missing"), std::string::npos) << output;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("machine.json: minForWheel: is missing"), std::string::npos) << run.output;
 }
 
 }  // namespace

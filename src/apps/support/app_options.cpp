@@ -1,73 +1,47 @@
 #include "apps/support/app_options.h"
 
 #include <cstdlib>
+#include <limits>
+
+#include "apps/support/command_line.h"
 
 namespace app {
 namespace {
 
-bool ParseUnsigned(const std::string& s, uint64_t& out) {
-    if (s.empty() || s.size() > 20) return false;
-    uint64_t v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return false;
-        uint64_t next = v * 10 + static_cast<uint64_t>(c - '0');
-        if (next / 10 != v) return false;
-        v = next;
-    }
-    out = v;
-    return true;
+const char* const kAbout =
+    "slots: the slot-machine game. Opens a window when a display is there; --headless runs without one,\n"
+    "--script FILE plays a scenario headless (see docs/scenarios.md), --screenshot renders one frame offscreen.";
+
+// Every option of the game program, in one place.
+void Define(CommandLine& line, AppOptions& o) {
+    CLI::App& cli = line.cli();
+    cli.add_flag("--headless", o.headless, "Run without a window (needed when there is no display)");
+    cli.add_option("--data-dir", o.dataDir, "Where the saved progress lives (default: the per-user data folder)")
+        ->check(CommandLine::NonEmpty())
+        ->type_name("DIR");
+    line.AddNumber<uint64_t>("--seed", o.seed, 0, std::numeric_limits<uint64_t>::max(),
+                             "Seed the game's random numbers, so that a session replays");
+    cli.add_option("--script", o.script, "Play a scenario headless (see docs/scenarios.md)")
+        ->check(CommandLine::ReadableFile())
+        ->type_name("FILE");
+    line.AddTheme("--theme", o.theme, "Open this machine (Casino, Farm, Egypt, Retro, Vegas, Witch or Zombie)");
+    auto* screenshot = cli.add_option("--screenshot", o.screenshot, "Render one frame offscreen to this PNG file")
+                           ->check(CommandLine::NonEmpty())
+                           ->type_name("FILE.png");
+    line.AddNumber<double>("--after", o.after, 0.0, 3600.0, "Seconds of play before the screenshot")
+        ->type_name("SECONDS")
+        ->needs(screenshot);
+    cli.add_flag("--verbose", o.verbose, "Echo the diagnostic log to standard error");
 }
 
 }  // namespace
 
 bool AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = "option " + a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            headless = true;
-        } else if (a == "--help" || a == "-h") {
-            help = true;
-        } else if (a == "--verbose") {
-            verbose = true;
-        } else if (a == "--data-dir") {
-            if (!value(dataDir)) return false;
-        } else if (a == "--script") {
-            if (!value(script)) return false;
-        } else if (a == "--theme") {
-            if (!value(theme)) return false;
-        } else if (a == "--screenshot") {
-            if (!value(screenshot)) return false;
-        } else if (a == "--seed") {
-            if (!value(v)) return false;
-            uint64_t s = 0;
-            if (!ParseUnsigned(v, s)) {
-                error = "--seed needs a whole number, got '" + v + "'";
-                return false;
-            }
-            seed = s;
-        } else if (a == "--after") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            after = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || after < 0 || after > 3600) {
-                error = "--after needs a number of seconds between 0 and 3600, got '" + v + "'";
-                return false;
-            }
-        } else {
-            error = "unknown option '" + a + "'";
-            return false;
-        }
-    }
-    return true;
+    CommandLine line("slots", kAbout);
+    Define(line, *this);
+    const bool ok = line.Parse(args, error);
+    help = line.helpAsked();
+    return ok;
 }
 
 std::string AppOptions::ResolveDataDir() const {
@@ -78,12 +52,10 @@ std::string AppOptions::ResolveDataDir() const {
 }
 
 std::string AppOptions::Usage() {
-    return "usage: slots [--headless] [--data-dir DIR] [--seed N] [--script FILE] [--theme NAME]\n"
-           "             [--screenshot FILE.png --after SECONDS] [--verbose]\n"
-           "  --headless      run without a window (needed when there is no display)\n"
-           "  --data-dir DIR  where the saved progress lives (default: the per-user data folder)\n"
-           "  --seed N        seed the game's random numbers, so a session replays\n"
-           "  --script FILE   run a scenario headless (see docs/scenarios.md)\n";
+    AppOptions defaults;
+    CommandLine line("slots", kAbout);
+    Define(line, defaults);
+    return line.Help();
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/themes.h"
+
 namespace app {
 
 struct AppOptions {
@@ -13,12 +15,12 @@ struct AppOptions {
     std::string dataDir;  // where the preference store lives; empty: the per-user data folder
     std::optional<uint64_t> seed;
     std::string script;
-    std::string theme;
+    std::optional<game::Themes> theme;
     std::string screenshot;
     double after = 1.0;
     bool verbose = false;
 
-    /// Parses argv; on a bad option returns false with a message in `error`.
+    /// Parses argv (without the program name); on a bad option returns false with a message in `error`.
     bool Parse(const std::vector<std::string>& args, std::string& error);
     /// The folder of the preference store: --data-dir, else $XDG_DATA_HOME/slots, else ~/.local/share/slots.
     std::string ResolveDataDir() const;

@@ -1,12 +1,15 @@
 #include "apps/support/scenario_runner.h"
 
-#include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
+#include "apps/support/decimal.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
 #include "platform/input/input_backend.h"
@@ -14,6 +17,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
+#include "platform/services/recording_url_opener.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -24,12 +28,6 @@ namespace app {
 using platform::World;
 
 namespace {
-
-bool ParseSeconds(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0' && std::isfinite(out) && out >= 0 && out <= 86400;
-}
 
 platform::HeadlessInput* HeadlessInputOf(World& w) { return dynamic_cast<platform::HeadlessInput*>(&w.inputBackend()); }
 
@@ -44,10 +42,9 @@ ScenarioRunner::ScenarioRunner(World& world, std::ostream& out, std::ostream& er
     Define("wait", 1, 1, [this](const Args& a) { return Wait(a[0]); });
     Define("clock", 1, 1, [this](const Args& a) { return SetClock(a[0]); });
     Define("seed", 1, 1, [this](const Args& a) -> std::string {
-        const std::string& s = a[0];
-        if (s.empty() || s.size() > 19 || s.find_first_not_of("0123456789") != std::string::npos)
-            return "seed needs a whole number, got '" + s + "'";
-        world_.random().Seed(std::stoull(s));
+        auto seed = ParseDecimal<uint64_t>(a[0], 0, std::numeric_limits<uint64_t>::max());
+        if (!seed) return "seed needs a whole number, got '" + a[0] + "'";
+        world_.random().Seed(*seed);
         return {};
     });
     Define("pause", 0, 0, [this](const Args&) {
@@ -78,6 +75,12 @@ ScenarioRunner::ScenarioRunner(World& world, std::ostream& out, std::ostream& er
     Define("prefs", 0, 0, [this](const Args&) {
         out_ << world_.prefs().ToJson() << '\n';
         return std::string();
+    });
+    Define("urls", 0, 0, [this](const Args&) -> std::string {
+        auto* opener = dynamic_cast<platform::RecordingUrlOpener*>(&world_.services().Get<platform::UrlOpener>());
+        if (!opener) return "the URL opener of this run does not record";
+        for (const auto& url : opener->opened()) out_ << url << '\n';
+        return {};
     });
     Define("log", 0, 0, [this](const Args&) {
         for (const auto& line : platform::Log::TakeNew()) out_ << line.text << '\n';
@@ -110,8 +113,9 @@ bool ScenarioRunner::Tokenize(const std::string& line, std::vector<std::string>&
 }
 
 int ScenarioRunner::RunFile(const std::string& path) {
+    // A folder opens as a stream that reads nothing, so it is refused by name.
     std::ifstream in(path);
-    if (!in) {
+    if (!in || std::filesystem::is_directory(path)) {
         err_ << path << ":0: cannot read the scenario file\n";
         return 2;
     }
@@ -200,9 +204,9 @@ std::string ScenarioRunner::Key(const std::string& name) {
 }
 
 std::string ScenarioRunner::Wait(const std::string& text) {
-    double seconds = 0;
-    if (!ParseSeconds(text, seconds)) return "wait needs seconds between 0 and 86400, got '" + text + "'";
-    world_.RunFor(seconds);
+    auto seconds = ParseDecimal<double>(text, 0.0, 86400.0);
+    if (!seconds) return "wait needs seconds between 0 and 86400, got '" + text + "'";
+    world_.RunFor(*seconds);
     return {};
 }
 

@@ -1,65 +1,39 @@
 #include "apps/support/sim_options.h"
 
-#include <charconv>
 #include <limits>
-#include <thread>
+
+#include "apps/support/command_line.h"
 
 namespace app {
 
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T min, T max, T& out) {
-    T v{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < min || v > max) return false;
-    out = v;
-    return true;
+const char* const kAbout =
+    "slots-sim: plays the real \"Game Play\" scene headless at the game's fixed step and reports the\n"
+    "machine's return to player.";
+
+// Every option of the simulator, in one place.
+void Define(CommandLine& line, SimOptions& o) {
+    line.AddTheme("--theme", o.theme, "The machine to play (Casino, Farm, Egypt, Retro, Vegas, Witch or Zombie)")
+        ->default_str("Casino");
+    line.AddNumber<int64_t>("--spins", o.spins, 1, int64_t{1} << 40, "Spins to play");
+    line.AddNumber<int>("--lines", o.lines, 1, 25, "Lines played per spin");
+    line.AddNumber<int32_t>("--bet", o.bet, 1, 1000000, "Bet per line");
+    line.AddNumber<uint64_t>("--seed", o.seed, 0, std::numeric_limits<uint64_t>::max(),
+                             "Seed of the random numbers; the same seed gives the same figures");
+    line.AddNumber<int>("--threads", o.threads, 1, 256, "Threads playing sessions side by side");
+    line.AddNumber<int64_t>("--session", o.session, 1, int64_t{1} << 40, "Spins per fresh machine");
+    line.cli().add_flag("--json", o.json, "Print the report as JSON");
 }
 
 }  // namespace
 
 bool SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        if (a == "--help" || a == "-h") {
-            help = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = a.rfind("--", 0) == 0 ? "option " + a + " needs a value" : "unknown argument '" + a + "'";
-            return false;
-        }
-        const std::string& v = args[++i];
-        auto bad = [&](const std::string& what) {
-            error = a + " needs " + what + ", got '" + v + "'";
-            return false;
-        };
-        if (a == "--theme") {
-            auto t = game::ThemeFromName(v);
-            if (!t) return bad("one of Casino, Farm, Egypt, Retro, Vegas, Witch, Zombie");
-            theme = *t;
-        } else if (a == "--spins") {
-            if (!ParseNumber<int64_t>(v, 1, int64_t{1} << 40, spins)) return bad("a whole number of spins (1 or more)");
-        } else if (a == "--lines") {
-            if (!ParseNumber(v, 1, 25, lines)) return bad("a number of lines from 1 to 25");
-        } else if (a == "--bet") {
-            if (!ParseNumber<int32_t>(v, 1, 1000000, bet)) return bad("a bet per line from 1 to 1000000");
-        } else if (a == "--seed") {
-            if (!ParseNumber<uint64_t>(v, 0, std::numeric_limits<uint64_t>::max(), seed)) return bad("a whole number");
-        } else if (a == "--threads") {
-            if (!ParseNumber(v, 1, 256, threads)) return bad("a number of threads from 1 to 256");
-        } else if (a == "--session") {
-            if (!ParseNumber<int64_t>(v, 1, int64_t{1} << 40, session)) return bad("a number of spins (1 or more)");
-        } else {
-            error = "unknown option '" + a + "'";
-            return false;
-        }
-    }
+    CommandLine line("slots-sim", kAbout);
+    Define(line, *this);
+    if (!line.Parse(args, error)) return false;
+    help = line.helpAsked();
+    if (help) return true;
     // A session starts with a balance of 1,000,000,000, which its bets must not use up.
     if (static_cast<double>(lines) * bet * static_cast<double>(session) > 5e8) {
         error = "--session " + std::to_string(session) + " at " + std::to_string(lines * bet) +
@@ -70,11 +44,10 @@ bool SimOptions::Parse(const std::vector<std::string>& args, std::string& error)
 }
 
 std::string SimOptions::Usage() {
-    return "usage: slots-sim [--theme NAME] [--spins N] [--lines 1-25] [--bet N] [--seed N] [--threads N]\n"
-           "                 [--session N] [--json]\n"
-           "Plays the real \"Game Play\" scene headless at the game's fixed step and reports the\n"
-           "machine's return to player. Defaults: --theme Casino --spins 100000 --lines 25 --bet 4\n"
-           "--seed 1 --threads 1 --session 200.\n";
+    SimOptions defaults;
+    CommandLine line("slots-sim", kAbout);
+    Define(line, defaults);
+    return line.Help();
 }
 
 }  // namespace app

@@ -540,6 +540,7 @@ void World::Frame(float dt) {
     if (!clock_->real()) clock_->Advance(dt);  // a set clock follows game time
 
     DispatchInput();
+    mainThread_->Drain();
 
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-6 >= fixedStep_) {

@@ -7,7 +7,8 @@
 // Frame order (World::Frame):
 //   1. time advances (Time::deltaTime, Time::time, frame count; a settable clock follows)
 //   2. input: pointer presses and releases are picked on box colliders through
-//      the cameras and delivered; key presses of this frame become readable
+//      the cameras and delivered; key presses of this frame become readable;
+//      then the answers other threads posted to the main-thread queue run
 //   3. FixedUpdate (once per fixed step that has elapsed)
 //   4. Start of components that are enabled and were created before this frame
 //   5. Update
@@ -30,6 +31,8 @@
 #include "platform/scene/math.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/templates.h"
+#include "platform/services/main_thread_queue.h"
+#include "platform/services/service_registry.h"
 #include "platform/time/scheduler.h"
 
 namespace platform {
@@ -124,6 +127,10 @@ public:
     Clock& clock() { return *clock_; }
     Random& random() { return *random_; }
     Input& input() { return *input_; }
+    /// The outside services (URL opener, ads, notifications, backend client...).
+    ServiceRegistry& services() { return services_; }
+    /// Where other threads post work for this world's thread (drained each frame).
+    const std::shared_ptr<MainThreadQueue>& mainThread() const { return mainThread_; }
     void SetPrefs(std::unique_ptr<PrefsStore> prefs);
     void SetClock(std::unique_ptr<Clock> clock);
     void SetRenderBackend(std::unique_ptr<RenderBackend> backend);
@@ -221,6 +228,8 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<InputBackend> inputBackend_;
     std::unique_ptr<Input> input_;
+    ServiceRegistry services_;
+    std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     World* previous_ = nullptr;
     int screenWidth_ = 1200;
     int screenHeight_ = 800;

@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_url_opener.h"
 
 namespace platform::sdl {
 namespace {
@@ -82,6 +83,7 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     world.SetRenderBackend(std::move(drawer));
     world.SetInputBackend(std::move(input));
     if (auto audio = SdlAudio::Open(clips)) world.SetAudioBackend(std::move(audio));
+    world.services().Set<UrlOpener>(std::make_shared<SdlUrlOpener>());
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     constexpr double kFrame = 1.0 / 60.0;
@@ -107,6 +109,7 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     world.SetRenderBackend(std::make_unique<HeadlessRenderer>());
     world.SetInputBackend(std::make_unique<HeadlessInput>());
     world.SetAudioBackend(std::make_unique<HeadlessAudio>());
+    world.services().Set<UrlOpener>(UrlOpener::MakeDefault());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

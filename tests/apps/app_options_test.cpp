@@ -1,0 +1,95 @@
+// The game program's options: every option read, bad values and options that
+// would do nothing refused, and exit status 2 from the program itself.
+#include "apps/support/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "apps/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path WriteScript() {
+    const fs::path script = fs::path(::testing::TempDir()) / "app_options_script.txt";
+    std::ofstream(script) << "wait 0.1\n";
+    return script;
+}
+
+TEST(AppOptions, ReadsEveryOption) {
+    const std::string script = WriteScript().string();
+    app::AppOptions o;
+    std::string error;
+    ASSERT_TRUE(o.Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "18446744073709551615", "--script", script,
+                         "--theme", "egypt", "--screenshot", "s.png", "--after", "2.5", "--verbose"},
+                        error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.seed, 18446744073709551615u);
+    EXPECT_EQ(o.script, script);
+    EXPECT_EQ(o.theme, game::Themes::Egypt);
+    EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_DOUBLE_EQ(o.after, 2.5);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_FALSE(o.help);
+
+    app::AppOptions h;
+    ASSERT_TRUE(h.Parse({"--help"}, error));
+    EXPECT_TRUE(h.help);
+    EXPECT_NE(app::AppOptions::Usage().find("--screenshot"), std::string::npos);
+}
+
+TEST(AppOptions, RefusesBadValuesAndOptionsThatDoNothing) {
+    const fs::path folder = fs::path(::testing::TempDir());
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--script", folder.string()}, "is a folder, not a file"},
+        {{"--script", (folder / "no_such_scenario.txt").string()}, "there is no file"},
+        {{"--after", "nan", "--screenshot", "s.png"}, "--after: needs a number from 0 to 3600, got 'nan'"},
+        {{"--after", "inf", "--screenshot", "s.png"}, "got 'inf'"},
+        {{"--after", "1e400", "--screenshot", "s.png"}, "got '1e400'"},
+        {{"--after", "0x10", "--screenshot", "s.png"}, "got '0x10'"},
+        {{"--after", "-0.5", "--screenshot", "s.png"}, "got '-0.5'"},
+        {{"--after", "3600.5", "--screenshot", "s.png"}, "got '3600.5'"},
+        {{"--after", "3"}, "--after requires --screenshot"},
+        {{"--data-dir", ""}, "--data-dir: must not be empty"},
+        {{"--screenshot", ""}, "--screenshot: must not be empty"},
+        {{"--seed", "0x10"}, "--seed: needs a whole number"},
+        {{"--seed", "-1"}, "--seed: needs a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed: needs a whole number"},
+        {{"--theme", "Pinball"}, "no machine named 'Pinball'"},
+        {{"--seed", "1", "--seed", "2"}, "--seed"},
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"stray"}, "stray"},
+    };
+    for (const auto& c : cases) {
+        app::AppOptions o;
+        std::string error;
+        EXPECT_FALSE(o.Parse(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    // The bounds themselves are accepted.
+    for (const char* edge : {"0", "3600", "0.0"}) {
+        app::AppOptions o;
+        std::string error;
+        EXPECT_TRUE(o.Parse({"--screenshot", "s.png", "--after", edge}, error)) << edge << ": " << error;
+    }
+}
+
+TEST(SlotsProgram, ABadOptionStopsItWithStatus2) {
+    const fs::path slots = testing_support::BuiltProgram("slots");
+    if (slots.empty()) GTEST_SKIP() << "slots is not built";
+    for (const std::string& args : {"--script '" + ::testing::TempDir() + "'", std::string("--after nan --screenshot x.png")}) {
+        const auto run = testing_support::RunProgram("'" + slots.string() + "' " + args);
+        EXPECT_EQ(run.status, 2) << args << ": " << run.output;
+        EXPECT_NE(run.output.find("slots: --"), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
