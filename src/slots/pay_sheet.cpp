@@ -364,23 +364,63 @@ PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
 
     bool keeps = false;
     for (const auto& reel : machine.reels) keeps = keeps || reel.KeepsLuckySymbol();
+    const int N = sheet.visitSpins;
     const double lines = static_cast<double>(std::max<size_t>(1, machine.lines.size()));
+    const double choice = 1.0 / kLayouts;
+    auto luckyRowsOf = [](int rows) {
+        std::array<int, kReels> luckyRows;
+        for (int c = 0; c < kReels; ++c) luckyRows[static_cast<size_t>(c)] = Digit(rows, c);
+        return luckyRows;
+    };
+    auto spinOf = [&](int rows, int n) {
+        LayoutFigures f;
+        const auto luckyRows = luckyRowsOf(rows);
+        AddSpin(machine, luckyRows, SpecialChances(machine, luckyRows, n), layouts, 1.0, f);
+        return f;
+    };
+
+    // A session is N spins; a bonus line hands the machine over to its bonus
+    // game and play resumes on a fresh machine, with new lucky rows. So visits
+    // whose lucky rows make bonus lines likely are cut short: occupancy[rows][n]
+    // is the expected number of times a session plays spin n + 1 of a visit
+    // with these lucky rows.
+    std::vector<double> bonus(static_cast<size_t>(kLayouts * N));
+    for (int rows = 0; rows < kLayouts; ++rows)
+        for (int n = 1; n <= N; ++n)
+            bonus[static_cast<size_t>(rows * N + n - 1)] =
+                keeps || n == 1 ? spinOf(rows, n).bonusLine : bonus[static_cast<size_t>(rows * N)];
+    std::vector<double> occupancy(static_cast<size_t>(kLayouts * N), 0.0);
+    std::vector<double> fresh(static_cast<size_t>(N + 1), 0.0);  // by spins left when a fresh visit starts
+    fresh[static_cast<size_t>(N)] = 1;
+    for (int left = N; left >= 1; --left) {
+        const double starts = fresh[static_cast<size_t>(left)] * choice;
+        if (starts == 0) continue;
+        for (int rows = 0; rows < kLayouts; ++rows) {
+            double alive = starts;
+            for (int n = 1; n <= left && alive > 0; ++n) {
+                const double b = bonus[static_cast<size_t>(rows * N + n - 1)];
+                occupancy[static_cast<size_t>(rows * N + n - 1)] += alive;
+                fresh[static_cast<size_t>(left - n)] += alive * b;
+                alive *= 1 - b;
+            }
+        }
+    }
+
     LayoutFigures visit, endless;
     std::vector<double> visits;
     visits.reserve(kLayouts);
-    const double choice = 1.0 / kLayouts;
     for (int rows = 0; rows < kLayouts; ++rows) {
-        std::array<int, kReels> luckyRows;
-        for (int c = 0; c < kReels; ++c) luckyRows[static_cast<size_t>(c)] = Digit(rows, c);
-        LayoutFigures mine;
-        if (keeps) {
-            for (int n = 1; n <= sheet.visitSpins; ++n)
-                AddSpin(machine, luckyRows, SpecialChances(machine, luckyRows, n), layouts, 1.0 / sheet.visitSpins, mine);
-        } else {
-            AddSpin(machine, luckyRows, SpecialChances(machine, luckyRows, 1), layouts, 1.0, mine);
+        const auto luckyRows = luckyRowsOf(rows);
+        LayoutFigures whole;  // a visit of N spins played to its end, for the spread
+        for (int n = 1; n <= N; ++n) {
+            if (!keeps && n > 1) break;
+            const LayoutFigures f = spinOf(rows, n);
+            double played = 0;
+            for (int k = n; k <= (keeps ? n : N); ++k) played += occupancy[static_cast<size_t>(rows * N + k - 1)];
+            visit.AddScaled(f, played / N);
+            whole.AddScaled(f, keeps ? 1.0 / N : 1.0);
         }
-        visit.AddScaled(mine, choice);
-        visits.push_back(mine.lineMultiplier / lines);
+        visits.push_back(whole.lineMultiplier / lines);
         AddSpin(machine, luckyRows, SpecialChances(machine, luckyRows, -1), layouts, choice, endless);
     }
     sheet.lineReturn = visit.lineMultiplier / lines;

@@ -16,6 +16,8 @@ public:
     float Range(float min, float max);
     /// Uniform in [0, 1], both ends included.
     float Value();
+    /// 64 uniform random bits (the generator's raw output).
+    uint64_t Bits() { return Next(); }
 
 private:
     uint64_t Next();

@@ -1,0 +1,358 @@
+#include "slots/math_simulator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/random/random.h"
+#include "slots/slot_item_type.h"
+#include "slots/symbol_draw.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kReels = MachineModel::kReels;
+constexpr int kRows = MachineModel::kWindowRows;
+constexpr int kSymbols = 12;
+constexpr uint32_t kMultiplierBits = (1u << 30) - 1;
+constexpr uint32_t kFiveRun = 1u << 30;
+constexpr uint32_t kBonusLine = 1u << 31;
+// Sessions per block: blocks are shared out to the threads and summed in order.
+constexpr int64_t kBlockSessions = 64;
+// The classification's spin tests: a win of at least factor x the bet and above the floor.
+struct ClassTest {
+    int factor;
+    int64_t floor;
+    MathSimulator::WinClass wins;
+};
+constexpr ClassTest kClassTests[] = {
+    {10, 20000, MathSimulator::kJackpot},
+    {8, 15000, MathSimulator::kSuperBigWin},
+    {6, 10000, MathSimulator::kBigWin},
+};
+
+int Power12(int n) {
+    int r = 1;
+    for (int i = 0; i < n; ++i) r *= kSymbols;
+    return r;
+}
+
+// An ordinary symbol, uniform over the nine, from 32 random bits (Lemire's
+// multiply-and-reject).
+int Ordinary(platform::Random& random, uint32_t bits) {
+    uint64_t product = uint64_t{bits} * kNormalSymbols;
+    while (static_cast<uint32_t>(product) < (0u - kNormalSymbols) % kNormalSymbols)
+        product = (random.Bits() >> 32) * kNormalSymbols;
+    return static_cast<int>(product >> 32);
+}
+
+// True with chance p, from 64 random bits.
+bool Chance(platform::Random& random, double p) {
+    if (p >= 1) return true;
+    return static_cast<double>(random.Bits() >> 11) * 0x1.0p-53 < p;
+}
+
+double Pick(platform::Random& random, double total) { return static_cast<double>(random.Bits() >> 11) * 0x1.0p-53 * total; }
+
+}  // namespace
+
+// One machine visit: the reels' lucky rows, the symbols the kept lucky
+// symbols show, and the treasure pick's multipliers, which double for good
+// each time they are found.
+struct MathSimulator::Visit {
+    std::array<int, kReels> restRow{};
+    std::array<double, kReels> special{};
+    std::array<int, kReels> kept{};
+    std::vector<int> treasureMultipliers;
+
+    Visit(const MachineModel& m, platform::Random& random) {
+        for (int c = 0; c < kReels; ++c) {
+            const ReelModel& reel = m.reels[static_cast<size_t>(c)];
+            const int luckyRow = random.Range(0, reel.Rows());
+            restRow[static_cast<size_t>(c)] = reel.RestRow(luckyRow);
+            special[static_cast<size_t>(c)] = reel.SpecialChance(luckyRow);
+            kept[static_cast<size_t>(c)] = random.Range(0, kNormalSymbols);
+        }
+        for (const auto& r : m.treasureRewards) treasureMultipliers.push_back(r.multiPlexer);
+    }
+};
+
+const char* MathSimulator::WinClassName(int c) {
+    static const char* const kNames[] = {"bonus", "jackpot", "superBigWin", "bigWin", "specialWin",
+                                         "win5x", "win4x",   "win3x",       "win2x"};
+    return c >= 0 && c < kWinClassCount ? kNames[c] : "?";
+}
+
+void MathSimulator::Tally::Add(const Tally& o) {
+    spins += o.spins;
+    freeSpins += o.freeSpins;
+    bet += o.bet;
+    lineWins += o.lineWins;
+    credited += o.credited;
+    hits += o.hits;
+    freeSeries += o.freeSeries;
+    longestSeries = std::max(longestSeries, o.longestSeries);
+    bonusLines += o.bonusLines;
+    jackpots += o.jackpots;
+    gambles += o.gambles;
+    wheels += o.wheels;
+    treasures += o.treasures;
+    for (size_t i = 0; i < classes.size(); ++i) classes[i] += o.classes[i];
+    for (size_t i = 0; i < scatters.size(); ++i) scatters[i] += o.scatters[i];
+    winSquares += o.winSquares;
+}
+
+MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine) {
+    // Every line of symbols evaluated once, by the game's own line evaluation.
+    outcomes_.resize(static_cast<size_t>(Power12(kReels)));
+    LineSymbols symbols{};
+    for (size_t index = 0; index < outcomes_.size(); ++index) {
+        size_t rest = index;
+        for (int c = kReels - 1; c >= 0; --c) {
+            symbols[static_cast<size_t>(c)] = static_cast<int>(rest % kSymbols);
+            rest /= kSymbols;
+        }
+        const LineOutcome o = machine_.pays.Evaluate(symbols);
+        uint32_t packed = static_cast<uint32_t>(std::clamp<int64_t>(o.multiplier, 0, kMultiplierBits));
+        if (o.run.count == 5) packed |= kFiveRun;
+        if (o.bonusSymbols >= 3) packed |= kBonusLine;
+        outcomes_[index] = packed;
+    }
+}
+
+MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int64_t spins) const {
+    const MachineModel& m = machine_;
+    platform::Random random(seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index + 1));
+    Tally t;
+    const int64_t totalBet = m.TotalBet();
+    const double jackpot = m.JackpotChance();
+    double wheelTotal = 0;
+    for (const auto& s : m.wheelSlices)
+        if (s.probability > 0) wheelTotal += s.probability;
+    int treasureAvailable = 0;
+    double treasureTotal = std::max(0, m.treasureChests - 1);
+    for (const auto& r : m.treasureRewards)
+        if (r.probability > 0) {
+            ++treasureAvailable;
+            treasureTotal += r.probability;
+        }
+    treasureTotal -= std::min<double>(treasureAvailable, std::max(0, m.treasureChests - 1));
+
+    std::array<bool, kReels> keeps{};
+    for (int c = 0; c < kReels; ++c) keeps[static_cast<size_t>(c)] = m.reels[static_cast<size_t>(c)].KeepsLuckySymbol();
+    std::array<int, kReels> scale{};
+    for (int c = 0; c < kReels; ++c) scale[static_cast<size_t>(c)] = Power12(kReels - 1 - c);
+
+    Visit visit(m, random);
+    int64_t freeLeft = 0, series = 0;
+    bool bonusHeld = false;
+    std::array<std::array<int, kRows>, kReels> cell{};
+    while (t.spins < spins || freeLeft > 0) {
+        const bool freeSpin = freeLeft > 0;
+        ++t.spins;
+        t.bet += totalBet;
+        if (freeSpin) {
+            ++t.freeSpins;
+            --freeLeft;
+        }
+        // The window: ordinary symbols everywhere, the lucky symbol where it rests.
+        for (int c = 0; c < kReels; ++c) {
+            const uint64_t bits = random.Bits();
+            auto& column = cell[static_cast<size_t>(c)];
+            column[0] = Ordinary(random, static_cast<uint32_t>(bits));
+            column[1] = Ordinary(random, static_cast<uint32_t>(bits >> 32));
+            column[2] = Ordinary(random, static_cast<uint32_t>(random.Bits() >> 32));
+            const int row = visit.restRow[static_cast<size_t>(c)];
+            const int pictures = m.reels[static_cast<size_t>(c)].pictureCount;
+            int lucky;
+            if (keeps[static_cast<size_t>(c)]) {
+                int& kept = visit.kept[static_cast<size_t>(c)];
+                if (Chance(random, visit.special[static_cast<size_t>(c)])) kept = LuckySymbol(random.Range(1, 4), pictures);
+                lucky = kept;
+            } else {
+                lucky = Chance(random, visit.special[static_cast<size_t>(c)]) ? LuckySymbol(random.Range(1, 4), pictures)
+                                                                              : -1;
+            }
+            if (row < kRows && lucky >= 0) column[static_cast<size_t>(row)] = lucky;
+        }
+        // The jackpot roll comes when the reels stop, before the lines.
+        if (Chance(random, jackpot)) {
+            ++t.jackpots;
+            t.credited += m.restartMin;
+        }
+        int64_t multipliers = 0;
+        bool fiveRun = false, bonusLine = false;
+        for (const auto& line : m.lines) {
+            size_t index = 0;
+            for (int c = 0; c < kReels; ++c)
+                index += static_cast<size_t>(cell[static_cast<size_t>(c)][static_cast<size_t>(line[static_cast<size_t>(c)])] *
+                                             scale[static_cast<size_t>(c)]);
+            const uint32_t o = outcomes_[index];
+            const int mult = static_cast<int>(o & kMultiplierBits);
+            multipliers += mult;
+            fiveRun = fiveRun || (o & kFiveRun);
+            bonusLine = bonusLine || (o & kBonusLine);
+        }
+        const int64_t win = multipliers * m.betPerLine;
+        t.lineWins += win;
+        if (win > 0) ++t.hits;
+        const double x = static_cast<double>(win) / static_cast<double>(totalBet);
+        t.winSquares += x * x;
+        if (bonusLine) ++t.bonusLines;
+
+        // The classification: the first class that answers.
+        const bool bonusNow = bonusLine && !freeSpin;
+        if (bonusLine && freeSpin) bonusHeld = true;
+        int shown = kWinClassCount;
+        if (bonusNow) {
+            shown = kBonus;
+        } else {
+            for (const ClassTest& test : kClassTests)
+                if (win >= test.factor * totalBet && win > test.floor) {
+                    shown = test.wins;
+                    break;
+                }
+            if (shown == kWinClassCount && fiveRun) shown = kSpecialWin;
+            if (shown == kWinClassCount && win >= 1) {
+                for (int k = 5; k >= 2 && shown == kWinClassCount; --k)
+                    if (win >= k * totalBet) shown = k5x + (5 - k);
+            }
+        }
+        if (shown != kWinClassCount) ++t.classes[static_cast<size_t>(shown)];
+
+        // Scatters outside free spins; four or more start a series, unless a bonus line takes over.
+        if (!freeSpin) {
+            int scatters = 0;
+            for (const auto& column : cell)
+                for (int s : column) scatters += SlotItemTypeOf(s) == SlotItemType::Scatter;
+            ++t.scatters[static_cast<size_t>(std::min(scatters, 5))];
+            if (scatters >= 4 && !bonusNow) {
+                freeLeft = m.FreeSpinsFor(scatters);
+                if (freeLeft > 0) {
+                    ++t.freeSeries;
+                    series = freeLeft;
+                    t.longestSeries = std::max(t.longestSeries, series);
+                }
+            }
+        }
+
+        // The win panel the policy plays.
+        const double w = static_cast<double>(win);
+        if (win >= 1 && m.minForTeasure <= w) {
+            ++t.treasures;
+            // One chest of the board opened: a reward or an empty chest.
+            double pick = Pick(random, treasureTotal);
+            int64_t paid = 0;
+            for (size_t r = 0; r < m.treasureRewards.size(); ++r) {
+                const double p = m.treasureRewards[r].probability;
+                if (p <= 0) continue;
+                pick -= p;
+                if (pick <= 0) {
+                    int& found = visit.treasureMultipliers[r];
+                    found *= 2;
+                    paid = win * found * 2;
+                    break;
+                }
+            }
+            t.credited += paid;
+        } else if (win >= 1 && m.minForWheel <= w) {
+            ++t.wheels;
+            double pick = Pick(random, wheelTotal);
+            for (const auto& s : m.wheelSlices) {
+                if (s.probability <= 0) continue;
+                pick -= s.probability;
+                if (pick < 0) {
+                    if (s.multiPlexer != 0) t.credited += 4 * win;
+                    break;
+                }
+            }
+        } else if (win >= 1 && m.minForGambling <= w) {
+            ++t.gambles;
+            t.credited += win;
+        }
+
+        // A bonus line hands the machine over to its bonus game; play resumes on a fresh machine.
+        if ((bonusNow || bonusHeld) && freeLeft == 0) {
+            bonusHeld = false;
+            visit = Visit(m, random);
+        }
+    }
+    return t;
+}
+
+MathSimulator::Result MathSimulator::Run(const Options& options, const std::function<void(int64_t)>& progress) const {
+    const int64_t session = std::max<int64_t>(1, options.session);
+    const int64_t sessions = (options.spins + session - 1) / session;
+    const int64_t blocks = (sessions + kBlockSessions - 1) / kBlockSessions;
+    Result result;
+    result.sessionNet.resize(static_cast<size_t>(sessions));
+    std::vector<Tally> blockTally(static_cast<size_t>(blocks));
+    // Per block: sums over sessions of credited^2, bet^2, credited x bet, and the same for the line wins.
+    std::vector<std::array<double, 5>> blockSums(static_cast<size_t>(blocks));
+    std::atomic<int64_t> next{0}, done{0};
+    std::atomic<int> finished{0};
+    auto work = [&] {
+        for (int64_t b; (b = next.fetch_add(1)) < blocks;) {
+            Tally tb;
+            std::array<double, 5> sums{};
+            for (int64_t i = b * kBlockSessions; i < std::min(sessions, (b + 1) * kBlockSessions); ++i) {
+                const int64_t spins = std::min(session, options.spins - i * session);
+                const Tally s = RunSession(options.seed, i, spins);
+                result.sessionNet[static_cast<size_t>(i)] = static_cast<float>(s.credited - s.bet);
+                const double c = static_cast<double>(s.credited), bet = static_cast<double>(s.bet),
+                             l = static_cast<double>(s.lineWins);
+                sums[0] += c * c;
+                sums[1] += bet * bet;
+                sums[2] += c * bet;
+                sums[3] += l * l;
+                sums[4] += l * bet;
+                tb.Add(s);
+                done.fetch_add(s.spins, std::memory_order_relaxed);
+            }
+            blockTally[static_cast<size_t>(b)] = tb;
+            blockSums[static_cast<size_t>(b)] = sums;
+        }
+        finished.fetch_add(1);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    const int workers = static_cast<int>(std::clamp<int64_t>(options.threads, 1, std::max<int64_t>(1, blocks)));
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i) threads.emplace_back(work);
+    if (progress) {
+        auto last = start;
+        while (finished.load() < workers) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const auto now = std::chrono::steady_clock::now();
+            if (now - last >= std::chrono::milliseconds(500)) {
+                progress(done.load());
+                last = now;
+            }
+        }
+    }
+    for (auto& th : threads) th.join();
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::array<double, 5> sums{};
+    for (int64_t b = 0; b < blocks; ++b) {
+        result.total.Add(blockTally[static_cast<size_t>(b)]);
+        for (size_t k = 0; k < sums.size(); ++k) sums[k] += blockSums[static_cast<size_t>(b)][k];
+    }
+    // Ratio estimator over the independent sessions: var(R) ~ sum (c - R b)^2 / (n (n - 1) mean(b)^2).
+    const double n = static_cast<double>(sessions);
+    const Tally& t = result.total;
+    if (sessions >= 2 && t.bet > 0) {
+        const double meanBet = static_cast<double>(t.bet) / n;
+        auto halfWidth = [&](double total, double squares, double cross) {
+            const double r = total / static_cast<double>(t.bet);
+            const double spread = std::max(0.0, squares - 2 * r * cross + r * r * sums[1]);
+            return 1.96 * std::sqrt(spread / (n * (n - 1))) / meanBet;
+        };
+        result.returnCi = halfWidth(static_cast<double>(t.credited), sums[0], sums[2]);
+        result.lineReturnCi = halfWidth(static_cast<double>(t.lineWins), sums[3], sums[4]);
+    }
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+// MathSimulator: plays a MachineModel spin after spin without the scene
+// engine: the same reel model (lucky rows drawn per visit, each reel's lucky
+// symbol rolling at its wraps and, where the stack turns whole, kept from spin
+// to spin), the same line evaluation, the free-spin series, the bonus lines,
+// the jackpot roll and the win panels under the simulator's policy. It
+// measures what the pay sheet cannot: the spread of the return, volatility,
+// session results and the panels' effect. Sessions are seeded from the run's
+// seed and their number and are combined in order, so a seed gives the same
+// figures whatever the thread count.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "slots/machine_model.h"
+
+namespace game {
+
+class MathSimulator {
+public:
+    /// Win classes in the order the classification tries them.
+    enum WinClass { kBonus, kJackpot, kSuperBigWin, kBigWin, kSpecialWin, k5x, k4x, k3x, k2x, kWinClassCount };
+
+    struct Options {
+        int64_t spins = 1000000;
+        /// Spins per visit: every session is a fresh machine.
+        int64_t session = 200;
+        uint64_t seed = 1;
+        int threads = 1;
+    };
+
+    struct Tally {
+        int64_t spins = 0, freeSpins = 0;
+        int64_t bet = 0;        // coins staked by every spin, free spins included
+        int64_t lineWins = 0;   // coins won on the lines
+        int64_t credited = 0;   // coins paid by the panels and the jackpots (at the base pool)
+        int64_t hits = 0;
+        int64_t freeSeries = 0, longestSeries = 0;
+        int64_t bonusLines = 0;
+        int64_t jackpots = 0;
+        int64_t gambles = 0, wheels = 0, treasures = 0;
+        std::array<int64_t, kWinClassCount> classes{};
+        std::array<int64_t, 6> scatters{};  // spins outside free spins by scatters in view
+        double winSquares = 0;              // sum of (line win / total bet)^2
+        void Add(const Tally& o);
+    };
+
+    struct Result {
+        Tally total;
+        /// Net coins of each session (credited - bet), in session order.
+        std::vector<float> sessionNet;
+        /// Half-widths of the 95% confidence intervals of the return and the line return.
+        double returnCi = 0, lineReturnCi = 0;
+        double seconds = 0;
+    };
+
+    explicit MathSimulator(const MachineModel& machine);
+
+    /// Runs every session; `progress`, when set, is called on the calling
+    /// thread about twice a second with the spins played so far.
+    Result Run(const Options& options, const std::function<void(int64_t)>& progress = {}) const;
+    /// One session (a series under way is played out).
+    Tally RunSession(uint64_t seed, int64_t index, int64_t spins) const;
+
+    static const char* WinClassName(int c);
+
+private:
+    struct Visit;
+    MachineModel machine_;
+    /// Evaluation of every line of symbols, index sum s_c x 12^(4-c): multiplier,
+    /// then bit 30 an ordinary run over five reels, bit 31 three bonus symbols.
+    std::vector<uint32_t> outcomes_;
+};
+
+}  // namespace game
