@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/support/sim_options.h"
 #include "apps/support/sim_report.h"
 #include "apps/support/sim_runner.h"
@@ -86,6 +88,20 @@ TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
     fs::remove_all(dir);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("machine.json: minForWheel: is missing"), std::string::npos) << run.output;
+}
+
+TEST(SlotsSim, TheExactSheetPrintsEveryMachinesFiguresAsJson) {
+    const auto sim = testing_support::BuiltProgram("slots-sim");
+    if (sim.empty()) GTEST_SKIP() << "slots-sim is not built";
+    const auto run = testing_support::RunProgram("'" + sim.string() + "' --exact --json 2>/dev/null");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto j = nlohmann::json::parse(run.output);
+    ASSERT_EQ(j.at("machines").size(), 7u);
+    for (const auto& m : j.at("machines"))
+        for (const char* key : {"lineReturn", "lineReturnEndless", "hitFrequency", "freeSpinTriggerProbability",
+                                "bonusLineProbability", "seconds"})
+            EXPECT_TRUE(m.at(key).is_number()) << m.at("theme") << " " << key;
+    EXPECT_EQ(testing_support::RunProgram("'" + sim.string() + "' --exact --mode math").status, 2);
 }
 
 }  // namespace
