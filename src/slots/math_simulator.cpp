@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "platform/random/random.h"
-#include "slots/slot_item_type.h"
 #include "slots/symbol_draw.h"
 
 namespace game {
@@ -20,6 +19,8 @@ constexpr int kSymbols = 12;
 constexpr uint32_t kMultiplierBits = (1u << 30) - 1;
 constexpr uint32_t kFiveRun = 1u << 30;
 constexpr uint32_t kBonusLine = 1u << 31;
+// A prefix entry whose line needs its last two symbols too.
+constexpr uint32_t kUnsettled = ~0u;
 // Sessions per block: blocks are shared out to the threads and summed in order.
 constexpr int64_t kBlockSessions = 64;
 // The classification's spin tests: a win of at least factor x the bet and above the floor.
@@ -121,6 +122,15 @@ MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine) {
         if (o.bonusSymbols >= 3) packed |= kBonusLine;
         outcomes_[index] = packed;
     }
+    // A first three symbols whose line pays the same whatever follows is settled by them.
+    constexpr size_t kSuffixes = kSymbols * kSymbols;
+    prefixes_.resize(outcomes_.size() / kSuffixes);
+    for (size_t p = 0; p < prefixes_.size(); ++p) {
+        const uint32_t first = outcomes_[p * kSuffixes];
+        bool settled = first != kUnsettled;
+        for (size_t k = 1; k < kSuffixes && settled; ++k) settled = outcomes_[p * kSuffixes + k] == first;
+        prefixes_[p] = settled ? first : kUnsettled;
+    }
 }
 
 MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int64_t spins) const {
@@ -143,13 +153,19 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
 
     std::array<bool, kReels> keeps{};
     for (int c = 0; c < kReels; ++c) keeps[static_cast<size_t>(c)] = m.reels[static_cast<size_t>(c)].KeepsLuckySymbol();
-    std::array<int, kReels> scale{};
-    for (int c = 0; c < kReels; ++c) scale[static_cast<size_t>(c)] = Power12(kReels - 1 - c);
+    // The lines' rows as flat indices into the window (reel c, row r at 3c + r).
+    std::vector<std::array<uint8_t, kReels>> lines;
+    for (const auto& line : m.lines) {
+        std::array<uint8_t, kReels> at{};
+        for (int c = 0; c < kReels; ++c)
+            at[static_cast<size_t>(c)] = static_cast<uint8_t>(kRows * c + line[static_cast<size_t>(c)]);
+        lines.push_back(at);
+    }
 
     Visit visit(m, random);
     int64_t freeLeft = 0, series = 0;
     bool bonusHeld = false;
-    std::array<std::array<int, kRows>, kReels> cell{};
+    std::array<uint32_t, kReels * kRows> cell{};
     while (t.spins < spins || freeLeft > 0) {
         const bool freeSpin = freeLeft > 0;
         ++t.spins;
@@ -158,14 +174,16 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             ++t.freeSpins;
             --freeLeft;
         }
-        // The window: ordinary symbols everywhere, the lucky symbol where it rests.
-        for (int c = 0; c < kReels; ++c) {
+        // The window: ordinary symbols everywhere, two from each 64 random bits...
+        for (size_t i = 0; i < cell.size(); i += 2) {
             const uint64_t bits = random.Bits();
-            auto& column = cell[static_cast<size_t>(c)];
-            column[0] = Ordinary(random, static_cast<uint32_t>(bits));
-            column[1] = Ordinary(random, static_cast<uint32_t>(bits >> 32));
-            column[2] = Ordinary(random, static_cast<uint32_t>(random.Bits() >> 32));
+            cell[i] = static_cast<uint32_t>(Ordinary(random, static_cast<uint32_t>(bits)));
+            if (i + 1 < cell.size()) cell[i + 1] = static_cast<uint32_t>(Ordinary(random, static_cast<uint32_t>(bits >> 32)));
+        }
+        // ...and the lucky symbol where it rests in view.
+        for (int c = 0; c < kReels; ++c) {
             const int row = visit.restRow[static_cast<size_t>(c)];
+            if (row >= kRows) continue;
             const int pictures = m.reels[static_cast<size_t>(c)].pictureCount;
             int lucky;
             if (keeps[static_cast<size_t>(c)]) {
@@ -176,7 +194,7 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
                 lucky = Chance(random, visit.special[static_cast<size_t>(c)]) ? LuckySymbol(random.Range(1, 4), pictures)
                                                                               : -1;
             }
-            if (row < kRows && lucky >= 0) column[static_cast<size_t>(row)] = lucky;
+            if (lucky >= 0) cell[static_cast<size_t>(kRows * c + row)] = static_cast<uint32_t>(lucky);
         }
         // The jackpot roll comes when the reels stop, before the lines.
         if (Chance(random, jackpot)) {
@@ -184,18 +202,16 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             t.credited += m.restartMin;
         }
         int64_t multipliers = 0;
-        bool fiveRun = false, bonusLine = false;
-        for (const auto& line : m.lines) {
-            size_t index = 0;
-            for (int c = 0; c < kReels; ++c)
-                index += static_cast<size_t>(cell[static_cast<size_t>(c)][static_cast<size_t>(line[static_cast<size_t>(c)])] *
-                                             scale[static_cast<size_t>(c)]);
-            const uint32_t o = outcomes_[index];
-            const int mult = static_cast<int>(o & kMultiplierBits);
-            multipliers += mult;
-            fiveRun = fiveRun || (o & kFiveRun);
-            bonusLine = bonusLine || (o & kBonusLine);
+        uint32_t flags = 0;
+        for (const auto& at : lines) {
+            // Most lines are settled by their first three symbols.
+            const uint32_t prefix = (cell[at[0]] * kSymbols + cell[at[1]]) * kSymbols + cell[at[2]];
+            uint32_t o = prefixes_[prefix];
+            if (o == kUnsettled) o = outcomes_[(prefix * kSymbols + cell[at[3]]) * kSymbols + cell[at[4]]];
+            multipliers += o & kMultiplierBits;
+            flags |= o;
         }
+        const bool fiveRun = flags & kFiveRun, bonusLine = flags & kBonusLine;
         const int64_t win = multipliers * m.betPerLine;
         t.lineWins += win;
         if (win > 0) ++t.hits;
@@ -226,8 +242,7 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
         // Scatters outside free spins; four or more start a series, unless a bonus line takes over.
         if (!freeSpin) {
             int scatters = 0;
-            for (const auto& column : cell)
-                for (int s : column) scatters += SlotItemTypeOf(s) == SlotItemType::Scatter;
+            for (uint32_t s : cell) scatters += s == kScatterSymbol;
             ++t.scatters[static_cast<size_t>(std::min(scatters, 5))];
             if (scatters >= 4 && !bonusNow) {
                 freeLeft = m.FreeSpinsFor(scatters);

@@ -71,6 +71,8 @@ private:
     /// Evaluation of every line of symbols, index sum s_c x 12^(4-c): multiplier,
     /// then bit 30 an ordinary run over five reels, bit 31 three bonus symbols.
     std::vector<uint32_t> outcomes_;
+    /// The same by the first three symbols, where they settle the line alone.
+    std::vector<uint32_t> prefixes_;
 };
 
 }  // namespace game
