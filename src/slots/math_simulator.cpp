@@ -16,11 +16,14 @@ namespace {
 constexpr int kReels = MachineModel::kReels;
 constexpr int kRows = MachineModel::kWindowRows;
 constexpr int kSymbols = 12;
-constexpr uint32_t kMultiplierBits = (1u << 30) - 1;
-constexpr uint32_t kFiveRun = 1u << 30;
-constexpr uint32_t kBonusLine = 1u << 31;
-// A prefix entry whose line needs its last two symbols too.
-constexpr uint32_t kUnsettled = ~0u;
+// A line's outcome in 32 bits: the multiplier (held below 2^24), an ordinary
+// run over five reels, three bonus symbols; or, for a first three symbols that
+// do not settle the line, the mark and the number of their block of outcomes.
+constexpr uint32_t kMultiplierBits = (1u << 24) - 1;
+constexpr uint32_t kFiveRun = 1u << 24;
+constexpr uint32_t kBonusLine = 1u << 25;
+constexpr uint32_t kUnsettled = 1u << 31;
+constexpr uint32_t kSuffixes = 12 * 12;
 // Sessions per block: blocks are shared out to the threads and summed in order.
 constexpr int64_t kBlockSessions = 64;
 // The classification's spin tests: a win of at least factor x the bet and above the floor.
@@ -107,29 +110,48 @@ void MathSimulator::Tally::Add(const Tally& o) {
 }
 
 MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine) {
-    // Every line of symbols evaluated once, by the game's own line evaluation.
-    outcomes_.resize(static_cast<size_t>(Power12(kReels)));
+    // Every line of symbols evaluated once, by the game's own line evaluation,
+    // leaving out the bonus symbols' count: a window with fewer than three bonus
+    // symbols cannot make a bonus line, and the rare one with three or more is
+    // evaluated line by line. The first two symbols settle most lines (to
+    // nothing), the first three most others; only the rest keep the outcomes of
+    // their 144 endings.
     LineSymbols symbols{};
-    for (size_t index = 0; index < outcomes_.size(); ++index) {
-        size_t rest = index;
-        for (int c = kReels - 1; c >= 0; --c) {
-            symbols[static_cast<size_t>(c)] = static_cast<int>(rest % kSymbols);
-            rest /= kSymbols;
-        }
+    auto outcome = [&](uint32_t index) {
+        for (int c = kReels - 1, rest = static_cast<int>(index); c >= 0; --c, rest /= kSymbols)
+            symbols[static_cast<size_t>(c)] = rest % kSymbols;
         const LineOutcome o = machine_.pays.Evaluate(symbols);
         uint32_t packed = static_cast<uint32_t>(std::clamp<int64_t>(o.multiplier, 0, kMultiplierBits));
         if (o.run.count == 5) packed |= kFiveRun;
-        if (o.bonusSymbols >= 3) packed |= kBonusLine;
-        outcomes_[index] = packed;
+        return packed;
+    };
+    std::vector<uint32_t> ending(kSuffixes);
+    prefixes_.resize(static_cast<size_t>(Power12(3)));
+    pairs_.assign(static_cast<size_t>(Power12(2)), 0);
+    std::vector<bool> pairSettled(pairs_.size(), true);
+    for (uint32_t p = 0; p < prefixes_.size(); ++p) {
+        for (uint32_t k = 0; k < kSuffixes; ++k) ending[k] = outcome(p * kSuffixes + k);
+        const uint32_t pair = p / kSymbols;
+        const bool settled = std::all_of(ending.begin(), ending.end(), [&](uint32_t o) { return o == ending[0]; });
+        if (p % kSymbols == 0) pairs_[pair] = ending[0];
+        pairSettled[pair] = pairSettled[pair] && settled && ending[0] == pairs_[pair];
+        if (settled) {
+            prefixes_[p] = ending[0];
+        } else {
+            prefixes_[p] = kUnsettled | static_cast<uint32_t>(endings_.size() / kSuffixes);
+            endings_.insert(endings_.end(), ending.begin(), ending.end());
+        }
     }
-    // A first three symbols whose line pays the same whatever follows is settled by them.
-    constexpr size_t kSuffixes = kSymbols * kSymbols;
-    prefixes_.resize(outcomes_.size() / kSuffixes);
-    for (size_t p = 0; p < prefixes_.size(); ++p) {
-        const uint32_t first = outcomes_[p * kSuffixes];
-        bool settled = first != kUnsettled;
-        for (size_t k = 1; k < kSuffixes && settled; ++k) settled = outcomes_[p * kSuffixes + k] == first;
-        prefixes_[p] = settled ? first : kUnsettled;
+    for (size_t pair = 0; pair < pairs_.size(); ++pair)
+        if (!pairSettled[pair]) pairs_[pair] = kUnsettled;
+    // The lines grouped by their rows on reels 0 and 1, which they share.
+    for (const auto& line : machine_.lines) {
+        std::array<uint8_t, kReels> at{};
+        for (int c = 0; c < kReels; ++c) at[static_cast<size_t>(c)] = static_cast<uint8_t>(kRows * c + line[static_cast<size_t>(c)]);
+        auto group = std::find_if(groups_.begin(), groups_.end(),
+                                  [&](const LineGroup& g) { return g.first == at[0] && g.second == at[1]; });
+        if (group == groups_.end()) group = groups_.insert(groups_.end(), LineGroup{at[0], at[1], {}});
+        group->lines.push_back(at);
     }
 }
 
@@ -153,16 +175,8 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
 
     std::array<bool, kReels> keeps{};
     for (int c = 0; c < kReels; ++c) keeps[static_cast<size_t>(c)] = m.reels[static_cast<size_t>(c)].KeepsLuckySymbol();
-    // The lines' rows as flat indices into the window (reel c, row r at 3c + r).
-    std::vector<std::array<uint8_t, kReels>> lines;
-    for (const auto& line : m.lines) {
-        std::array<uint8_t, kReels> at{};
-        for (int c = 0; c < kReels; ++c)
-            at[static_cast<size_t>(c)] = static_cast<uint8_t>(kRows * c + line[static_cast<size_t>(c)]);
-        lines.push_back(at);
-    }
-
     Visit visit(m, random);
+    double squares = 0;  // of the spins' summed line multipliers
     int64_t freeLeft = 0, series = 0;
     bool bonusHeld = false;
     std::array<uint32_t, kReels * kRows> cell{};
@@ -181,6 +195,7 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             if (i + 1 < cell.size()) cell[i + 1] = static_cast<uint32_t>(Ordinary(random, static_cast<uint32_t>(bits >> 32)));
         }
         // ...and the lucky symbol where it rests in view.
+        int bonusSymbols = 0;
         for (int c = 0; c < kReels; ++c) {
             const int row = visit.restRow[static_cast<size_t>(c)];
             if (row >= kRows) continue;
@@ -195,6 +210,7 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
                                                                               : -1;
             }
             if (lucky >= 0) cell[static_cast<size_t>(kRows * c + row)] = static_cast<uint32_t>(lucky);
+            bonusSymbols += lucky == kBonusSymbol;
         }
         // The jackpot roll comes when the reels stop, before the lines.
         if (Chance(random, jackpot)) {
@@ -203,20 +219,37 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
         }
         int64_t multipliers = 0;
         uint32_t flags = 0;
-        for (const auto& at : lines) {
-            // Most lines are settled by their first three symbols.
-            const uint32_t prefix = (cell[at[0]] * kSymbols + cell[at[1]]) * kSymbols + cell[at[2]];
-            uint32_t o = prefixes_[prefix];
-            if (o == kUnsettled) o = outcomes_[(prefix * kSymbols + cell[at[3]]) * kSymbols + cell[at[4]]];
-            multipliers += o & kMultiplierBits;
-            flags |= o;
+        if (bonusSymbols >= 3) {
+            LineSymbols symbols{};
+            for (const auto& group : groups_)
+                for (const auto& at : group.lines) {
+                    for (int c = 0; c < kReels; ++c) symbols[static_cast<size_t>(c)] = static_cast<int>(cell[at[static_cast<size_t>(c)]]);
+                    const LineOutcome o = m.pays.Evaluate(symbols);
+                    multipliers += o.multiplier;
+                    if (o.run.count == 5) flags |= kFiveRun;
+                    if (o.bonusSymbols >= 3) flags |= kBonusLine;
+                }
+        } else {
+            for (const auto& group : groups_) {
+                const uint32_t pair = cell[group.first] * kSymbols + cell[group.second];
+                const uint32_t settled = pairs_[pair];
+                if (settled == 0) continue;  // the usual case: no line of the group pays
+                for (const auto& at : group.lines) {
+                    uint32_t o = settled;
+                    if (o & kUnsettled) {
+                        o = prefixes_[pair * kSymbols + cell[at[2]]];
+                        if (o & kUnsettled) o = endings_[(o & ~kUnsettled) * kSuffixes + cell[at[3]] * kSymbols + cell[at[4]]];
+                    }
+                    multipliers += o & kMultiplierBits;
+                    flags |= o;
+                }
+            }
         }
         const bool fiveRun = flags & kFiveRun, bonusLine = flags & kBonusLine;
         const int64_t win = multipliers * m.betPerLine;
         t.lineWins += win;
         if (win > 0) ++t.hits;
-        const double x = static_cast<double>(win) / static_cast<double>(totalBet);
-        t.winSquares += x * x;
+        if (multipliers != 0) squares += static_cast<double>(multipliers * multipliers);
         if (bonusLine) ++t.bonusLines;
 
         // The classification: the first class that answers.
@@ -295,6 +328,9 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             visit = Visit(m, random);
         }
     }
+    // A spin's line win over the total bet is its summed multiplier over the lines.
+    const double lineCount = static_cast<double>(std::max<size_t>(1, m.lines.size()));
+    t.winSquares = squares / (lineCount * lineCount);
     return t;
 }
 

@@ -68,11 +68,18 @@ public:
 private:
     struct Visit;
     MachineModel machine_;
-    /// Evaluation of every line of symbols, index sum s_c x 12^(4-c): multiplier,
-    /// then bit 30 an ordinary run over five reels, bit 31 three bonus symbols.
-    std::vector<uint32_t> outcomes_;
-    /// The same by the first three symbols, where they settle the line alone.
+    /// Line outcomes (bonus symbols left out) by the first two symbols, by the
+    /// first three (s0 x 144 + s1 x 12 + s2), and for those that do not settle
+    /// the line, by their last two in a block of 144.
+    std::vector<uint32_t> pairs_;
     std::vector<uint32_t> prefixes_;
+    std::vector<uint32_t> endings_;
+    /// The lines in play by their cells on reels 0 and 1 (index 3 x reel + row).
+    struct LineGroup {
+        uint8_t first, second;
+        std::vector<std::array<uint8_t, 5>> lines;
+    };
+    std::vector<LineGroup> groups_;
 };
 
 }  // namespace game
