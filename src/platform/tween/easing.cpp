@@ -132,6 +132,13 @@ float Evaluate(Ease ease, float start, float end, float t) {
     return start + (end - start) * kCurves[static_cast<size_t>(ease)].shape(t);
 }
 
+Vector3 Evaluate(Ease ease, const Vector3& start, const Vector3& end, float t) {
+    if (t <= 0) return start;
+    if (t >= 1) return ease == Ease::punch ? start : end;
+    const float s = kCurves[static_cast<size_t>(ease)].shape(t);
+    return {start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s, start.z + (end.z - start.z) * s};
+}
+
 std::optional<Ease> EaseFromName(std::string_view name) {
     for (const Curve& c : kCurves)
         if (c.name == name) return c.ease;
