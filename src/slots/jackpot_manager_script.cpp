@@ -67,10 +67,19 @@ void JackpotManagerScript::Start() {
 void JackpotManagerScript::Update() {
     if (!IsLiveInstance()) return;
     const platform::DateTime now = platform::World::Current().clock().Now();
+    // A pool moves about once a second: the displays hear of it when it has
+    // moved, and all of them hear every pool again when a display has joined.
+    const bool joined = OnUpdateJackpot.additions() != raisedFor_;
+    raisedFor_ = OnUpdateJackpot.additions();
+    const bool listened = OnUpdateJackpot.HasSubscribers();
     for (int i = 0; i < kRoomCount; ++i) {
-        const int32_t pool = Pool(rooms_[i], now);
-        StorePool(rooms_[i], pool);
-        if (OnUpdateJackpot.HasSubscribers()) OnUpdateJackpot.Invoke(static_cast<Rooms>(i), pool);
+        RoomState& room = rooms_[i];
+        const int32_t pool = Pool(room, now);
+        StorePool(room, pool);
+        if (!listened || (!joined && room.raised && room.lastRaised == pool)) continue;
+        OnUpdateJackpot.Invoke(static_cast<Rooms>(i), pool);
+        room.raised = true;
+        room.lastRaised = pool;
     }
 }
 
