@@ -10,13 +10,16 @@ namespace platform {
 void MainThreadQueue::Post(std::function<void()> work) {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(std::move(work));
+    posted_.store(true, std::memory_order_release);
 }
 
 size_t MainThreadQueue::Drain() {
+    if (!posted_.load(std::memory_order_acquire)) return 0;
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         batch.swap(queue_);
+        posted_.store(false, std::memory_order_relaxed);
     }
     for (auto& work : batch) {
         try {

@@ -5,6 +5,7 @@
 // runs on the main thread between frames' game code, never concurrently with it.
 // Workers hold the queue by shared_ptr: posting after the world has gone is
 // harmless (nothing drains it any more).
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
+    // Set by Post, so that a frame with nothing posted takes no lock.
+    std::atomic<bool> posted_{false};
 };
 
 }  // namespace platform
