@@ -33,12 +33,6 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     return {safe(p.x, localScale_.x), safe(p.y, localScale_.y), safe(p.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
 Vector3 Transform::eulerAngles() const {
     Vector3 e = localEuler_;
     for (Transform* p = parent_; p; p = p->parent_) e = e + p->localEuler_;
