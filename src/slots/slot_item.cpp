@@ -30,7 +30,7 @@ void SlotItem::Update() {
         Settle();
         return;
     }
-    platform::Transform* t = transform();
+    platform::Transform* t = gameObject()->transform();
     platform::Vector3 p = t->position();
     p.y -= SlotManager::instance->spinSpeed * platform::Time::deltaTime();
     if (p.y < kBottomEdge) {

@@ -511,7 +511,9 @@ void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, void (Com
             dropped = true;
             continue;
         }
-        if (!(c->flags_ & Component::kStarted) || (c->flags_ & Component::kDestroying) || !c->isActiveAndEnabled())
+        // isActiveAndEnabled, read in place: this loop runs for every component every frame.
+        if (!(c->flags_ & Component::kStarted) || (c->flags_ & Component::kDestroying) || !c->enabled_ ||
+            !c->gameObject_->activeInHierarchy())
             continue;
         try {
             (c->*fn)();
