@@ -138,9 +138,9 @@ float Shape(Ease ease, float t) {
         bool used = false;
         float value = 0;
     };
-    thread_local std::array<Entry, 256> memo{};
+    thread_local std::array<Entry, 4096> memo{};
     const uint32_t bits = std::bit_cast<uint32_t>(t);
-    Entry& e = memo[(bits ^ (bits >> 13) ^ (static_cast<uint32_t>(ease) * 0x9E3779B1u)) & 255u];
+    Entry& e = memo[(bits ^ (bits >> 13) ^ (static_cast<uint32_t>(ease) * 0x9E3779B1u)) & 4095u];
     if (!e.used || e.bits != bits || e.ease != ease) e = {bits, ease, true, kCurves[static_cast<size_t>(ease)].shape(t)};
     return e.value;
 }
