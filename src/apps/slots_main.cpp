@@ -7,6 +7,7 @@
 
 #include "apps/support/app_options.h"
 #include "apps/support/game_session.h"
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "apps/support/scenario_runner.h"
 #include "core/game.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineLobbyCommands(runner, *world);
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {
             world->Quit();

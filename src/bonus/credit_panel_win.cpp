@@ -15,8 +15,10 @@ void CreditPanelWin(int32_t amount) {
     GUIManager::instance->UpdateWiningAmount();
     auto& prefs = platform::World::Current().prefs();
     prefs.SetInt("LastWinAmm", amount);
-    prefs.Save();
+    // The new balance goes into the store before the flush, so that the
+    // collected win is on disk when the collect returns.
     Game::SaveGameSettings();
+    prefs.Save();
     GUIManager::instance->UpdateGUI();
 }
 

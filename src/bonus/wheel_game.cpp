@@ -19,6 +19,8 @@ constexpr int32_t kCycle = 12;
 constexpr float kHistoryStep = 70;
 constexpr float kNewestCard = -245;
 constexpr float kLossCloseDelay = 2;
+// How long the drawn card shows face up on the big card.
+constexpr float kCardFaceUpSeconds = 1.5f;
 }  // namespace
 
 WheelGame::WheelGame() {
@@ -29,6 +31,7 @@ WheelGame::WheelGame() {
     Expose("OnClickRed", [this] { OnClickRed(); });
     Expose("OnClickBlack", [this] { OnClickBlack(); });
     Expose("Correct", [this] { Correct(); });
+    Expose("ShowCardBack", [this] { ShowCardBack(); });
 }
 
 void WheelGame::Start() {
@@ -53,6 +56,7 @@ void WheelGame::InitBet(int32_t val) {
     saveBet = val;
     betLabel->text = FormatThousands(val);
     isInput = true;
+    ShowCardBack();
 }
 
 void WheelGame::OnClickSpade() { Guess(false, 0); }
@@ -87,6 +91,11 @@ void WheelGame::Roll() {
 
 void WheelGame::DoneRoll() {
     NextHistory();
+    if (drawnCard) {
+        drawnCard->material.mainTexture = icons[static_cast<size_t>(idx % 4)];
+        CancelInvoke("ShowCardBack");
+        Invoke("ShowCardBack", kCardFaceUpSeconds);
+    }
     const bool right = isDouble ? idx % 2 == choice : idx % 4 == choice;
     if (right) {
         bet = SatMul(bet, isDouble ? 2 : 4);
@@ -132,6 +141,11 @@ void WheelGame::Correct() {
     spinButton->SetActive(true);
     SlotManager::instance->endGambling();
     InitBet(0);
+}
+
+void WheelGame::ShowCardBack() {
+    CancelInvoke("ShowCardBack");
+    if (drawnCard) drawnCard->material.mainTexture = cardBack;
 }
 
 void WheelGame::OnUpdateBet() { betLabel->text = FormatThousands(bet); }

@@ -17,6 +17,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -39,6 +40,10 @@ public:
     /// Suit pictures by suit code, in the order of `sprites`.
     std::array<std::string, 4> icons;
     platform::Ref<platform::GameObject> spinButton;
+    /// The big card: face up (the entry of `icons`) for a moment after each draw,
+    /// its back (`cardBack`) otherwise. May be left unset.
+    platform::Ref<platform::SpriteRenderer> drawnCard;
+    std::string cardBack;
 
     WheelGame();
 
@@ -63,6 +68,8 @@ public:
     void OnUpdateBet();
     /// Sets the stake at once and shows it.
     void TweenBet(int32_t val);
+    /// Turns the big card face down again.
+    void ShowCardBack();
 
 private:
     void Guess(bool colour, int32_t code);

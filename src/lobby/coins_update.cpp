@@ -1,19 +1,13 @@
 #include "lobby/coins_update.h"
 
-#include <cmath>
-
-#include "core/coins.h"
 #include "core/game.h"
+#include "lobby/balance_count.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
-#include "platform/tween/tween_service.h"
 #include "presentation/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
 
 namespace game {
-namespace {
-constexpr float kCountSeconds = 0.5f;
-}  // namespace
 
 CoinsUpdate::CoinsUpdate() {
     Expose("RestartScene", [this] { RestartScene(); });
@@ -38,26 +32,10 @@ void CoinsUpdate::Start() {
 void CoinsUpdate::CoinsLerb(int32_t target) { TweenBet(target); }
 
 void CoinsUpdate::TweenBet(int32_t val) {
-    coins = Game::noOfCoinsLeft;
     platform::Ref<CoinsUpdate> self(this);
-    platform::TweenOptions options;
-    options.ease = platform::Ease::linear;
-    // The count ends exactly on the new balance, which a float step misses above 2^24.
-    options.onComplete = [self, val] {
-        coins = val;
+    CountBalanceTo(gameObject(), coins, val, [self] {
         if (self) self->OnUpdateBet();
-    };
-    platform::World::Current().tweens().Value(
-        gameObject(), "coins", static_cast<float>(coins), static_cast<float>(val), kCountSeconds,
-        [self](float v) {
-            coins = SatClamp(std::llround(static_cast<double>(v)));
-            if (self) self->OnUpdateBet();
-        },
-        std::move(options));
-    Game::noOfCoinsLeft = val;
-    // The new balance is saved at once: a jackpot confirmed just before the game is
-    // closed would otherwise be lost, as the display saves only when disabled.
-    Game::SaveGameSettings();
+    });
 }
 
 void CoinsUpdate::OnUpdateBet() {

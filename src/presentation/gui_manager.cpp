@@ -11,6 +11,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "presentation/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -60,7 +61,7 @@ void GUIManager::Start() {
         platform::Instantiate(tutorialPrefab, platform::Vector3::zero(), platform::Vector3::zero());
     CalculateTotalBetAmount();
     SlotManager& slots = *SlotManager::instance;
-    totalCoinText->text = std::to_string(Game::noOfCoinsLeft);
+    UpdateGUI();
     betAmountText->text = std::to_string(slots.betPerLineAmount);
     winingAmountText->text = "0";
     enabledLineText->text = std::to_string(slots.noOfLinesSelected);
@@ -74,7 +75,10 @@ void GUIManager::Start() {
 
 void GUIManager::Update() {
     const platform::Input& input = platform::World::Current().input();
-    if (input.GetKeyDown(platform::KeyCode::Escape)) BackButtonClicked();
+    // The back key waits for the spin and its panel: leaving then would drop
+    // the spin's win or the panel's stake.
+    const SlotManager& slots = *SlotManager::instance;
+    if (input.GetKeyDown(platform::KeyCode::Escape) && !slots.IsSettling() && !slots.IsPanelOpen()) BackButtonClicked();
     // Space and Enter press the spin button whenever a pointer could.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
         if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
@@ -83,6 +87,8 @@ void GUIManager::Update() {
 
 void GUIManager::OnSpinButtonClicked() {
     platform::Log::Info("OnSpinButtonClicked");
+    // A request the spin controller would refuse leaves the controls and the count alone.
+    if (!SlotManager::instance->CanSpin()) return;
     DisableAllLineOnSpinStart();
     SetGuiButtonState(false);
     SpinDataManager& spinData = *SpinDataManager::Instance;
@@ -92,6 +98,7 @@ void GUIManager::OnSpinButtonClicked() {
 }
 
 void GUIManager::OnMaxLineButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager& slots = *SlotManager::instance;
     slots.ResetAll();
     PlaySound(&SoundFxManager::MaxLineButtonSound);
@@ -101,6 +108,7 @@ void GUIManager::OnMaxLineButtonClicked() {
 }
 
 void GUIManager::OnLinePlusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager& slots = *SlotManager::instance;
     slots.ResetAll();
     PlaySound(&SoundFxManager::buttonTapSound);
@@ -111,6 +119,7 @@ void GUIManager::OnLinePlusButtonClicked() {
 }
 
 void GUIManager::OnLineMinusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager& slots = *SlotManager::instance;
     PlaySound(&SoundFxManager::buttonTapSound);
     slots.ResetAll();
@@ -121,6 +130,12 @@ void GUIManager::OnLineMinusButtonClicked() {
     ShowSelectedLineCount();
 }
 
+bool GUIManager::SelectionLocked() const {
+    // A press made just before the spin request is delivered after it (presses
+    // arrive 0.1 s late): the spin is paid at the lines and bet it was charged for.
+    return SlotManager::instance->IsSettling();
+}
+
 void GUIManager::ShowSelectedLineCount() {
     enabledLineText->text = std::to_string(SlotManager::instance->noOfLinesSelected);
     CalculateTotalBetAmount();
@@ -129,6 +144,7 @@ void GUIManager::ShowSelectedLineCount() {
 }
 
 void GUIManager::OnBetPlusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager::instance->ResetAll();
     PlaySound(&SoundFxManager::buttonTapSound);
     if (betAmmountIndex < static_cast<int>(betAmmountArray.size()) - 1) ++betAmmountIndex;
@@ -136,6 +152,7 @@ void GUIManager::OnBetPlusButtonClicked() {
 }
 
 void GUIManager::OnBetMinusButtonClicked() {
+    if (SelectionLocked()) return;
     SlotManager::instance->ResetAll();
     PlaySound(&SoundFxManager::buttonTapSound);
     if (betAmmountIndex > 0) --betAmmountIndex;
@@ -170,7 +187,9 @@ void GUIManager::BackButtonClicked() {
     platform::World::Current().scenes().LoadScene("Main Menu");
 }
 
-void GUIManager::UpdateGUI() { totalCoinText->text = std::to_string(Game::noOfCoinsLeft); }
+// The balance text is the machine's one balance display, which the coin
+// display also counts up after a jackpot: both write it as "#,##0".
+void GUIManager::UpdateGUI() { totalCoinText->text = FormatThousands(Game::noOfCoinsLeft); }
 
 void GUIManager::UpdateWiningAmount() {
     winingAmountText->text = std::to_string(SlotManager::instance->currentSpinWinningAmount);
@@ -192,6 +211,12 @@ void GUIManager::ChangeLineInfoToTotalBet() {
 }
 
 void GUIManager::OnSpinComplete() {
+    // Never mid-spin: asked before the spin is settled (its panel may still be
+    // waiting for a popup to go), the controls come back at the settlement.
+    if (SlotManager& slots = *SlotManager::instance; slots.IsSettling()) {
+        slots.EnableControlsWhenSettled();
+        return;
+    }
     if (!GameOperations::instance->isFreeSpinEnable && !LineManager::instance->isBonusRoundEnable)
         SetGuiButtonState(true);
 }

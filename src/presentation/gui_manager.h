@@ -61,6 +61,8 @@ public:
     void CalculateTotalBetAmount();
 
 private:
+    /// Line and bet presses are refused from a spin's request until it is settled.
+    bool SelectionLocked() const;
     void ShowSelectedLineCount();
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.

@@ -1,5 +1,7 @@
 #include "scenes/game_data.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -121,6 +123,31 @@ void ReadPanels(GameData& d, const std::string& dir) {
         w["slices"].Fail("needs at least one slice with a probability above 0");
 }
 
+void ReadBonus(GameData& d, const std::string& dir) {
+    ConfigNode root = ConfigNode::Load(dir + "/bonus.json");
+    ConfigNode e = root["egypt"];
+    GameData::EgyptBonus& egypt = d.egyptBonus;
+    egypt.tries = e["tries"].Int(0, 100);
+    egypt.fadePower = e["fadePower"].Float(0.001f, 1);
+    egypt.blurFadeDelay = e["blurFadeDelay"].Float(0, 1);
+    egypt.buttonFadeDelay = e["buttonFadeDelay"].Float(0, 1);
+    egypt.randomDisplayDelay = e["randomDisplayDelay"].Float(0.11f, 5);
+    egypt.randomDisplayIncrement = e["randomDisplayIncrement"].Float(0.001f, 1);
+    egypt.introFrameDelay = e["introFrameDelay"].Float(0.01f, 1);
+
+    ConfigNode segments = root["casinoWheel"]["segments"];
+    const size_t n = segments.ArraySize(1, 64);
+    float turn = 0;
+    for (size_t i = 0; i < n; ++i) {
+        GameData::WheelSegment s;
+        s.name = segments[i]["name"].String();
+        s.degrees = segments[i]["degrees"].Float(1, 360);
+        turn += s.degrees;
+        d.casinoWheel.push_back(s);
+    }
+    if (std::fabs(turn - 360) > 0.01f) segments.Fail("the segments' degrees must add up to 360, not " + std::to_string(turn));
+}
+
 void ReadTutorial(GameData& d, const std::string& dir) {
     ConfigNode root = ConfigNode::Load(dir + "/tutorial.json");
     ConfigNode texts = root["instructionText"];
@@ -166,6 +193,7 @@ GameData GameData::Load(const std::string& dir) {
     ReadRanks(d, dir);
     ReadPanels(d, dir);
     ReadTutorial(d, dir);
+    ReadBonus(d, dir);
     for (int i = 0; i < game::kThemeCount; ++i) ReadTheme(d, dir, static_cast<game::Themes>(i));
     return d;
 }

@@ -7,7 +7,7 @@
 // Files: lines.json (the 25 line shapes and colours), machine.json (reels,
 // jackpot roll, panel thresholds, jackpot base), ranks.json (the rank table),
 // panels.json (card gamble, treasure pick, treasure wheel), tutorial.json (the
-// instructions) and themes/<theme>.json (pictures and pay table of a machine).
+// instructions), bonus.json (the Egypt bonus round and the Casino bonus wheel) and themes/<theme>.json (pictures and pay table of a machine).
 #include <array>
 #include <memory>
 #include <string>
@@ -57,6 +57,22 @@ struct GameData {
         float timeNewRound = 0;
         std::vector<Reward> slices;
     };
+    /// The Egypt bonus round's tuning.
+    struct EgyptBonus {
+        int tries = 3;
+        float fadePower = 0.1f;
+        float blurFadeDelay = 0.05f;
+        float buttonFadeDelay = 0.05f;
+        float randomDisplayDelay = 0.2f;
+        float randomDisplayIncrement = 0.005f;
+        /// Seconds per picture of the opening gate.
+        float introFrameDelay = 0.08f;
+    };
+    /// A segment of the Casino bonus wheel: the prize it names and its share of the turn.
+    struct WheelSegment {
+        std::string name;
+        float degrees = 0;
+    };
     struct Theme {
         std::string name;
         /// Picture per symbol index: 12 for a machine with a bonus round, 11 otherwise.
@@ -76,6 +92,9 @@ struct GameData {
     Treasure treasure;
     Wheel wheel;
     std::vector<std::string> instructionText;
+    EgyptBonus egyptBonus;
+    /// In order around the wheel from the top, together a full turn.
+    std::vector<WheelSegment> casinoWheel;
     /// Indexed by Themes value.
     std::array<Theme, game::kThemeCount> themes;
 

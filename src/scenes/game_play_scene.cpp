@@ -4,7 +4,6 @@
 #include <numbers>
 #include <string>
 
-#include "core/sound_fx_manager.h"
 #include "lobby/coins_update.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera.h"
@@ -14,8 +13,12 @@
 #include "presentation/line_animation_script.h"
 #include "presentation/line_colors.h"
 #include "scenes/game_play_templates.h"
+#include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
+#include "scenes/machine_displays.h"
+#include "scenes/out_of_coins_panel.h"
 #include "scenes/scene_widgets.h"
+#include "scenes/sound_registry.h"
 #include "scenes/win_panels.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
@@ -55,23 +58,6 @@ Camera* BuildGuiCamera() {
     return camera;
 }
 
-void BuildSounds() {
-    GameObject* go = MakeObject("Sound Fx Manager", nullptr);
-    auto* fx = go->AddComponent<game::SoundFxManager>();
-    static const char* const kSlotNames[] = {
-        "buttonTapSound",     "spinSound",          "columnSpinCompleteSound",    "scatterScound",
-        "freeSpinScound",     "bigWinSound",        "bonusRoundScound",           "WinSound",
-        "loseScound",         "MultiplierWinSound", "above_2XMultiplierWinSound", "BonusPopupSound",
-        "UseMagicSpinSound",  "LevelUpSound",       "MaxLineButtonSound",         "dailyRewardSound",
-        "specialPopupSound",  "jackpotPopupSound",  "singleLineIndicationSound",  "instructionChageSound"};
-    auto slots = fx->Slots();
-    for (size_t i = 0; i < slots.size(); ++i) {
-        std::string name = kSlotNames[i];
-        // The reels' hum runs until the spin controller stops it.
-        *slots[i] = MakeSound(name, go->transform(), "sfx/" + name, name == "spinSound");
-    }
-}
-
 void BuildJackpotManager(const GameData& data) {
     // A second copy (the scene entered again) removes itself with its panel.
     GameObject* go = MakeObject("Jackpot Manager", nullptr);
@@ -79,6 +65,7 @@ void BuildJackpotManager(const GameData& data) {
     jackpot->restartMin = data.machine.restartMin;
     // The panel is a child, so it survives scene loads with the manager.
     GameObject* panel = MakeObject("Jackpot Congratulation", go->transform(), {L::kPopupX, 0, -6});
+    MakeBlocker("Jackpot Blocker", panel->transform(), 0.2f);
     MakeSprite("Jackpot Panel Backing", panel->transform(), {0, 0, 0.1f}, {11, 6, 0}, "popup/jackpot_panel");
     MakeText("Jackpot Title", panel->transform(), {0, 1.9f, 0}, "PROGRESSIVE JACKPOT", Style(0.6f, {10, 0.9f, 0}, kGold, true));
     jackpot->congrassText = MakeText("Jackpot Text", panel->transform(), {0, 0.4f, 0}, data.machine.congratulationText,
@@ -115,17 +102,15 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     };
     gui->perLineWinText = MakeText("Per Line Win Text", t, {0, -2.45f, 0}, "", Style(0.36f, {12, 0.6f, 0}, kGold, true));
     caption("Lines Caption", {(L::kLineMinus.x + L::kLinePlus.x) / 2, -2.95f}, "LINES");
-    gui->enabledLineText = value("Enabled Line Text", {(L::kLineMinus.x + L::kLinePlus.x) / 2, -3.4f}, "25");
+    gui->enabledLineText = value("Enabled Line Text", {(L::kLineMinus.x + L::kLinePlus.x) / 2, L::kCountY}, "25");
     caption("Bet Caption", {(L::kBetMinus.x + L::kBetPlus.x) / 2, -2.95f}, "BET / LINE");
-    gui->betAmountText = value("Bet Amount Text", {(L::kBetMinus.x + L::kBetPlus.x) / 2, -3.4f}, "4");
+    gui->betAmountText = value("Bet Amount Text", {(L::kBetMinus.x + L::kBetPlus.x) / 2, L::kCountY}, "4");
     caption("Total Bet Caption", {3.0f, -2.95f}, "TOTAL BET");
     // Parsed when the HUD starts: it must hold a whole number.
     gui->totalBetAmountText = value("Total Bet Amount Text", {3.0f, -3.4f}, "0");
     caption("Win Caption", {3.0f, -3.85f}, "WIN");
     gui->winingAmountText = value("Wining Amount Text", {3.0f, -4.3f}, "0");
     MakeSprite("Coin Icon", t, {-5.4f, 4.35f, 0}, {0.6f, 0.6f, 0}, "hud/coin");
-    caption("Balance Caption", {-3.9f, 4.7f}, "BALANCE");
-    gui->totalCoinText = value("Total Coin Text", {-3.9f, 4.25f}, "0");
 
     auto button = [&](const std::string& name, Vector3 at, Vector3 size, const std::string& picture,
                       const std::string& method, const std::string& text) {
@@ -144,45 +129,20 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     return {gui, spin};
 }
 
-void BuildTopBar(const GameData& data) {
+void BuildTopBar(const GameData& data, game::GUIManager& gui) {
     GameObject* root = MakeObject("Top Bar Displays", nullptr, {0, 0, L::kHudZ - 0.01f});
     Transform* t = root->transform();
-    // The wallet: credits a confirmed jackpot and counts up to the new balance.
-    MakeText("Coins Caption", t, {-1.2f, 4.7f, 0}, "COINS", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
-    auto* coins = MakeObject("Coins Display", t, {-1.2f, 4.25f, 0})->AddComponent<game::CoinsUpdate>();
-    coins->texMesh = coins->gameObject()->AddComponent<TextMesh>();
-    coins->texMesh->fontSize = 0.42f;
-    coins->texMesh->size = {2.6f, 0.6f, 0};
+    // The one balance on screen: the HUD writes it after every spin and collect,
+    // and the coin display credits a confirmed jackpot and counts up to it.
+    game::CoinsUpdate* coins = BuildCoinsDisplay(t, {-3.9f, 4.25f, 0});
+    gui.totalCoinText = coins->texMesh;
+    coins->outOfCoinsPanel = BuildOutOfCoinsPanel();
 
-    MakeText("Jackpot Caption", t, {1.6f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
-    auto* pool = MakeObject("Jackpot Display", t, {1.6f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
+    MakeText("Jackpot Caption", t, {0.4f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
+    auto* pool = MakeObject("Jackpot Display", t, {0.4f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
     pool->texMesh = MakeText("Jackpot Value", pool->transform(), {}, "0", Style(0.42f, {2.6f, 0.6f, 0}, kGold, true));
 
-    // Rank: number, name, fill bar and the three badges it unlocks.
-    GameObject* rankGo = MakeObject("Rank", t, {4.1f, 4.35f, 0});
-    auto* rank = rankGo->AddComponent<game::Rank>();
-    rank->userRanks = data.userRanks;
-    rank->rankText = MakeText("Rank Text", rankGo->transform(), {-0.9f, 0, 0}, "1", Style(0.5f, {0.8f, 0.7f, 0}, kGold, true));
-    rank->rankName = MakeText("Rank Name", rankGo->transform(), {0.4f, 0.3f, 0}, "", Style(0.24f, {2.2f, 0.35f, 0}));
-    MakeSprite("Rank Bar Frame", rankGo->transform(), {0.4f, -0.1f, 0.01f}, {1.9f, 0.26f, 0}, "hud/rank_bar_frame");
-    auto* bar = MakeObject("Rank Bar", rankGo->transform(), {0.4f, -0.1f, 0})->AddComponent<Image>();
-    bar->sprite = "hud/rank_bar_fill";
-    bar->size = {1.8f, 0.18f, 0};
-    bar->filled = true;
-    bar->fillAmount = 0;
-    rank->rankBar = bar;
-    rank->RankUpPrefab = RankUpTemplate();
-    Ref<GameObject>* pairs[3][2] = {{&rank->UnlockLevel3, &rank->HideLevel3},
-                                    {&rank->UnlockLevel4, &rank->HideLevel4},
-                                    {&rank->UnlockLevel5, &rank->HideLevel5}};
-    for (int i = 0; i < 3; ++i) {
-        std::string n = std::to_string(i + 1);
-        Vector3 at{-0.2f + 0.45f * static_cast<float>(i), -0.42f, 0};
-        *pairs[i][0] = MakeSprite("Badge " + n + " Unlocked", rankGo->transform(), at, {0.36f, 0.36f, 0},
-                                  "rank/badge" + n + "_unlocked")->gameObject();
-        *pairs[i][1] = MakeSprite("Badge " + n + " Locked", rankGo->transform(), at, {0.36f, 0.36f, 0},
-                                  "rank/badge_locked")->gameObject();
-    }
+    BuildRankDisplay(data, t, {4.1f, 4.35f, 0});
 }
 
 void BuildReels(const GameData& data) {
@@ -265,11 +225,12 @@ void BuildGamePlayScene(std::shared_ptr<const GameData> data) {
     // controller hands it the theme's pay-table viewer.
     BuildCameras();
     Camera* guiCamera = BuildGuiCamera();
-    BuildSounds();
+    BuildSoundRegistry();
     MakeObject("Spin Data Manager", nullptr)->AddComponent<game::SpinDataManager>();
     BuildJackpotManager(*data);
     Hud hud = BuildHud(data, guiCamera);
-    BuildTopBar(*data);
+    BuildTopBar(*data, *hud.gui);
+    BuildGameplayIcon();
     BuildReels(*data);
     BuildLines(*data);
     BuildEffects(*data);

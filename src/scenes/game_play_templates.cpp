@@ -46,16 +46,32 @@ GameObject* PopupRoot(const std::string& name, const std::string& sound) {
     return root;
 }
 
-/// "5x 250   4x 60   3x 15": what a pay table pays, longest run first.
-std::string PaysText(const game::PayRows& rows, const std::string& unit) {
+/// "5x 250  4x 60  3x 15": what a pay table pays, longest run first. Row i
+/// pays a run of 5 - i; the run length written in the row is not read.
+std::string PaysText(const game::PayRows& rows) {
     std::string out;
-    for (const game::PayRow& row : rows) {
-        int value = game::PayRowValue(row);
+    for (size_t i = 0; i < rows.size() && i < 5; ++i) {
+        const int value = game::PayTable::RowValue(rows[i]);
         if (value == 0) continue;
-        if (!out.empty()) out += "   ";
-        out += std::to_string(static_cast<int>(row.x)) + unit + " " + std::to_string(value);
+        if (!out.empty()) out += "  ";
+        out += std::to_string(5 - i) + "x " + std::to_string(value);
     }
     return out.empty() ? "-" : out;
+}
+
+/// The free spins a series grants: row 0 for five scatters or more, row 1 for
+/// four; three scatters start none.
+std::string FreeSpinsText(const game::PayRows& rows) {
+    std::string out;
+    auto line = [&](size_t row, const std::string& scatters) {
+        const int spins = row < rows.size() ? game::PayTable::RowValue(rows[row]) : 0;
+        if (spins <= 0) return;
+        if (!out.empty()) out += "\n";
+        out += scatters + ": " + std::to_string(spins) + " FREE SPINS";
+    };
+    line(1, "4 SCATTERS");
+    line(0, "5 OR MORE");
+    return out.empty() ? "NO FREE SPINS" : out;
 }
 
 }  // namespace
@@ -117,6 +133,7 @@ Template PayTableViewerTemplate(const GameData::Theme& theme) {
                 Transform* root = go->transform();
                 std::string lower = t.name;
                 for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                MakeBlocker("Pay Table Blocker", root, 0.3f);
                 MakeSprite("Backing", root, {0, 0, 0.2f}, {13.5f, 8.8f, 0}, lower + "/paytable_backing");
                 MakeText("Title", root, {0, 3.7f, 0}, t.name + " PAY TABLE", Style(0.6f, {10, 0.8f, 0}, kGold, true));
 
@@ -126,25 +143,26 @@ Template PayTableViewerTemplate(const GameData::Theme& theme) {
                     if (index != 0) p->SetActive(false);
                     return p->transform();
                 };
+                // A row: the symbol's picture and what it pays, in a box that holds two lines.
                 auto symbolRow = [&](Transform* p, int row, int symbol, const std::string& pays) {
                     float y = 2.5f - 1.3f * static_cast<float>(row);
-                    MakeSprite("Symbol " + std::to_string(symbol), p, {-4.2f, y, 0}, {1.6f, 1.1f, 0},
+                    MakeSprite("Symbol " + std::to_string(symbol), p, {-4.6f, y, 0}, {1.6f, 1.1f, 0},
                                t.symbols[static_cast<size_t>(symbol)]);
-                    TextStyle s = Style(0.42f, {8, 0.6f, 0});
+                    TextStyle s = Style(0.4f, {9.2f, 1.1f, 0});
                     s.alignment = TextAlign::Left;
-                    MakeText("Pays " + std::to_string(symbol), p, {0.8f, y, 0}, pays, s);
+                    MakeText("Pays " + std::to_string(symbol), p, {1.1f, y, 0}, pays, s);
                 };
                 Transform* p0 = page(0);
-                for (int s = 0; s < 5; ++s) symbolRow(p0, s, s, PaysText(t.items[static_cast<size_t>(s)], "x"));
+                for (int s = 0; s < 5; ++s) symbolRow(p0, s, s, PaysText(t.items[static_cast<size_t>(s)]));
                 Transform* p1 = page(1);
-                for (int s = 5; s < 9; ++s) symbolRow(p1, s - 5, s, PaysText(t.items[static_cast<size_t>(s)], "x"));
-                symbolRow(p1, 4, 9, "WILD   " + PaysText(t.WildInSequanceAmount, "x"));
+                for (int s = 5; s < 9; ++s) symbolRow(p1, s - 5, s, PaysText(t.items[static_cast<size_t>(s)]));
+                symbolRow(p1, 4, 9, PaysText(t.WildInSequanceAmount));
                 Transform* p2 = page(2);
-                symbolRow(p2, 0, 10, "SCATTER: free spins for   " + PaysText(t.autoSpinActive, " scatters:"));
-                symbolRow(p2, 1, 9, "WILD stands in for any ordinary symbol");
-                if (t.symbols.size() > 11) symbolRow(p2, 2, 11, "3 BONUS on a line: the bonus round");
-                TextStyle note = Style(0.4f, {11, 0.6f, 0}, kGold);
-                MakeText("Pays Note", p2, {0, -2.7f, 0}, "Lines pay from the leftmost reel; each line pays its bet x the pay", note);
+                symbolRow(p2, 0, 10, FreeSpinsText(t.autoSpinActive));
+                symbolRow(p2, 1, 9, "Stands in for any\nordinary symbol");
+                if (t.symbols.size() > 11) symbolRow(p2, 2, 11, "3 on a line:\nthe bonus round");
+                MakeText("Pays Note", p2, {0, -2.5f, 0}, "Lines pay from the leftmost reel;\neach line pays its bet x the pay",
+                         Style(0.36f, {11, 1.0f, 0}, kGold));
 
                 viewer->PreviousUiButtonGo =
                     MakeButton("PayTable Previous Button", root, {-5.2f, -3.6f, -0.05f}, {1.8f, 0.8f, 0},
@@ -171,18 +189,20 @@ Template TutorialTemplate(std::shared_ptr<const GameData> data) {
                                         ->gameObject();
                 tutorial->infoText =
                     MakeText("Tutorial Text", root, {0, 0.6f, 0}, "", Style(0.42f, {10.4f, 1.4f, 0}, Color::white(), true));
-                // Each arrow sits just above (or below) the control it points at.
-                auto arrow = [&](const std::string& name, Vector3 control, float dy, float angle) {
-                    GameObject* a = MakeSprite(name, root, {control.x, control.y + dy, 0}, {0.8f, 0.8f, 0},
+                // Each arrow sits next to what it points at, clear of it: the
+                // picture points down at angle 0 (180 up, -90 left).
+                auto arrow = [&](const std::string& name, Vector3 target, float dx, float dy, float angle) {
+                    GameObject* a = MakeSprite(name, root, {target.x + dx, target.y + dy, 0}, {0.8f, 0.8f, 0},
                                                "tutorial/arrow")->gameObject();
                     a->transform()->SetLocalEulerAngles({0, 0, angle});
                     tutorial->arrows.emplace_back(a);
                     return a;
                 };
-                tutorial->lineArrow = arrow("Line Arrow", {(L::kLineMinus.x + L::kLinePlus.x) / 2, L::kLineMinus.y, 0}, 1.0f, 0);
-                tutorial->betAmountArrow = arrow("Bet Arrow", {(L::kBetMinus.x + L::kBetPlus.x) / 2, L::kBetMinus.y, 0}, 1.0f, 0);
-                tutorial->payTableArrow = arrow("PayTable Arrow", L::kPayTable, -0.9f, 180);
-                tutorial->spinArrow = arrow("Spin Arrow", L::kSpin, 1.1f, 0);
+                // The line and bet arrows point left at the numbers the buttons under them change.
+                tutorial->lineArrow = arrow("Line Arrow", {(L::kLineMinus.x + L::kLinePlus.x) / 2, L::kCountY, 0}, 1.5f, 0, -90);
+                tutorial->betAmountArrow = arrow("Bet Arrow", {(L::kBetMinus.x + L::kBetPlus.x) / 2, L::kCountY, 0}, 1.2f, 0, -90);
+                tutorial->payTableArrow = arrow("PayTable Arrow", L::kPayTable, 0, -0.9f, 180);
+                tutorial->spinArrow = arrow("Spin Arrow", L::kSpin, 0, 1.1f, 0);
                 return go;
             }};
 }

@@ -32,6 +32,8 @@ constexpr Vector3 kSpinSize{2.8f, 1.2f, 0};
 constexpr Vector3 kPayTable{6.3f, 4.35f, 0};
 constexpr Vector3 kBack{-6.8f, 4.35f, 0};
 constexpr Vector3 kTopButton{1.4f, 0.8f, 0};
+// The line count and the bet per line, above their buttons.
+constexpr float kCountY = -3.4f;
 
 constexpr float kPopupX = 50;
 

@@ -2,6 +2,8 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/button.h"
+#include "platform/ui/toggle.h"
 #include "presentation/my_button_script.h"
 
 namespace scenes {
@@ -35,6 +37,13 @@ TextMesh* MakeText(const std::string& name, Transform* parent, Vector3 local, co
     return t;
 }
 
+GameObject* MakeBlocker(const std::string& name, Transform* parent, float z) {
+    // The view is 15 x 10 world units; the pick area reaches past its edges.
+    GameObject* go = MakeObject(name, parent, {0, 0, z});
+    go->AddComponent<BoxCollider>()->size = {16, 11, 0};
+    return go;
+}
+
 AudioSource* MakeSound(const std::string& name, Transform* parent, const std::string& clip, bool loop) {
     auto* source = MakeObject(name, parent)->AddComponent<AudioSource>();
     source->clip = clip;
@@ -44,7 +53,7 @@ AudioSource* MakeSound(const std::string& name, Transform* parent, const std::st
 
 GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
                        const std::string& picture, Component* target, const std::string& method,
-                       const std::string& caption) {
+                       const std::string& caption, float captionSize) {
     SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
     GameObject* go = sprite->gameObject();
     go->AddComponent<BoxCollider>()->size = size;
@@ -56,12 +65,37 @@ GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local
     press->clickedMaterial = pressed;
     if (!caption.empty()) {
         TextStyle style;
-        style.fontSize = size.y * 0.4f;
+        // By default the caption's glyphs are 0.4 of the button's height.
+        style.fontSize = captionSize > 0 ? captionSize : size.y * 0.4f;
         style.size = {size.x, size.y, 0};
         style.bold = true;
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
     }
     return go;
+}
+
+Button* MakeUiButton(const std::string& name, Transform* parent, Vector3 local, Vector3 size, const std::string& picture,
+                     const std::string& caption, const TextStyle* captionStyle) {
+    SpriteRenderer* sprite = MakeSprite(name, parent, local, size, picture);
+    GameObject* go = sprite->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* button = go->AddComponent<Button>();
+    button->targetGraphic = sprite;
+    if (!caption.empty()) {
+        TextStyle style = captionStyle ? *captionStyle : Style(size.y * 0.42f, {size.x * 0.92f, size.y, 0}, Color::white(), true);
+        MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
+    }
+    return button;
+}
+
+Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector3 local, Vector3 size, const std::string& offPicture,
+                   const std::string& onPicture) {
+    SpriteRenderer* off = MakeSprite(name, parent, local, size, offPicture);
+    GameObject* go = off->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* toggle = go->AddComponent<Toggle>();
+    toggle->graphic = MakeSprite(name + " On", go->transform(), {0, 0, -0.01f}, size, onPicture);
+    return toggle;
 }
 
 }  // namespace scenes

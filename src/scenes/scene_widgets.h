@@ -9,6 +9,11 @@
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 
+namespace platform {
+class Button;
+class Toggle;
+}  // namespace platform
+
 namespace scenes {
 
 platform::GameObject* MakeObject(const std::string& name, platform::Transform* parent, platform::Vector3 local = {});
@@ -41,6 +46,10 @@ inline TextStyle Style(float fontSize, platform::Vector3 size, platform::Color c
     return s;
 }
 
+/// A pick area over the whole screen, at local depth `z` under `parent`: an
+/// open panel or dialog takes every press that would reach what lies under it.
+platform::GameObject* MakeBlocker(const std::string& name, platform::Transform* parent, float z);
+
 /// A sound source playing `clip`.
 platform::AudioSource* MakeSound(const std::string& name, platform::Transform* parent, const std::string& clip,
                                  bool loop = false);
@@ -49,6 +58,17 @@ platform::AudioSource* MakeSound(const std::string& name, platform::Transform* p
 /// by name on `target`, with an optional caption.
 platform::GameObject* MakeButton(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                                  platform::Vector3 size, const std::string& picture, platform::Component* target,
-                                 const std::string& method, const std::string& caption = "");
+                                 const std::string& method, const std::string& caption = "",
+                                 float captionSize = 0);
+
+/// A user-interface control: a picture with a pick area and a button whose
+/// colour set tints the picture, with an optional caption. Add its listeners.
+platform::Button* MakeUiButton(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                               platform::Vector3 size, const std::string& picture, const std::string& caption = "",
+                               const TextStyle* captionStyle = nullptr);
+
+/// A switch drawn as `offPicture` with `onPicture` over it while it is on.
+platform::Toggle* MakeSwitch(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                             platform::Vector3 size, const std::string& offPicture, const std::string& onPicture);
 
 }  // namespace scenes

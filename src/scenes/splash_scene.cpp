@@ -1,5 +1,6 @@
 #include "scenes/splash_scene.h"
 
+#include "lobby/first_scene_loader.h"
 #include "lobby/splash.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera.h"
@@ -56,6 +57,7 @@ void BuildSplashScene() {
     labelText->fontSize = 0.4f;
 
     GameObject* splash = w.CreateGameObject("Splash");
+    splash->AddComponent<game::FirstSceneLoader>();
     auto* s = splash->AddComponent<game::Splash>();
     s->loadBar = barImage;
 }

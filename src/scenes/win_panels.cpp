@@ -26,6 +26,7 @@ namespace {
 // Panels slide on their local y between shown (0) and hidden (640, far above the view).
 constexpr float kHiddenY = 640;
 constexpr Vector3 kPanelButton{1.6f, 0.9f, 0};
+constexpr float kGuessCaption = 0.28f;
 
 TextStyle Big(float size, Color color = Color::white()) { return Style(size, {10, size * 1.6f, 0}, color, true); }
 
@@ -36,6 +37,8 @@ struct Panel {
 };
 Panel MakePanel(const std::string& name, const std::string& backing, const std::string& title) {
     GameObject* canvas = MakeObject(name + " Canvas", nullptr, {layout::kPopupX, 0, -5});
+    // Behind the panel's own controls, in front of everything under the panel.
+    MakeBlocker(name + " Blocker", canvas->transform(), 0.3f);
     GameObject* panel = MakeObject(name + " Panel", canvas->transform(), {0, kHiddenY, 0});
     MakeSprite(name + " Backing", panel->transform(), {0, 0, 0.2f}, {13.5f, 8.8f, 0}, backing);
     MakeText(name + " Title", panel->transform(), {0, 3.7f, 0}, title, Big(0.6f, kGold));
@@ -50,7 +53,8 @@ void BuildGamble(const GameData& data, game::SlotManager& slots, GameObject* spi
     Transform* w = wheelGo->transform();
     MakeText("Stake Caption", w, {0, 3.0f, 0}, "STAKE", Big(0.32f));
     gamble->betLabel = MakeText("Gamble Bet Label", w, {0, 2.4f, 0}, "0", Big(0.6f, kGold));
-    MakeSprite("Card", w, {0, 0.6f, 0}, {1.6f, 2.2f, 0}, "cards/back");
+    gamble->drawnCard = MakeSprite("Card", w, {0, 0.6f, 0}, {1.6f, 2.2f, 0}, "cards/back");
+    gamble->cardBack = "cards/back";
     gamble->icons = {"cards/spade", "cards/heart", "cards/club", "cards/diamond"};
     // The history strip is laid out in steps of 70 units; the strip scales them to the panel.
     GameObject* history = MakeObject("Gamble History", w, {1.6f, -1.2f, 0});
@@ -76,9 +80,10 @@ void BuildGamble(const GameData& data, game::SlotManager& slots, GameObject* spi
                              {"Heart", "OnClickHeart", "heart", "HEART", 0.0f},
                              {"Club", "OnClickClub", "club", "CLUB", 1.7f},
                              {"Diamond", "OnClickDiamond", "diamond", "DIAMOND", 3.4f}};
+    // One caption size for all six, small enough for the longest ("DIAMOND").
     for (const Guess& g : guesses)
         MakeButton(std::string("Gamble ") + g.name + " Button", w, {g.x, -3.2f, -0.05f}, kPanelButton,
-                   std::string("panels/guess_") + g.picture, gamble, g.method, g.caption);
+                   std::string("panels/guess_") + g.picture, gamble, g.method, g.caption, kGuessCaption);
     MakeButton("Gamble Collect Button", w, {5.4f, -3.2f, -0.05f}, {1.9f, 0.9f, 0}, "panels/collect_button", gamble,
                "Correct", "COLLECT");
     gamble->spinButton = spinButton;

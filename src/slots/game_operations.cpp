@@ -21,6 +21,8 @@ constexpr int kWindowRows = 3;
 constexpr int kReels = 5;
 // Fewer scatters than this start no free spins.
 constexpr int kScattersForFreeSpins = 4;
+// How often a waiting free-spin series looks whether the panel has closed.
+constexpr float kPanelWaitSeconds = 0.5f;
 }  // namespace
 
 GameOperations::GameOperations() {
@@ -119,7 +121,7 @@ void GameOperations::StartAutoSpin() {
         const PayRows& table = PayTable::instance->autoSpinActive;
         const size_t row = ScatterSlotItemCount >= 5 ? 0 : (ScatterSlotItemCount == 4 ? 1 : 2);
         // A negative entry would never count down to zero: it grants nothing.
-        noOfFreeSpin = row < table.size() ? std::max(0, PayRowValue(table[row])) : 0;
+        noOfFreeSpin = row < table.size() ? std::max(0, PayTable::RowValue(table[row])) : 0;
     }
     ScatterSlotItemCount = 0;
     Invoke("EnableAutoSpin", 2.0f);
@@ -131,6 +133,13 @@ void GameOperations::StartAutoSpin() {
 }
 
 void GameOperations::EnableAutoSpin() {
+    // The last free spin is not settled yet, or a win panel holds its win: the
+    // series waits until the player has collected it, so that the next win
+    // does not replace it.
+    if (const SlotManager& slots = *SlotManager::instance; slots.IsSettling() || slots.IsPanelOpen()) {
+        Invoke("EnableAutoSpin", kPanelWaitSeconds);
+        return;
+    }
     OnAutoSpinComplete();
     if (noOfFreeSpin != 0) {
         LineManager::instance->ShowEabledLine(false);

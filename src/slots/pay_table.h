@@ -29,6 +29,9 @@ public:
     void SetMultiplier(int matchCount, const PayRows& payTable);
     int WiningMultiPlyerOnALine() const { return winingMultiplyer; }
 
+    /// A pay row's value as a whole number (PayRowValue).
+    static int RowValue(const PayRow& row) { return PayRowValue(row); }
+
 private:
     /// item1 to item9 by symbol index; item1 for any other index.
     const PayRows& TableOf(int itemIndex) const;

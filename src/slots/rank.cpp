@@ -66,10 +66,19 @@ void Rank::RankUp() {
     CheckRank();
 }
 
+int32_t Rank::TableRank() const {
+    // Past the end of the table the rank reads as the table's last rank, so
+    // that a machine entered again shows what the session showed when it went
+    // past the end: the same number, name and threshold.
+    if (!userRanks.empty() && userRank > userRanks.back().rankNumber) return userRanks.back().rankNumber;
+    return userRank;
+}
+
 const Rank::UserRanks* Rank::MatchingEntry() const {
+    const int32_t r = TableRank();
     const UserRanks* match = nullptr;
     for (size_t i = 0; i + 1 < userRanks.size(); ++i)
-        if (userRanks[i].rankNumber <= userRank && userRank <= userRanks[i + 1].rankNumber) match = &userRanks[i];
+        if (userRanks[i].rankNumber <= r && r <= userRanks[i + 1].rankNumber) match = &userRanks[i];
     return match;
 }
 
@@ -78,12 +87,12 @@ void Rank::UpdateNextRankPoints() {
 }
 
 void Rank::CheckRank() {
-    // Past the end of the table nothing matches: name, reward and the shown
-    // rank number all keep what they showed last.
+    // Past the end of the table the number, name and reward stay those of
+    // the table's last rank.
     if (const UserRanks* entry = MatchingEntry()) {
         rankName->text = entry->rankName;
         bonusCoinReward = entry->bonusCoins;
-        rankText->text = std::to_string(static_cast<int64_t>(userRank) + 1);
+        rankText->text = std::to_string(static_cast<int64_t>(TableRank()) + 1);
     }
 }
 

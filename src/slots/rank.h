@@ -60,8 +60,10 @@ public:
     void UpdateNextRankPoints();
 
 private:
-    /// The table entry for userRank: the last entry i with a successor such that
-    /// rankNumber(i) <= userRank <= rankNumber(i + 1); null when none matches.
+    /// userRank, read as the table's last rank number when it lies past it.
+    int32_t TableRank() const;
+    /// The table entry for TableRank(): the last entry i with a successor such that
+    /// rankNumber(i) <= r <= rankNumber(i + 1); null when none matches.
     const UserRanks* MatchingEntry() const;
 };
 

@@ -31,6 +31,8 @@ constexpr const char* kTotalSpendingsKey = "TotalSpendings";
 constexpr float kPanelShown = 0;
 constexpr float kPanelHidden = 640;
 constexpr float kPanelStep = 60;
+// How often a panel waiting for a win popup to go looks again.
+constexpr float kPopupWaitSeconds = 0.1f;
 }  // namespace
 
 SlotManager::SlotManager() {
@@ -56,7 +58,13 @@ Rank& SlotManager::SceneRank() {
 }
 
 void SlotManager::SpinButtonClicked() {
-    if (isSpinning) return;
+    // Until the last spin is settled its evaluation still has to read the
+    // resting reels and its win still has to reach its panel; a panel open
+    // holds a stake that a new win would replace.
+    if (!CanSpin()) return;
+    // The last spin's pending hand-back of the controls would free them mid-spin.
+    GameOperations::instance->CancelInvoke("SetControlEnable");
+    enableWhenSettled_ = false;
     auto& prefs = platform::World::Current().prefs();
     // Coin sums saturate at the 32-bit limits instead of overflowing.
     prefs.SetInt(kTotalSpendingsKey, SatAdd(prefs.GetInt(kTotalSpendingsKey, 0), totalBetAmount));
@@ -65,6 +73,7 @@ void SlotManager::SpinButtonClicked() {
     ResetAll();
     GUIManager::instance->ShowPerLineWinAmount("Good Luck !!");
     isSpinning = true;
+    settling_ = true;
     Game::currentGameState = GameState::isSpining;
     // No balance check: the balance may go below zero (down to INT32_MIN, where it stops).
     Game::noOfCoinsLeft = SatSub(Game::noOfCoinsLeft, totalBetAmount);
@@ -98,6 +107,12 @@ void SlotManager::_SpinCompleted() {
     LineAnimationScript::instance->ShowLineAnimations();
     Game::currentGameState = GameState::isSpiningComplete;
     lines.CheckForSpecialEffect();
+    // A win that reaches no panel settles the spin here, before the scatter
+    // step, which may start the next free spin at once.
+    if (static_cast<float>(currentSpinWinningAmount) < minForGambling) {
+        CancelInvoke("startGambling");
+        Settle();
+    }
     GameOperations::instance->TraceForScatterItem();
 }
 
@@ -110,6 +125,12 @@ void SlotManager::CalculateWinningAmount() {
 }
 
 void SlotManager::startGambling() {
+    // A win popup still on screen (a big win, a jackpot) finishes before a
+    // panel slides over it.
+    if (GetPopUpObject()) {
+        Invoke("startGambling", kPopupWaitSeconds);
+        return;
+    }
     const float win = static_cast<float>(currentSpinWinningAmount);
     // Each threshold is tested as threshold <= win, from the treasure pick down.
     // The slides run under their names: a collect pressed while its panel
@@ -126,6 +147,17 @@ void SlotManager::startGambling() {
         gamblingCanvas->SetActive(true);
         platform::Ref<WheelGame>(gamblingWheel->GetComponent<WheelGame>())->InitBet(currentSpinWinningAmount);
     }
+    Settle();
+}
+
+void SlotManager::EnableControlsWhenSettled() { enableWhenSettled_ = true; }
+
+void SlotManager::Settle() {
+    settling_ = false;
+    if (enableWhenSettled_) {
+        enableWhenSettled_ = false;
+        GUIManager::instance->OnSpinComplete();
+    }
 }
 
 void SlotManager::ResetAll() {
@@ -139,6 +171,12 @@ void SlotManager::ResetAllAmount() {
     GUIManager& hud = *GUIManager::instance;
     hud.UpdateGUI();
     hud.UpdateWiningAmount();
+}
+
+bool SlotManager::IsPanelOpen() const {
+    for (const auto* canvas : {&gamblingCanvas, &wheelCanvas, &tersureCanvas})
+        if (*canvas && (*canvas)->activeSelf()) return true;
+    return false;
 }
 
 platform::GameObject* SlotManager::GetPopUpObject() const { return platform::World::Current().FindWithTag("EffectPop"); }

@@ -60,6 +60,7 @@ public:
     SlotManager();
     void Awake() override;
 
+    /// Refused (changing nothing) unless CanSpin().
     void SpinButtonClicked();
     void OnSpinComplete();
     void _StopSpinSound();
@@ -70,6 +71,16 @@ public:
     void ResetAllAmount();
     /// A win popup still on screen (tagged "EffectPop"), or null.
     platform::GameObject* GetPopUpObject() const;
+
+    /// A spin is under way: from its request until it has been settled, that is
+    /// evaluated and, when its win reaches a panel, handed to that panel.
+    bool IsSettling() const { return settling_; }
+    /// A win panel is on screen (sliding in, holding its stake, or sliding out).
+    bool IsPanelOpen() const;
+    /// A new spin may be requested: the last one is settled and no panel holds a stake.
+    bool CanSpin() const { return !isSpinning && !settling_ && !IsPanelOpen(); }
+    /// The controls are handed back once the spin under way is settled.
+    void EnableControlsWhenSettled();
 
     // Panel slides, started as timed routines (the panel games start the hides).
     platform::Routine showGamblingPanel();
@@ -91,6 +102,11 @@ private:
                                  bool slideIn);
 
     platform::Ref<Rank> rank_;
+    /// Ends the settlement and hands back the controls if that was asked meanwhile.
+    void Settle();
+
+    bool settling_ = false;
+    bool enableWhenSettled_ = false;
 };
 
 }  // namespace game

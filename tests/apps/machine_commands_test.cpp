@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "scenes/scene_harness.h"
 #include "slots/column_manager.h"
+#include "slots/pay_table.h"
 #include "slots/slot_item.h"
 
 namespace {
@@ -70,18 +71,71 @@ TEST(MachineCommands, AThemeOrSymbolThatDoesNotExistStopsTheScenario) {
 
 namespace {
 
-// The example scenarios shipped in docs/examples/ keep running as documented.
-TEST(MachineCommands, DocumentedExamplesRun) {
+/// The "text" of the dumped object of that name, or "(none)".
+std::string DumpedText(const std::string& out, const std::string& name) {
+    const size_t at = out.find("\"name\":\"" + name + "\"");
+    if (at == std::string::npos) return "(none)";
+    const size_t lineEnd = out.find('\n', at);
+    const size_t begin = out.rfind('\n', at) + 1;
+    const std::string line = out.substr(begin, lineEnd - begin);
+    const size_t t = line.find("\"text\":\"");
+    if (t == std::string::npos) return "(none)";
+    return line.substr(t + 8, line.find('"', t + 8) - (t + 8));
+}
+
+/// The "fill" of the dumped object of that name, or -1.
+double DumpedFill(const std::string& out, const std::string& name) {
+    const size_t at = out.find("\"name\":\"" + name + "\"");
+    if (at == std::string::npos) return -1;
+    const size_t begin = out.rfind('\n', at) + 1;
+    const size_t f = out.find("\"fill\":", begin);
+    if (f == std::string::npos || f > out.find('\n', at)) return -1;
+    return std::stod(out.substr(f + 7));
+}
+
+// The example scenarios shipped in docs/examples/ run as documented, and what
+// they show is what their comments say.
+TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
     const std::filesystem::path examples = std::filesystem::path(SLOTS_DATA_DIR).parent_path() / "docs" / "examples";
     int seen = 0;
     for (const auto& entry : std::filesystem::directory_iterator(examples)) {
         if (entry.path().extension() != ".txt") continue;
         ++seen;
+        const std::string file = entry.path().filename().string();
+        SCOPED_TRACE(file);
         SceneHarness h;
         std::ostringstream out, err;
         app::ScenarioRunner runner(h.world, out, err);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
-        EXPECT_EQ(runner.RunFile(entry.path().string()), 0) << entry.path() << ": " << err.str();
+        ASSERT_EQ(runner.RunFile(entry.path().string()), 0) << err.str();
+        if (file == "splash.txt") {
+            // Two of the bar's four seconds: half full; after four the lobby is asked for.
+            EXPECT_NEAR(DumpedFill(out.str(), "Load Bar"), 0.5, 0.02);
+            const bool lobby = h.world.scenes().GetActiveScene().name == "Main Menu" ||
+                               out.str().find("'Main Menu' is not registered") != std::string::npos;
+            EXPECT_TRUE(lobby) << out.str();
+        } else if (file == "forced_win.txt") {
+            // Symbol 0 three times from the left on row 1: each line running along row 1
+            // over the first three reels pays item1's three-run (row 2) at 4 a line.
+            const auto& data = *scenes::GameData::Default();
+            int lines = 0;
+            for (const auto& line : data.lines)
+                lines += line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1;
+            const int threeRun = game::PayTable::RowValue(data.themes[0].items[0].at(2));
+            EXPECT_EQ(DumpedText(out.str(), "Wining Amount Text"), std::to_string(threeRun * 4 * lines)) << out.str();
+        } else if (file == "egypt_bonus.txt" || file == "casino_wheel.txt") {
+            // Three bonus symbols on the middle line hand the machine over to its bonus scene.
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name,
+                      file == "egypt_bonus.txt" ? "EgyptBonusGame" : "CasinoBonusGame");
+        } else if (file == "ladder.txt") {
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Ladder Game");
+        } else if (file == "area_capture.txt") {
+            // The cut from the bottom border to the top one closes an area and fills it.
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Area Capture Game");
+            EXPECT_NE(out.str().find("DoneFloodFill"), std::string::npos) << out.str();
+        } else {
+            ADD_FAILURE() << "no expectation for this example";
+        }
     }
     EXPECT_GT(seen, 0);
 }

@@ -22,6 +22,8 @@ protected:
         gamble->betLabel = AddText("Bet Label", wheelGo);
         gamble->spinButton = slots->spinButton;
         gamble->icons = {"cards/spade", "cards/heart", "cards/club", "cards/diamond"};
+        gamble->drawnCard = world.CreateGameObject("Big Card", wheelGo->transform())->AddComponent<platform::SpriteRenderer>();
+        gamble->cardBack = "cards/back";
         GameObject* history = world.CreateGameObject("History", wheelGo->transform());
         gamble->historyGo = history;
         for (int i = 0; i < 5; ++i) {
@@ -63,13 +65,28 @@ TEST_F(WheelGameTest, RightColourThenSuitThenCollectPaysTheStake) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, 13000);
     EXPECT_EQ(world.prefs().GetInt("Coins Left"), 13000);
     EXPECT_EQ(HudWin(), "8000");
-    EXPECT_EQ(hud->totalCoinText->text, "13000");
+    EXPECT_EQ(hud->totalCoinText->text, "13,000");
     EXPECT_EQ(LastWin(), 8000);
     EXPECT_EQ(gamble->bet, 0);
     Frames(13);
     EXPECT_EQ(slots->gamblingPanel->localPosition().y, kHidden);
     EXPECT_FALSE(slots->gamblingCanvas->activeSelf());
     EXPECT_TRUE(slots->spinButton->activeSelf());
+}
+
+TEST_F(WheelGameTest, TheBigCardShowsTheDrawnCardFaceUpForAMomentAfterEachDraw) {
+    Open(1000);
+    EXPECT_EQ(gamble->drawnCard->material.mainTexture, "cards/back");
+    for (int draw = 0; draw < 2; ++draw) {
+        const int suit = NextSuit();
+        (suit % 2 == 1) ? gamble->OnClickRed() : gamble->OnClickBlack();  // right: no closing
+        EXPECT_EQ(gamble->drawnCard->material.mainTexture, gamble->icons[static_cast<size_t>(suit)]) << draw;
+        Seconds(1.0);
+        EXPECT_EQ(gamble->drawnCard->material.mainTexture, gamble->icons[static_cast<size_t>(suit)]) << draw;
+    }
+    // The second draw keeps its face the whole moment, then the card turns over.
+    Seconds(0.6);
+    EXPECT_EQ(gamble->drawnCard->material.mainTexture, "cards/back");
 }
 
 TEST_F(WheelGameTest, CollectWithoutGuessPaysTheWholeWin) {

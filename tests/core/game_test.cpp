@@ -42,6 +42,18 @@ TEST_F(GameStateTest, NegativeBalanceRoundTrips) {
     EXPECT_EQ(Game::noOfCoinsLeft, -250);
 }
 
+TEST_F(GameStateTest, TheThemeUnlockFlagIsSavedAndLoaded) {
+    Game::isAllThemeUnlocked = 1;
+    Game::SaveGameSettings();
+    EXPECT_EQ(prefs().GetInt("Is All Theme Unlocked", -1), 1);
+    Game::isAllThemeUnlocked = 0;
+    Game::LoadGameSettings();
+    EXPECT_EQ(Game::isAllThemeUnlocked, 1);
+    prefs().SetInt("Is All Theme Unlocked", 0);
+    Game::LoadGameSettings();
+    EXPECT_EQ(Game::isAllThemeUnlocked, 0);
+}
+
 TEST_F(GameStateTest, ResetLeavesExactlyTheTwoKeys) {
     prefs().SetInt("RankPoints", 90);
     prefs().SetString("JACKPOT_STARTCasino", "-8584975396854775808");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/found.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "scenes/scene_registry.h"
@@ -14,7 +15,7 @@ TEST(SplashTest, FillsOverFourSecondsThenLoadsTheLobby) {
     world.scenes().LoadScene("Splash");
     world.Frame(world.fixedStep());
     EXPECT_EQ(world.scenes().GetActiveScene().buildIndex, 0);
-    auto* bar = world.Find("Load Bar")->GetComponent<platform::Image>();
+    auto* bar = testing_support::Found(world.Find("Load Bar"), "Load Bar").GetComponent<platform::Image>();
     world.RunFor(2.0);
     EXPECT_NEAR(bar->fillAmount, 0.5f, 0.01f);
     world.RunFor(1.9);

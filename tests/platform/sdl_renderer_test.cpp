@@ -177,6 +177,27 @@ TEST_F(SdlRendererTest, ImageFillAndRotation) {
     EXPECT_TRUE(Near(img.Pixel(600 - 320 + 120, 400), background));
 }
 
+TEST_F(SdlRendererTest, ATurnedAndScaledPictureIsDrawnAtEveryAngleScaleAndPlace) {
+    // As a popup's title grows and turns: every frame must show it, and a draw
+    // the renderer refuses is an error in the log, not a silent gap.
+    SpriteRenderer* s = Sprite("test/green", {0, 0, 0}, {3, 1.2f, 0});
+    SdlOffscreen img(lib);
+    ASSERT_TRUE(img.ok());
+    int missing = 0;
+    for (int i = 0; i < 240; ++i) {
+        const float x = -3.3f + 0.0271f * static_cast<float>(i), y = 1.7f - 0.0137f * static_cast<float>(i);
+        const float scale = 0.35f + 0.0061f * static_cast<float>(i);
+        s->transform()->SetPosition({x, y, 0});
+        s->transform()->SetLocalScale({scale, scale, 1});
+        s->transform()->SetLocalEulerAngles({0, 0, 90.0f - 1.13f * static_cast<float>(i)});
+        img.Render(world);
+        const int px = static_cast<int>(std::lround(600 + 80 * x)), py = static_cast<int>(std::lround(400 - 80 * y));
+        if (!Near(img.Pixel(px, py), kGreen)) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
+    for (const auto& line : Log::All()) EXPECT_NE(line.level, Log::Level::Error) << line.text;
+}
+
 TEST_F(SdlRendererTest, TextDrawsInkAndAChangingNumberMakesNoTextures) {
     GameObject* go = world.CreateGameObject("Coins");
     auto* t = go->AddComponent<Text>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/found.h"
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -367,7 +368,7 @@ TEST_F(WorldTest, InstantiateBuildsAFreshTreeThatWakesWhenPlaced) {
     ASSERT_TRUE(a && b && a != b);
     EXPECT_EQ(a->GetComponent<Wakes>()->seenAt, (Vector3{3, 4, 0}));
     EXPECT_EQ(a->transform()->parent(), parent->transform());
-    Vector3 shine = a->transform()->Find("Shine")->position();  // rotated a quarter turn with its parent
+    Vector3 shine = testing_support::Found(a->transform()->Find("Shine"), "Shine").position();  // rotated a quarter turn with its parent
     EXPECT_NEAR(shine.x, 2, 1e-4);
     EXPECT_NEAR(shine.y, 4, 1e-4);
     Log::TakeNew();

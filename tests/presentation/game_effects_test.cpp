@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "machine_fixture.h"
+#include "platform/found.h"
 #include "presentation/big_win_popup_script.h"
 #include "presentation/bonus_popup_script.h"
 #include "presentation/free_spin_indication_script.h"
@@ -130,7 +131,7 @@ protected:
             elapsed += 1.0 / 60.0;
         }
     }
-    GameObject* Part(GameObject* root, const char* name) { return root->transform()->Find(name)->gameObject(); }
+    GameObject* Part(GameObject* root, const char* name) { return testing_support::Found(root->transform()->Find(name), name).gameObject(); }
 };
 
 TEST_F(GameEffectsTest, EachPopupRunsItsStepsTaggedAsAWinPopupAndDestroysItself) {

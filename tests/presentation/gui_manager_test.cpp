@@ -18,7 +18,7 @@ TEST_F(GUIManagerTest, FreshSceneShowsTheSelectionAndTheFirstBetUpSelectsFifty) 
     EXPECT_EQ(hud->enabledLineText->text, "25");
     EXPECT_EQ(hud->betAmountText->text, "4");
     EXPECT_EQ(hud->winingAmountText->text, "0");
-    EXPECT_EQ(hud->totalCoinText->text, "50000");
+    EXPECT_EQ(hud->totalCoinText->text, "50,000");
     EXPECT_EQ(hud->perLineWinText->text, "Playing 25 Lines ( Total Bet = 100 )");
     EXPECT_EQ(slots->totalBetAmount, 100);
     RunFor(1.1);
@@ -69,6 +69,33 @@ TEST_F(GUIManagerTest, PressesAtTheLimitsPlayTheirSoundAndChangeNoNumber) {
         RunFor(1.1);
         EXPECT_EQ(hud->totalBetAmountText->text, std::to_string(c.expectLines * c.expectBet));
     }
+}
+
+TEST_F(GUIManagerTest, TheBetLadderWalksItsTenStepsUpAndDown) {
+    const int ladder[] = {1, 2, 3, 4, 5, 10, 25, 50, 100, 150};
+    slots->noOfLinesSelected = 2;
+    SelectBetStep(0);
+    for (int step = 1; step < 10; ++step) {
+        PressAndWait("BetPlus Button");
+        EXPECT_EQ(slots->betPerLineAmount, ladder[step]) << step;
+        EXPECT_EQ(hud->betAmountText->text, std::to_string(ladder[step])) << step;
+        EXPECT_EQ(slots->totalBetAmount, 2 * ladder[step]) << step;
+    }
+    for (int step = 8; step >= 0; --step) {
+        PressAndWait("BetMinus Button");
+        EXPECT_EQ(slots->betPerLineAmount, ladder[step]) << step;
+        EXPECT_EQ(hud->betAmountText->text, std::to_string(ladder[step])) << step;
+        EXPECT_EQ(slots->totalBetAmount, 2 * ladder[step]) << step;
+    }
+}
+
+TEST_F(GUIManagerTest, MaxLinesShowsAllTwentyFiveLines) {
+    slots->noOfLinesSelected = 3;
+    for (auto* line : lineItems) line->lineGfx->SetActive(false);
+    PressAndWait("MaxLine Button");
+    EXPECT_EQ(hud->enabledLineText->text, "25");
+    for (size_t i = 0; i < lineItems.size(); ++i) EXPECT_TRUE(lineItems[i]->lineGfx->activeSelf()) << "line " << i + 1;
+    EXPECT_EQ(hud->perLineWinText->text, "Playing 25 Lines ( Total Bet = 100 )");
 }
 
 TEST_F(GUIManagerTest, LineDownAtOneLineHidesItsGraphicAndLineUpShowsTheSelection) {
@@ -177,7 +204,9 @@ TEST_F(GUIManagerTest, SpaceAndEnterPressTheSpinButtonWhenItIsPressable) {
     for (platform::KeyCode key : {platform::KeyCode::Space, platform::KeyCode::Return}) {
         SCOPED_TRACE(static_cast<int>(key));
         world.prefs().SetInt("SpinCount", 0);
+        // The last spin stopped and was settled (its panel step ran).
         slots->isSpinning = false;
+        slots->startGambling();
         hud->SetGuiButtonState(true);
         Key(key);
         RunFor(0.2);
@@ -191,6 +220,7 @@ TEST_F(GUIManagerTest, SpaceAndEnterPressTheSpinButtonWhenItIsPressable) {
     // Nor while a panel lies in front of the button.
     world.prefs().SetInt("SpinCount", 0);
     slots->isSpinning = false;
+    slots->startGambling();
     hud->SetGuiButtonState(true);
     GameObject* panel = world.CreateGameObject("Panel");
     panel->transform()->SetPosition(controls["Spin Button"]->transform()->position() + Vector3{0, 0, -1});

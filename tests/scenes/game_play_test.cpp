@@ -6,7 +6,9 @@
 
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
+#include "presentation/format_thousands.h"
 #include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
@@ -25,7 +27,7 @@ constexpr Window kFiveOfSymbol0{{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {3, 4, 5, 1, 
 
 int PayFor(Themes theme, int item, int run) {
     const auto& rows = scenes::GameData::Default()->themes[static_cast<size_t>(theme)].items[static_cast<size_t>(item)];
-    return game::PayRowValue(rows.at(static_cast<size_t>(5 - run)));
+    return game::PayTable::RowValue(rows.at(static_cast<size_t>(5 - run)));
 }
 
 class EveryMachine : public ::testing::TestWithParam<Themes> {};
@@ -41,10 +43,10 @@ TEST_P(EveryMachine, BuildsItsMachineAndPlaysASpinToTheEnd) {
     EXPECT_TRUE(h.Exists(config.name + " Decor"));
     ASSERT_TRUE(game::PayTable::instance);
     EXPECT_EQ(game::PayTable::instance->item9.size(), config.items[8].size());
-    EXPECT_EQ(game::PayRowValue(game::PayTable::instance->item9[0]), game::PayRowValue(config.items[8][0]));
+    EXPECT_EQ(game::PayTable::RowValue(game::PayTable::instance->item9[0]), game::PayTable::RowValue(config.items[8][0]));
 
     // Five reels of four symbols showing the theme's pictures, the visible rows where the reels rest.
-    auto& columns = *game::ColumnManager::instance;
+    auto& columns = testing_support::Found(game::ColumnManager::instance.get(), "the reel set");
     ASSERT_EQ(columns.columnScripts.size(), 5u);
     for (int c = 0; c < 5; ++c) {
         ASSERT_EQ(columns.columnScripts[static_cast<size_t>(c)]->slotItemList.size(), 4u);
@@ -58,13 +60,21 @@ TEST_P(EveryMachine, BuildsItsMachineAndPlaysASpinToTheEnd) {
     // Every sound slot of the registry is a sound of the scene.
     for (auto* slot : game::SoundFxManager::instance->Slots()) EXPECT_TRUE(*slot);
 
+    // Three of symbol 3 from the left on row 1 and no other paying run: every line
+    // along row 1 over the first three reels pays item4's three-run at 4 a line.
+    h.Force({{{1, 2, 4, 5, 6}, {3, 3, 3, 5, 6}, {4, 5, 6, 7, 8}}});
+    int rowOneLines = 0;
+    for (const auto& line : data.lines) rowOneLines += line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1;
+    const int32_t win = PayFor(theme, 3, 3) * 4 * rowOneLines;
+    ASSERT_GT(win, 0);
     const int32_t before = game::Game::noOfCoinsLeft;
     ASSERT_TRUE(h.SpinAndSettle());
     EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
     EXPECT_TRUE(h.ControlsEnabled());
-    // The win went through a panel and into the balance: the HUD shows what was credited.
-    EXPECT_EQ(game::Game::noOfCoinsLeft, before - 100 + game::SlotManager::instance->currentSpinWinningAmount);
-    EXPECT_EQ(h.Text("Total Coin Text"), std::to_string(game::Game::noOfCoinsLeft));
+    // The win went through the card gamble, collected at once, and into the balance.
+    EXPECT_EQ(game::Game::noOfCoinsLeft, before - 100 + win);
+    EXPECT_EQ(h.Text("Wining Amount Text"), std::to_string(win));
+    EXPECT_EQ(h.Text("Coins Display"), game::FormatThousands(game::Game::noOfCoinsLeft));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, EveryMachine,
@@ -77,7 +87,7 @@ TEST(GamePlay, AForcedWindowRestsOnTheReelsAndPaysItsLine) {
     h.LoadGamePlay(Themes::Casino);
     h.Force(kFiveOfSymbol0);
     ASSERT_TRUE(h.SpinAndSettle());
-    auto& columns = *game::ColumnManager::instance;
+    auto& columns = testing_support::Found(game::ColumnManager::instance.get(), "the reel set");
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 5; ++c) EXPECT_EQ(columns.GetSlotItemAt(c, r)->animationIndex, kFiveOfSymbol0[r][c]);
     const int win = 4 * PayFor(Themes::Casino, 0, 5);

@@ -4,12 +4,14 @@
 
 #include <vector>
 
+#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/line_animation_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/tutorial_script_game_play.h"
 #include "scene_harness.h"
 #include "slots/line_item.h"
+#include "slots/pay_table.h"
 #include "slots/slot_manager.h"
 
 namespace {
@@ -65,15 +67,26 @@ TEST(HudFlow, TheLineAnimationNamesEachWinningLineInOrder) {
         const std::string t = h.Text("Per Line Win Text");
         if (t.rfind("Line ", 0) == 0 && (shown.empty() || shown.back() != t)) shown.push_back(t);
     }
-    auto& anim = *game::LineAnimationScript::instance;
-    ASSERT_GE(anim.rewardedLines.size(), 2u);
+    // Reasoned from the data: with no wild in the window a line pays the run of
+    // its leftmost symbol, by the pay table's row 5 - run, times the bet of 4.
+    const auto& data = *scenes::GameData::Default();
+    const auto& theme = data.themes[static_cast<size_t>(Themes::Egypt)];
+    const int window[3][5] = {{8, 8, 8, 1, 2}, {0, 0, 0, 0, 0}, {3, 4, 5, 6, 7}};
     std::vector<std::string> expected;
-    for (const auto& line : anim.rewardedLines)
-        expected.push_back("Line " + std::to_string(line->lineNumberIndex + 1) + " pays " + std::to_string(line->totalWin));
+    for (size_t i = 0; i < data.lines.size(); ++i) {
+        const auto& rows = data.lines[i].rowIndex;
+        const int first = window[rows[0]][0];
+        int run = 1;
+        while (run < 5 && window[rows[static_cast<size_t>(run)]][run] == first) ++run;
+        const auto& table = theme.items[static_cast<size_t>(first)];
+        const size_t row = static_cast<size_t>(5 - run);
+        const int pays = row < table.size() ? game::PayTable::RowValue(table[row]) : 0;
+        if (pays > 0) expected.push_back("Line " + std::to_string(i + 1) + " pays " + std::to_string(pays * 4));
+    }
+    ASSERT_GE(expected.size(), 2u);
     // The cycle repeats: the first pass names every winning line in payline order.
     ASSERT_GE(shown.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(expected.size())), expected);
-    EXPECT_EQ(expected.front(), "Line 1 pays " + std::to_string(anim.rewardedLines.front()->totalWin));
 }
 
 TEST(HudFlow, TheTutorialRunsThroughThePayTableToItsEnd) {
@@ -82,7 +95,7 @@ TEST(HudFlow, TheTutorialRunsThroughThePayTableToItsEnd) {
     SceneHarness h(options);
     h.LoadGamePlay(Themes::Zombie);
     ASSERT_TRUE(game::TutorialScriptGamePlay::instance);
-    auto& tutorial = *game::TutorialScriptGamePlay::instance;
+    auto& tutorial = testing_support::Found(game::TutorialScriptGamePlay::instance.get(), "the tutorial");
     const auto& texts = scenes::GameData::Default()->instructionText;
     h.Run(2.1);
     EXPECT_EQ(h.Text("Tutorial Text"), texts[0]);
@@ -94,6 +107,8 @@ TEST(HudFlow, TheTutorialRunsThroughThePayTableToItsEnd) {
         EXPECT_EQ(h.Text("Tutorial Text"), texts[static_cast<size_t>(step)]);
         EXPECT_TRUE(h.Active(arrows[step - 1]));
     }
+    // Step 3 names the pay-table button by the caption it shows.
+    EXPECT_NE(texts[3].find(h.Text("PayTable Button Caption")), std::string::npos) << texts[3];
     // Step 3: the tutorial no longer takes taps; the pay-table button is in front.
     EXPECT_FALSE(h.Press("Tutorial"));
     PressAndWait(h, "PayTable Button", 1.1);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bonus/wheel_game.h"
+#include "platform/found.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_renderer.h"
 #include "presentation/game_effects.h"
@@ -35,13 +36,13 @@ void CollectPictures(platform::World& world, std::set<std::string>& out) {
     }
 }
 
-TEST(Pictures, TheArtListNamesEveryPictureTheMachinesShow) {
+TEST(Pictures, TheArtListNamesEveryPictureTheMachinesAndTheLobbyShow) {
     std::set<std::string> used;
     for (int t = 0; t < game::kThemeCount; ++t) {
         SceneHarness h;
         h.LoadGamePlay(static_cast<game::Themes>(t));
         std::vector<platform::Template> templates;
-        auto& fx = *game::GameEffects::instance;
+        auto& fx = testing_support::Found(game::GameEffects::instance.get(), "the effects");
         for (auto* tmpl : {&fx.bigWinPrefeb, &fx.superbigWinPrefeb, &fx.jeckPotPrefeb, &fx.freeSpinPopupPrefeb,
                            &fx.bonusPopupPrefeb, &fx.spacialWinEffectPrefeb, &fx._2XPopupPrefeb, &fx._3XPopupPrefeb,
                            &fx._4XPopupPrefeb, &fx._5XPopupPrefeb})
@@ -53,6 +54,12 @@ TEST(Pictures, TheArtListNamesEveryPictureTheMachinesShow) {
         templates.push_back(game::GUIManager::instance->payTablePopupPrefab);
         for (const auto& tmpl : templates) h.world.Instantiate(tmpl, {200, 200, 0});
         CollectPictures(h.world, used);
+    }
+    {
+        SceneHarness lobby;
+        lobby.world.scenes().LoadScene("Main Menu");
+        lobby.Frames(2);
+        CollectPictures(lobby.world, used);
     }
     used.erase("");
 

@@ -22,7 +22,7 @@ namespace testing_support {
 
 using namespace platform;
 
-SceneHarness::SceneHarness(Options options) : world(World::Options{"", options.seed}) {
+SceneHarness::SceneHarness(Options options) : world(World::Options{options.prefsPath, options.seed}) {
     game::Game::RestoreStartValues();
     game::ColumnManager::forcedWindow.reset();
     Log::Clear();
@@ -76,6 +76,13 @@ bool SceneHarness::Press(const std::string& name) {
     input.Push({InputEvent::Type::PointerUp, x, y});
     world.Frame(world.fixedStep());
     return true;
+}
+
+void SceneHarness::Key(KeyCode key) {
+    auto& input = static_cast<HeadlessInput&>(world.inputBackend());
+    input.Push({InputEvent::Type::KeyDown, 0, 0, key});
+    input.Push({InputEvent::Type::KeyUp, 0, 0, key});
+    world.Frame(world.fixedStep());
 }
 
 int SceneHarness::Played(const std::string& clip) {

@@ -10,6 +10,7 @@
 
 #include "core/themes.h"
 #include "platform/clock/date_time.h"
+#include "platform/input/input_event.h"
 #include "platform/scene/world.h"
 #include "scenes/game_data.h"
 
@@ -22,6 +23,8 @@ public:
         platform::DateTime start{2025, 3, 1, 12, 0, 0};
         /// Marks the tutorial as completed so that it does not cover the machine.
         bool tutorialDone = true;
+        /// The preference store's file; empty keeps it in memory.
+        std::string prefsPath;
         std::shared_ptr<const scenes::GameData> data = scenes::GameData::Default();
     };
     explicit SceneHarness(Options options);
@@ -44,6 +47,8 @@ public:
     /// Presses and releases the pointer on the object's screen point. False when
     /// the object is not on screen or another object lies over it.
     bool Press(const std::string& name);
+    /// Presses and releases a key.
+    void Key(platform::KeyCode key);
     /// Times the clip has been started since the world began.
     int Played(const std::string& clip);
 

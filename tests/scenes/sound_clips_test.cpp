@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "platform/found.h"
 #include "platform/scene/world.h"
 #include "platform/ui/audio_source.h"
 #include "presentation/game_effects.h"
@@ -24,7 +25,8 @@ TEST(GameSoundsTest, EveryClipIsAudibleAndNeverClips) {
         EXPECT_GT(clip->Peak(), 0.2f) << name;   // and loud enough to hear
     }
     EXPECT_NE(sounds.Find("music/menu"), nullptr);
-    EXPECT_LT(sounds.Find("music/menu")->Peak(), sounds.Find("sfx/bigWinSound")->Peak());  // music under the effects
+    EXPECT_LT(testing_support::Found(sounds.Find("music/menu"), "music/menu").Peak(),
+              testing_support::Found(sounds.Find("sfx/bigWinSound"), "sfx/bigWinSound").Peak());  // music under the effects
 }
 
 TEST(GameSoundsTest, EverySoundTheMachineNamesHasAClip) {

@@ -7,6 +7,7 @@
 #include "bonus/mini_game_reward.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
+#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/bonus_popup_script.h"
 #include "scene_harness.h"
@@ -17,6 +18,8 @@
 #include "slots/slot_manager.h"
 
 namespace {
+
+using testing_support::Found;
 
 using game::Themes;
 using testing_support::SceneHarness;
@@ -33,7 +36,7 @@ std::shared_ptr<scenes::GameData> DataCopy() { return std::make_shared<scenes::G
 
 int FreeSpinsForFour(Themes theme) {
     const auto& rows = scenes::GameData::Default()->themes[static_cast<size_t>(theme)].autoSpinActive;
-    return game::PayRowValue(rows.at(1));
+    return game::PayTable::RowValue(rows.at(1));
 }
 
 /// Runs frames with the simulator's panel policy (never pressing spin) until idle.
@@ -73,7 +76,8 @@ TEST(SpinFeatures, ABonusLineDuringFreeSpinsIsOfferedWhenTheSeriesEnds) {
     h.Force(kFourScatters);
     ASSERT_TRUE(h.Press("Spin Button"));
     bool forced = false, popupDuringSeries = false, popupAfter = false;
-    Settle(h, [&](const app::SimPlayer& p) {
+    const auto tally = Settle(h, [&](const app::SimPlayer& p) {
+        if (!game::GameOperations::instance) return;  // the bonus wheel is up
         // The second free spin rests on a bonus line.
         if (!forced && p.tally().freeSpins == 1) {
             h.Force(kBonusLine);
@@ -88,8 +92,11 @@ TEST(SpinFeatures, ABonusLineDuringFreeSpinsIsOfferedWhenTheSeriesEnds) {
     EXPECT_TRUE(forced);
     EXPECT_FALSE(popupDuringSeries);
     EXPECT_TRUE(popupAfter);
-    EXPECT_FALSE(game::SlotManager::instance->bonusinFreeSpin);
     EXPECT_EQ(h.world.prefs().GetInt("BET_AMM", 0), 4);
+    // The wheel was played and the Casino machine is back.
+    EXPECT_EQ(tally.bonusGames, 1);
+    EXPECT_EQ(game::Game::currentTheme, Themes::Casino);
+    EXPECT_FALSE(game::SlotManager::instance->bonusinFreeSpin);
 }
 
 TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
@@ -102,7 +109,7 @@ TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
     options.data = data;
     SceneHarness h(options);
     h.LoadGamePlay(Themes::Casino);
-    const int win = 4 * game::PayRowValue(data->themes[0].items[0][0]);
+    const int win = 4 * game::PayTable::RowValue(data->themes[0].items[0][0]);
     for (int game = 1; game <= 2; ++game) {
         SCOPED_TRACE("treasure game " + std::to_string(game));
         const int32_t before = game::Game::noOfCoinsLeft;
@@ -113,7 +120,7 @@ TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
         const int32_t expected = (game == 1 ? 12 : 24) * win;
         EXPECT_EQ(game::Game::noOfCoinsLeft - before, expected - 100);
         EXPECT_EQ(h.Text("Treasure Toast"), game == 1 ? "6x" : "12x");
-        EXPECT_EQ(h.world.FindIncludingInactive("Reward 1")->GetComponent<game::MiniGame_Reward>()->multiPlexer,
+        EXPECT_EQ(Found(Found(h.world.FindIncludingInactive("Reward 1"), "Reward 1").GetComponent<game::MiniGame_Reward>(), "its reward").multiPlexer,
                   game == 1 ? 6 : 12);
     }
 }
@@ -128,7 +135,7 @@ TEST(SpinFeatures, TheTreasureWheelPaysFourTimesAWonStakeAndNothingForALoss) {
         options.data = data;
         SceneHarness h(options);
         h.LoadGamePlay(Themes::Vegas);
-        const int win = 4 * game::PayRowValue(data->themes[4].items[0][0]);
+        const int win = 4 * game::PayTable::RowValue(data->themes[4].items[0][0]);
         h.Force(kFiveOfSymbol0);
         ASSERT_TRUE(h.Press("Spin Button"));
         const auto tally = Settle(h);
@@ -157,7 +164,7 @@ TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {
     ASSERT_TRUE(h.Press("Spin Button"));
     for (int i = 0; i < 600 && !h.Active("Jackpot Congratulation"); ++i) h.Frames(1);
     ASSERT_TRUE(h.Active("Jackpot Congratulation"));
-    auto& jackpot = *game::JackpotManagerScript::instance;
+    auto& jackpot = Found(game::JackpotManagerScript::instance.get(), "the jackpot manager");
     // Retro pays the Casino room; the pool restarts from its base.
     EXPECT_GE(jackpot.currentWin, pool);
     EXPECT_EQ(h.Text("Jackpot Text"), data->machine.congratulationText + std::to_string(jackpot.currentWin));

@@ -40,6 +40,32 @@ TEST_F(LineManagerTest, ClassesAreTriedInOrderAndGrantTheirPoints) {
         {"4x", 100, 450, 0, 4, 0, false, "4X", 250},
         {"a small win plays the win sound only", 25, 1, 0, 0, 0, false, "", 0},
         {"no win", 25, 0, 0, 0, 0, false, "", 0},
+        // Every boundary, exactly on it and one coin below.
+        {"exactly 2x", 100, 200, 0, 0, 0, false, "2X", 100},
+        {"one below 2x", 100, 199, 0, 0, 0, false, "", 0},
+        {"exactly 3x", 100, 300, 0, 0, 0, false, "3X", 200},
+        {"one below 3x", 100, 299, 0, 0, 0, false, "2X", 100},
+        {"exactly 4x", 100, 400, 0, 0, 0, false, "4X", 250},
+        {"one below 4x", 100, 399, 0, 0, 0, false, "3X", 200},
+        {"exactly 5x", 100, 500, 0, 0, 0, false, "5X", 250},
+        {"one below 5x", 100, 499, 0, 0, 0, false, "4X", 250},
+        {"exactly 6x above the big floor", 2000, 12000, 0, 0, 0, false, "BigWin", 250},
+        {"one below 6x", 2000, 11999, 0, 0, 0, false, "5X", 250},
+        {"on the big floor (strict)", 1000, 10000, 0, 0, 0, false, "5X", 250},
+        {"one above the big floor", 1000, 10001, 0, 0, 0, false, "BigWin", 250},
+        {"exactly 8x above the super big floor", 2000, 16000, 0, 0, 0, false, "SuperBigWin", 500},
+        {"one below 8x", 2000, 15999, 0, 0, 0, false, "BigWin", 250},
+        {"on the super big floor (strict)", 1000, 15000, 0, 0, 0, false, "BigWin", 250},
+        {"one above the super big floor", 1000, 15001, 0, 0, 0, false, "SuperBigWin", 500},
+        {"exactly 10x above the jackpot floor", 2100, 21000, 0, 0, 0, false, "JeckPot", 200},
+        {"one below 10x", 2100, 20999, 0, 0, 0, false, "SuperBigWin", 500},
+        // The line multiplier ranges: 250 and up, 150 to 249, 50 to 149.
+        {"a 250x line", 100, 150, 250, 0, 0, false, "", 200},
+        {"a 249x line", 100, 150, 249, 0, 0, false, "", 500},
+        {"a 150x line", 100, 150, 150, 0, 0, false, "", 500},
+        {"a 149x line", 100, 150, 149, 0, 0, false, "", 250},
+        {"a 50x line", 100, 150, 50, 0, 0, false, "", 250},
+        {"a 49x line", 100, 150, 49, 0, 0, false, "", 0},
     };
     for (const ClassCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "core/themes.h"
 #include "lobby/ui_manager_script.h"
+#include "platform/found.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
@@ -99,11 +100,11 @@ protected:
     void Frame() { world.Frame(world.fixedStep()); }
     void RunFor(double seconds) { world.RunFor(seconds); }
 
-    game::SlotManager& slots() { return *game::SlotManager::instance; }
-    game::LineManager& lines() { return *game::LineManager::instance; }
-    game::ColumnManager& columns() { return *game::ColumnManager::instance; }
-    game::GameOperations& operations() { return *game::GameOperations::instance; }
-    game::PayTable& payTable() { return *game::PayTable::instance; }
+    game::SlotManager& slots() { return testing_support::Found(game::SlotManager::instance.get(), "the spin controller"); }
+    game::LineManager& lines() { return testing_support::Found(game::LineManager::instance.get(), "the line set"); }
+    game::ColumnManager& columns() { return testing_support::Found(game::ColumnManager::instance.get(), "the reel set"); }
+    game::GameOperations& operations() { return testing_support::Found(game::GameOperations::instance.get(), "the scatter step"); }
+    game::PayTable& payTable() { return testing_support::Found(game::PayTable::instance.get(), "the pay table"); }
     game::Rank& rank() { return *rank_; }
     game::LineItem& line(int i) { return *lines().lineItemScripts.at(static_cast<size_t>(i)); }
     bool controlsEnabled() const { return spinCollider_->enabled(); }

@@ -96,6 +96,26 @@ TEST_F(RankTest, PastTheLastEntryTheLastFoundThresholdStays) {
     EXPECT_EQ(rank->rankText->text, "3");
 }
 
+TEST_F(RankTest, PastTheLastEntryTheMachineEnteredAgainShowsWhatTheSessionShowed) {
+    // Stored ranks 3 and 60 lie past a table of three entries (0..2): entering
+    // the machine shows the table's last rank, as the session did when it went past.
+    for (int stored : {3, 60}) {
+        SCOPED_TRACE(stored);
+        Store(stored, 10);
+        Rank* rank = MakeRank({1000, 2000, 3000});
+        EXPECT_EQ(rank->rankText->text, "3");
+        EXPECT_EQ(rank->rankName->text, "Rank 1");
+        EXPECT_EQ(rank->nextRankPoints, 2000);
+        EXPECT_EQ(rank->bonusCoinReward, 200);
+        // A spin's points rank nothing up.
+        rank->AddRankPoints(300);
+        EXPECT_EQ(rank->userRank, stored);
+        EXPECT_EQ(world.prefs().GetInt("UserRank"), stored);
+        platform::Destroy(rank->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(RankTest, UnlockPairsFollowTheShownRank) {
     struct Case {
         int userRank;

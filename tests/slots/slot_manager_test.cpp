@@ -3,9 +3,12 @@
 #include <climits>
 
 #include "machine_fixture.h"
+#include "platform/found.h"
 
 namespace slots_test {
 namespace {
+
+using testing_support::Found;
 
 class SlotManagerTest : public MachineTest {
 protected:
@@ -128,7 +131,7 @@ TEST_F(SlotManagerTest, TheWinOpensThePanelOfTheFirstThresholdItReachesFromTheTo
             canvas->SetActive(false);
             canvas->transform()->GetChild(0)->SetLocalPosition({0, 640, 0});
         }
-        for (const char* name : labels) world.Find(name)->GetComponent<platform::TextMesh>()->text = "-";
+        for (const char* name : labels) Found(Found(world.Find(name), name).GetComponent<platform::TextMesh>(), name).text = "-";
         slots().currentSpinWinningAmount = c.win;
         slots().startGambling();
         for (int i = 0; i < 9; ++i) Frame();
@@ -136,7 +139,7 @@ TEST_F(SlotManagerTest, TheWinOpensThePanelOfTheFirstThresholdItReachesFromTheTo
             GameObject* canvas = world.FindIncludingInactive(canvases[k]);
             const bool chosen = c.canvas && std::string(c.canvas) == canvases[k];
             EXPECT_EQ(canvas->activeSelf(), chosen) << canvases[k];
-            EXPECT_EQ(world.Find(labels[k])->GetComponent<platform::TextMesh>()->text,
+            EXPECT_EQ(Found(Found(world.Find(labels[k]), labels[k]).GetComponent<platform::TextMesh>(), labels[k]).text,
                       chosen ? std::to_string(c.win) : "-");
             // Sliding in 60 per frame from 640: 40 left after ten steps, shown after eleven.
             platform::Transform* panel = canvas->transform()->GetChild(0);
@@ -144,7 +147,7 @@ TEST_F(SlotManagerTest, TheWinOpensThePanelOfTheFirstThresholdItReachesFromTheTo
         }
         Frame();
         if (c.canvas) {
-            EXPECT_FLOAT_EQ(world.Find(c.canvas)->transform()->GetChild(0)->localPosition().y, 0);
+            EXPECT_FLOAT_EQ(Found(world.Find(c.canvas), c.canvas).transform()->GetChild(0)->localPosition().y, 0);
         }
         EXPECT_EQ(slots().spinButton->activeSelf(), c.canvas && std::string(c.canvas) == "Gambling Canvas");
         slots().spinButton->SetActive(false);

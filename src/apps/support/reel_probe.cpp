@@ -62,6 +62,9 @@ ReelProbe::Reels ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data
                 for (size_t r = 0; r < list.size(); ++r) startRow[c][list[r].get()] = static_cast<int>(r);
                 top[c] = list.front().get();
             }
+            // A window that pays nothing rests on the reels (the wraps are the
+            // same whatever they show), so that no win panel holds the next spin.
+            game::ColumnManager::forcedWindow = game::ColumnManager::Window{{{0, 3, 6, 0, 3}, {1, 4, 7, 1, 4}, {2, 5, 8, 2, 5}}};
             game::SlotManager::instance->SpinButtonClicked();
             bool started = false;
             for (int frame = 0; frame < kFrameLimit; ++frame) {
@@ -83,7 +86,7 @@ ReelProbe::Reels ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data
             if (!started || game::SlotManager::instance->isSpinning)
                 throw std::runtime_error("the reels of " + std::string(game::ThemeName(theme)) + " did not stop");
             // Let the spin settle before the next one, as a player waits for the controls.
-            world.RunFor(4.0);
+            for (int frame = 0; frame < kFrameLimit && !game::SlotManager::instance->CanSpin(); ++frame) world.Frame(step);
             for (size_t c = 0; c < count.size(); ++c) {
                 if (spin == 0) {
                     first[c] = count[c];

@@ -39,6 +39,7 @@ ScenarioRunner::ScenarioRunner(World& world, std::ostream& out, std::ostream& er
     Define("scene", 1, 2, [this](const Args& a) { return Scene(a); });
     Define("press", 1, 1, [this](const Args& a) { return Press(a[0]); });
     Define("key", 1, 1, [this](const Args& a) { return Key(a[0]); });
+    Define("hold", 2, 2, [this](const Args& a) { return Hold(a[0], a[1]); });
     Define("wait", 1, 1, [this](const Args& a) { return Wait(a[0]); });
     Define("clock", 1, 1, [this](const Args& a) { return SetClock(a[0]); });
     Define("seed", 1, 1, [this](const Args& a) -> std::string {
@@ -200,6 +201,25 @@ std::string ScenarioRunner::Key(const std::string& name) {
     input->Push(down);
     world_.Frame(world_.fixedStep());
     input->Push(up);
+    return {};
+}
+
+std::string ScenarioRunner::Hold(const std::string& name, const std::string& seconds) {
+    platform::KeyCode code = platform::KeyFromName(name);
+    if (code == platform::KeyCode::None)
+        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow)";
+    auto time = ParseDecimal<double>(seconds, 0.0, 86400.0);
+    if (!time) return "hold needs seconds between 0 and 86400, got '" + seconds + "'";
+    auto* input = HeadlessInputOf(world_);
+    if (!input) return "hold needs the headless input";
+    platform::InputEvent down{platform::InputEvent::Type::KeyDown};
+    down.key = code;
+    platform::InputEvent up{platform::InputEvent::Type::KeyUp};
+    up.key = code;
+    input->Push(down);
+    world_.RunFor(*time);
+    input->Push(up);
+    world_.Frame(world_.fixedStep());
     return {};
 }
 

@@ -36,6 +36,7 @@ public:
 private:
     std::string Press(const std::string& name);
     std::string Key(const std::string& name);
+    std::string Hold(const std::string& name, const std::string& seconds);
     std::string Scene(const Args& args);
     std::string SetClock(const std::string& text);
     std::string Wait(const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "bonus/casino_bonus_game.h"
+#include "bonus/egipt_bonus_controller.h"
 #include "bonus/prize_wheel.h"
 #include "bonus/tersure_script.h"
 #include "bonus/treasure_hunt.h"
@@ -82,6 +84,8 @@ void SimPlayer::Tally::Add(const Tally& o) {
     gambles += o.gambles;
     wheels += o.wheels;
     treasures += o.treasures;
+    bonusGames += o.bonusGames;
+    bonusCoins += o.bonusCoins;
     reloads += o.reloads;
     for (size_t i = 0; i < classes.size(); ++i) classes[i] += o.classes[i];
 }
@@ -113,8 +117,8 @@ void SimPlayer::SetUpMachine() {
 void SimPlayer::Act() {
     SetUpMachine();
     if (!Ready()) {
-        // A bonus game took over the machine's scene: play resumes on the machine,
-        // as the bonus game's own return to "Game Play" would have it.
+        if (PlayBonusRound()) return;
+        // Neither the machine nor a bonus game is up (and none is loading): back to the machine.
         auto& scenes = platform::World::Current().scenes();
         if (!SlotManager::instance && !scenes.HasPendingLoad() && scenes.GetActiveScene().name != "Game Play" &&
             machine_.get() == nullptr && tally_.spins > 0)
@@ -255,6 +259,44 @@ bool SimPlayer::Idle() const {
     // The controls are back when the spin control's pick area is enabled again.
     auto* pick = slots.spinButton->GetComponent<platform::BoxCollider>();
     return pick && pick->isActiveAndEnabled();
+}
+
+bool SimPlayer::PlayBonusRound() {
+    auto& world = platform::World::Current();
+    if (!bonusRound_) {
+        platform::Component* round = world.FindObjectOfType<game::EgiptBonusController>();
+        if (!round) round = world.FindObjectOfType<game::CasinoBonusGame>();
+        if (!round) return false;
+        bonusRound_ = round;
+        bonusLeft_ = false;
+        machine_.reset();
+        ++tally_.bonusGames;
+    }
+    lastProgress_ = platform::Time::time();
+    if (bonusLeft_) {
+        // On the way back: nothing more to press.
+    } else if (auto* egypt = dynamic_cast<game::EgiptBonusController*>(bonusRound_.get())) {
+        // Take at once, as soon as the Take control has faded in and takes presses.
+        auto* take = egypt->buttons[0] ? egypt->buttons[0]->GetComponent<platform::BoxCollider>() : nullptr;
+        if (take && take->enabled() && egypt->canTake && !egypt->canRandomize) {
+            egypt->Take();
+            bonusLeft_ = true;
+        }
+    } else if (auto* casino = dynamic_cast<game::CasinoBonusGame*>(bonusRound_.get())) {
+        if (!casino->spinning && !casino->spun) {
+            casino->SpinTheWheel();
+        } else if (casino->rewarded) {
+            casino->Continue();
+            bonusLeft_ = true;
+        }
+    }
+    // What the balance gains in the bonus scene (up to and with a Take just
+    // pressed, before the scene goes) is the bonus prize.
+    const int32_t balance = game::Game::noOfCoinsLeft;
+    tally_.credited += static_cast<int64_t>(balance) - lastBalance_;
+    tally_.bonusCoins += static_cast<int64_t>(balance) - lastBalance_;
+    lastBalance_ = balance;
+    return true;
 }
 
 void SimPlayer::ReloadMachine() {

@@ -5,9 +5,10 @@
 // The policy: press spin whenever the controls are back and no panel or
 // jackpot confirmation is open; collect the card gamble at once; open a random
 // chest of the treasure pick; spin the treasure wheel and collect when it wins;
-// confirm every progressive jackpot. A spin whose bonus line hands over to a
-// bonus scene that is not there (or any spin that leaves the controls off for
-// a minute) reloads "Game Play", as returning from the bonus game would.
+// confirm every progressive jackpot. The bonus rounds are played too: the
+// Egypt prize draw is taken at once (as soon as Take can be pressed, no Risk);
+// the Casino wheel is spun once and left with Continue once its prize is paid.
+// A spin that leaves the controls off for half a minute reloads "Game Play".
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -35,7 +36,9 @@ public:
         int64_t jackpots = 0;
         int64_t jackpotCoins = 0;
         int64_t gambles = 0, wheels = 0, treasures = 0;
-        int64_t reloads = 0;      // scene reloads after a bonus hand-over or a stall
+        int64_t bonusGames = 0;   // bonus rounds played (Egypt prize draw, Casino wheel)
+        int64_t bonusCoins = 0;   // coins they paid (part of credited)
+        int64_t reloads = 0;      // scene reloads after a stall
         std::array<int64_t, kWinClassCount> classes{};
         void Add(const Tally& o);
     };
@@ -60,6 +63,8 @@ private:
     void ObserveEvaluation();
     void PlayPanels();
     void ReloadMachine();
+    /// Plays the bonus scene that is up; false when none is.
+    bool PlayBonusRound();
 
     int lines_;
     int32_t bet_;
@@ -73,6 +78,8 @@ private:
     bool wasEvaluated_ = false;
     bool wasFreeSpins_ = false;
     int32_t lastBalance_ = 0;
+    platform::Ref<platform::Component> bonusRound_;  // the bonus game being played
+    bool bonusLeft_ = false;                         // its way back has been asked for
     std::vector<platform::Ref<platform::GameObject>> popupsSeen_;
 };
 

@@ -44,8 +44,8 @@ SimReport::SimReport(const SimOptions& options, const SimRunner::Result& result)
 
 const char* SimReport::Policy() {
     return "card gamble: collect at once; treasure pick: open a random chest; treasure wheel: spin, collect a win; "
-           "progressive jackpot: confirm; bonus line handing over to a bonus scene: reload the machine (the bonus "
-           "game itself is not played)";
+           "progressive jackpot: confirm; Egypt bonus round: take the first prize at once; Casino bonus wheel: spin "
+           "once, continue when paid";
 }
 
 void SimReport::PrintText(std::ostream& out) const {
@@ -64,6 +64,8 @@ void SimReport::PrintText(std::ostream& out) const {
     out << "hit frequency  " << 100 * hitFrequency << " %\n";
     out << "free spins     series " << OneIn(t.freeSeries, t.spins) << "\n";
     out << "bonus lines    " << OneIn(t.bonusLines, t.spins) << "\n";
+    out << "bonus rounds   " << OneIn(t.bonusGames, t.spins) << ", paying " << 100 * Ratio(t.bonusCoins, t.bet)
+        << " % (" << t.bonusCoins << " coins)\n";
     out << "jackpot pool   " << OneIn(t.jackpots, t.spins) << "\n";
     out << "panels         card gamble " << t.gambles << ", treasure wheel " << t.wheels << ", treasure pick "
         << t.treasures << "\n";
@@ -100,6 +102,9 @@ void SimReport::PrintJson(std::ostream& out) const {
         {"hitFrequency", hitFrequency},
         {"freeSpinSeries", t.freeSeries},
         {"bonusLines", t.bonusLines},
+        {"bonusRounds", t.bonusGames},
+        {"bonusCoins", t.bonusCoins},
+        {"bonusReturn", Ratio(t.bonusCoins, t.bet)},
         {"jackpots", t.jackpots},
         {"jackpotCoins", t.jackpotCoins},
         {"panels", {{"cardGamble", t.gambles}, {"treasureWheel", t.wheels}, {"treasurePick", t.treasures}}},

@@ -36,6 +36,20 @@ void Component::Expose(const std::string& method, std::function<void()> fn) {
 
 bool Component::HasCall(const std::string& method) const { return calls_ && calls_->count(method); }
 
+void Component::Expose(const std::string& method, std::function<void(int)> fn) {
+    if (!intCalls_) intCalls_ = std::make_unique<std::unordered_map<std::string, std::function<void(int)>>>();
+    (*intCalls_)[method] = std::move(fn);
+}
+
+bool Component::HasIntCall(const std::string& method) const { return intCalls_ && intCalls_->count(method); }
+
+bool Component::CallByName(const std::string& method, int argument) {
+    if (!HasIntCall(method)) return false;
+    auto fn = (*intCalls_)[method];
+    World::Guard(this, method.c_str(), [&] { fn(argument); });
+    return true;
+}
+
 bool Component::CallByName(const std::string& method) {
     if (!HasCall(method)) {
         Log::Error("no operation named '" + method + "' on " + Describe());

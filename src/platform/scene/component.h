@@ -66,6 +66,10 @@ public:
     /// Runs an exposed operation now; false when the name is unknown.
     bool CallByName(const std::string& method);
     bool HasCall(const std::string& method) const;
+    /// Runs an exposed operation that takes a whole number; false (and nothing
+    /// logged) when this component has none of that name.
+    bool CallByName(const std::string& method, int argument);
+    bool HasIntCall(const std::string& method) const;
 
     // Timed routines, stopped by deactivation and destruction of the object.
     RoutineId StartCoroutine(Routine routine, std::string name = {});
@@ -80,6 +84,7 @@ public:
 
 protected:
     void Expose(const std::string& method, std::function<void()> fn);
+    void Expose(const std::string& method, std::function<void(int)> fn);
 
 private:
     friend class GameObject;
@@ -96,6 +101,10 @@ private:
             f |= kWantsFixedUpdate;
         if constexpr (!requires { &T::LateUpdate; } || !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
             f |= kWantsLateUpdate;
+        using TriggerFn = void (Component::*)(BoxCollider*);
+        if constexpr (!requires { &T::OnTriggerEnter; } || !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
+                      !requires { &T::OnTriggerExit; } || !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>)
+            f |= kWantsTriggers;
         return f;
     }
     enum : uint8_t {
@@ -105,13 +114,15 @@ private:
         kWantsFixedUpdate = 8,
         kWantsLateUpdate = 16,
         kDestroying = 32,
+        kWantsTriggers = 64,  // takes trigger contacts
     };
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
+    uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;
+    std::unique_ptr<std::unordered_map<std::string, std::function<void(int)>>> intCalls_;
 };
 
 }  // namespace platform

@@ -385,8 +385,20 @@ bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {
 void World::RunTriggers() {
     if (contacts_.empty() && triggerColliders_ < 2) return;
     std::vector<BoxCollider*> active;
+    // A contact is looked for only where one of the two objects has a
+    // component that takes trigger contacts: shapes that merely touch each
+    // other (the segments of a wheel) cost nothing.
+    std::vector<bool> listens;
+    bool anyListener = false;
     for (BoxCollider* c : colliders_)
-        if (c->isTrigger() && c->isActiveAndEnabled() && !c->IsDestroying()) active.push_back(c);
+        if (c->isTrigger() && c->isActiveAndEnabled() && !c->IsDestroying()) {
+            active.push_back(c);
+            bool l = std::any_of(c->gameObject()->components().begin(), c->gameObject()->components().end(),
+                                 [](const auto& comp) { return (comp->flags_ & Component::kWantsTriggers) != 0; });
+            listens.push_back(l);
+            anyListener = anyListener || l;
+        }
+    if (contacts_.empty() && !anyListener) return;
     auto deliver = [](BoxCollider* self, BoxCollider* other, bool enter) {
         if (!self->gameObject()) return;
         std::vector<Component*> list;
@@ -421,7 +433,7 @@ void World::RunTriggers() {
     for (size_t i = 0; i < active.size(); ++i)
         for (size_t j = i + 1; j < active.size(); ++j) {
             BoxCollider *a = active[i], *b = active[j];
-            if (a->gameObject() == b->gameObject() || !a->Overlaps(*b)) continue;
+            if ((!listens[i] && !listens[j]) || a->gameObject() == b->gameObject() || !a->Overlaps(*b)) continue;
             bool known = std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
                 return (c.a.get() == a && c.b.get() == b) || (c.a.get() == b && c.b.get() == a);
             });

@@ -47,4 +47,9 @@ bool SdlOffscreen::SavePng(const std::string& path) const {
 
 long SdlOffscreen::texturesCreated() const { return drawer_ ? drawer_->texturesCreated() : 0; }
 
+const std::vector<std::string>& SdlOffscreen::overflowingTexts() const {
+    static const std::vector<std::string> kNone;
+    return drawer_ ? drawer_->overflowingTexts() : kNone;
+}
+
 }  // namespace platform::sdl

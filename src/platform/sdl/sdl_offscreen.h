@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -37,6 +38,8 @@ public:
     /// Writes the image as a PNG file; false (with a log line) on failure.
     bool SavePng(const std::string& path) const;
     long texturesCreated() const;
+    /// The objects whose text did not fit its box or the view in the last frame.
+    const std::vector<std::string>& overflowingTexts() const;
 
 private:
     int width_, height_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/picture_cache.h"
@@ -139,6 +140,7 @@ void SdlRenderer::Render(World& world) {
     std::reverse(cameras.begin(), cameras.end());  // lowest depth first, so higher depths draw over it
     items_.clear();
     passes_.clear();
+    overflowing_.clear();
     for (Camera* cam : cameras) Gather(world, *cam, graphics);
     Plan(ow, oh);
 
@@ -249,6 +251,11 @@ void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Grap
             }
             const float margin = px / 2 + 2, top = it.cy - it.layout->lineHeight * lines / 2;
             it.bounds = Touched(x0 - margin, top - margin, x1 + margin, top + it.layout->lineHeight * lines + margin);
+            // A text wider than its box, taller than it, or reaching past the viewport.
+            const float slack = 2 + px / 8;
+            if (x0 < it.cx - it.w / 2 - slack || x1 > it.cx + it.w / 2 + slack ||
+                it.layout->lineHeight * (lines - 1) + px > it.h + slack || (straight && (x0 < clip.x || x1 > clip.x + clip.w)))
+                overflowing_.push_back(it.text->gameObject()->name());
         } else {
             const std::string& name = it.sprite ? it.sprite->material.mainTexture : it.image->sprite;
             if (!name.empty()) {
@@ -327,6 +334,13 @@ void SdlRenderer::DrawItem(const Item& it) {
     }
 }
 
+void SdlRenderer::ReportRefusedDraw(const Item& it) {
+    const Component* owner = it.sprite ? static_cast<const Component*>(it.sprite) : it.image;
+    const std::string name = owner ? owner->gameObject()->name() : std::string("?");
+    if (!refusedObjects_.insert(name).second) return;
+    Log::Error("the renderer refused to draw '" + name + "': " + SDL_GetError());
+}
+
 void SdlRenderer::DrawPicture(const Item& it) {
     const uint8_t* rgba = it.rgba;
     const ScreenRotation rot = ScreenRotation::About(it.cx, it.cy, it.angle);
@@ -402,7 +416,10 @@ void SdlRenderer::DrawPicture(const Item& it) {
         SDL_Vertex v;
         rot.Apply(x, y, v.position.x, v.position.y);
         v.color = vc;
-        const float fx = (x - (it.cx - it.w / 2)) / it.w, fy = (y - (it.cy - it.h / 2)) / it.h;
+        // SDL refuses the whole draw when a texture coordinate lies outside
+        // [0, 1]; the corners' own rounding would put them a hair outside.
+        const float fx = std::clamp((x - (it.cx - it.w / 2)) / it.w, 0.0f, 1.0f);
+        const float fy = std::clamp((y - (it.cy - it.h / 2)) / it.h, 0.0f, 1.0f);
         v.tex_coord = {it.flipX ? 1 - fx : fx, it.flipY ? 1 - fy : fy};
         return v;
     };
@@ -432,7 +449,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
     }
     if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, verts, count, nullptr, 0);
+    if (SDL_RenderGeometry(renderer_, texture, verts, count, nullptr, 0) != 0) ReportRefusedDraw(it);
 }
 
 }  // namespace platform::sdl

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/alpha_regions.h"
@@ -44,6 +46,9 @@ public:
     Letterbox letterbox() const { return box_; }
     /// Textures made so far (pictures, glyph atlases and lines of text).
     long texturesCreated() const;
+    /// The objects whose text did not fit its box or reached past the view in
+    /// the last frame.
+    const std::vector<std::string>& overflowingTexts() const { return overflowing_; }
 
 private:
     struct Item;
@@ -58,6 +63,8 @@ private:
     void DrawItem(const Item& item);
     void DrawPicture(const Item& item);
     bool Covered(const PixelRect& rect, size_t time) const;
+    /// Logs a draw that SDL refused (a gap on screen), once for each object.
+    void ReportRefusedDraw(const Item& item);
 
     SDL_Renderer* renderer_;
     bool present_;
@@ -71,6 +78,8 @@ private:
     std::vector<Pass> passes_;
     std::vector<Cover> covers_;
     bool clearOutput_ = true;
+    std::unordered_set<std::string> refusedObjects_;
+    std::vector<std::string> overflowing_;
 };
 
 }  // namespace platform::sdl

@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -13,6 +14,11 @@ void Button::Press() {
 Color Button::CurrentColor() const {
     if (!interactable) return colors.disabledColor;
     return held_ ? colors.pressedColor : colors.normalColor;
+}
+
+void Button::LateUpdate() {
+    Graphic* g = targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
+    if (g) g->color = CurrentColor();
 }
 
 }  // namespace platform

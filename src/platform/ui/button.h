@@ -1,6 +1,8 @@
 #pragma once
 // Button: press listeners, an interactable flag and a colour set. A press is
-// a pointer press and release on the object's box collider.
+// a pointer press and release on the object's box collider. After each frame's
+// updates the target graphic takes the colour the set gives for the button's
+// state (normal, pressed or not interactable).
 #include <functional>
 #include <vector>
 
@@ -32,6 +34,7 @@ public:
     Color CurrentColor() const;
     bool pressedNow() const { return held_; }
 
+    void LateUpdate() override;
     void OnPointerDown() override { held_ = true; }
     void OnPointerUp() override { held_ = false; }
     void OnPointerClick() override { Press(); }

@@ -11,4 +11,8 @@ void Toggle::SetIsOn(bool value) {
     for (auto& fn : copy) World::Guard(this, "switch change", [&] { fn(on_); });
 }
 
+void Toggle::LateUpdate() {
+    if (Graphic* g = graphic.get()) g->color.a = on_ ? 1.0f : 0.0f;
+}
+
 }  // namespace platform

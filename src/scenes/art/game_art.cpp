@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "platform/log/log.h"
+#include "scenes/art/bonus_art.h"
 #include "scenes/art/common_art.h"
+#include "scenes/art/lobby_art.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/game_data.h"
 
@@ -19,7 +21,9 @@ const platform::PictureLibrary& GameArt() {
             platform::Log::Warning(std::string("pictures drawn without the game data: ") + e.what());
         }
         AddCommonArt(lib, data.get());
+        AddBonusArt(lib, data.get());
         for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
+        AddLobbyArt(lib);
         return lib;
     }();
     return library;

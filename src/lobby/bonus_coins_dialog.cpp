@@ -1,0 +1,32 @@
+#include "lobby/bonus_coins_dialog.h"
+
+#include "core/coins.h"
+#include "core/game.h"
+#include "lobby/main_screen.h"
+#include "platform/scene/world.h"
+
+namespace game {
+namespace {
+constexpr float kReloadDelay = 0.5f;
+}  // namespace
+
+BonusCoinsDialog::BonusCoinsDialog() {
+    Expose("RestartScene", [this] { RestartScene(); });
+}
+
+void BonusCoinsDialog::Start() { Dialog()->SetActive(false); }
+
+void BonusCoinsDialog::Pay() { MainScreen::instance->CoinsLerb(SatAdd(Game::noOfCoinsLeft, rewardedAmount)); }
+
+void BonusCoinsDialog::PayAndClose() {
+    Pay();
+    Dialog()->SetActive(false);
+    Invoke("RestartScene", kReloadDelay);
+}
+
+void BonusCoinsDialog::RestartScene() {
+    auto& scenes = platform::World::Current().scenes();
+    scenes.LoadScene(scenes.GetActiveScene().buildIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "lobby/main_screen.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/sound_fx_manager.h"
+#include "lobby/balance_count.h"
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+#include "presentation/format_thousands.h"
+
+namespace game {
+namespace {
+constexpr float kThemeLoadDelay = 1.0f;
+constexpr float kPageFade = 0.45f;
+}  // namespace
+
+MainScreen::MainScreen() {
+    Expose("LoadGamePlay", [] { platform::World::Current().scenes().LoadScene("Game Play"); });
+    Expose("ResetButtonClicked", [this] { ResetButtonClicked(); });
+    Expose("PageOne", [this] { PageOne(); });
+    Expose("PageTwo", [this] { PageTwo(); });
+}
+
+void MainScreen::Awake() {
+    instance = this;
+    Game::LoadGameSettings();
+    UpdateGUI();
+    // The camera's aspect follows the window, which the desktop opens at 3:2.
+}
+
+void MainScreen::Start() {
+    if (Game::isReadyForAppStore && resetButton) platform::Destroy(resetButton.get());
+}
+
+void MainScreen::OnEnable() {
+    coins = Game::noOfCoinsLeft;
+    UpdateGUI();
+    OnUpdateBet();
+}
+
+void MainScreen::OnDisable() { Game::SaveGameSettings(); }
+
+void MainScreen::Update() {
+    platform::World& world = platform::World::Current();
+    if (world.input().GetKeyDown(platform::KeyCode::Escape)) world.Quit();
+}
+
+void MainScreen::OnPlayButtonClicked(Themes _currentTheme, ThemeItem*) {
+    PlaySound(&SoundFxManager::buttonTapSound);
+    Game::currentTheme = _currentTheme;
+    Invoke("LoadGamePlay", kThemeLoadDelay);
+}
+
+void MainScreen::CoinsLerb(int32_t target) { TweenBet(target); }
+
+void MainScreen::TweenBet(int32_t val) {
+    platform::Ref<MainScreen> self(this);
+    CountBalanceTo(gameObject(), coins, val, [self] {
+        if (self) self->OnUpdateBet();
+    });
+    UpdateGUI();
+}
+
+void MainScreen::UpdateGUI() {
+    if (totalCoinText) totalCoinText->text = std::to_string(Game::noOfCoinsLeft);
+}
+
+void MainScreen::OnUpdateBet() { texMesh->text = FormatThousands(coins); }
+
+void MainScreen::HideThemePanel() { themePanel->gameObject()->SetActive(false); }
+
+void MainScreen::ResetButtonClicked() {
+    PlaySound(&SoundFxManager::buttonTapSound);
+    Game::Reset();
+    auto& scenes = platform::World::Current().scenes();
+    scenes.LoadScene(scenes.GetActiveScene().name);
+}
+
+void MainScreen::PageOne() { pageAnimation->CrossFade("Page1", kPageFade); }
+
+void MainScreen::PageTwo() { pageAnimation->CrossFade("Page2", kPageFade); }
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// MainScreen: the lobby. It shows the coin balance (plainly, and counted up
+// when a reward arrives), starts the theme a button asks for one second after
+// the tap, turns the two pages of theme buttons, resets all progress and quits
+// on the back key.
+#include <cstdint>
+
+#include "core/themes.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class ThemeItem;
+
+class MainScreen : public platform::Component {
+public:
+    static inline thread_local platform::Ref<MainScreen> instance;
+
+    platform::Ref<platform::TextMesh> totalCoinText;
+    platform::Ref<platform::TextMesh> texMesh;
+    /// The value texMesh shows; counted under the name "coins".
+    int32_t coins = 0;
+    platform::Ref<platform::GameObject> resetButton;
+    platform::Ref<platform::Transform> themePanel;
+    /// The theme pages' animation, with the clips "Page1" and "Page2".
+    platform::Ref<platform::Animation> pageAnimation;
+
+    MainScreen();
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The back key quits the game.
+    void Update() override;
+
+    /// Plays the tap sound, takes the theme and opens "Game Play" a second later.
+    void OnPlayButtonClicked(Themes _currentTheme, ThemeItem* themeButton);
+    /// Makes `target` the balance at once and counts the shown number up to it.
+    void CoinsLerb(int32_t target);
+    void TweenBet(int32_t val);
+    /// totalCoinText shows the balance as a plain number.
+    void UpdateGUI();
+    /// texMesh shows `coins` with thousands separators.
+    void OnUpdateBet();
+    void HideThemePanel();
+    /// Forgets all saved progress and reloads the lobby.
+    void ResetButtonClicked();
+    void PageOne();
+    void PageTwo();
+};
+
+}  // namespace game

@@ -1,0 +1,222 @@
+// No coin lost or paid at the wrong bet: presses near an open panel, presses
+// right after Spin, free spins while a panel holds a stake, late calls from an
+// earlier spin, and a process killed right after a collect.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "apps/support/sim_player.h"
+#include "bonus/wheel_game.h"
+#include "core/game.h"
+#include "platform/found.h"
+#include "platform/prefs/prefs_store.h"
+#include "presentation/format_thousands.h"
+#include "slots/jackpot_manager_script.h"
+#include "scene_harness.h"
+#include "slots/game_operations.h"
+#include "slots/pay_table.h"
+#include "slots/slot_manager.h"
+
+namespace {
+
+using game::Themes;
+using testing_support::SceneHarness;
+using Window = std::array<std::array<int, 5>, 3>;
+
+// Three of symbol 3 from the left on row 1, nothing else in a paying run:
+// only the lines whose first three cells lie on row 1 pay, item4's three-run
+// (its row 2, per coin of the line's bet) on the Casino machine.
+constexpr Window kThreeOfSymbol3{{{1, 2, 4, 5, 6}, {3, 3, 3, 5, 6}, {4, 5, 6, 7, 8}}};
+// Four scatters (10) and no line that pays.
+constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
+
+game::SlotManager& Slots() { return testing_support::Found(game::SlotManager::instance.get(), "the spin controller"); }
+
+/// What kThreeOfSymbol3 pays at 4 a line: item4's three-run on every line
+/// whose first three cells are on row 1.
+int ThreeOfSymbol3Win() {
+    const auto& data = *scenes::GameData::Default();
+    int n = 0;
+    for (const auto& line : data.lines)
+        if (line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1) ++n;
+    return game::PayTable::RowValue(data.themes[static_cast<size_t>(Themes::Casino)].items[3].at(2)) * 4 * n;
+}
+
+bool RunUntil(SceneHarness& h, const std::function<bool()>& done, double limit) {
+    for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+        if (done()) return true;
+        h.Frames(1);
+    }
+    return done();
+}
+
+bool GambleOpen() { return Slots().gamblingCanvas->activeSelf(); }
+game::WheelGame& Gamble() { return *Slots().gamblingWheel->GetComponent<game::WheelGame>(); }
+
+TEST(CoinSafety, AnOpenPanelTakesEveryPressAndKeyThatWouldReachTheMachine) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+    const int stake = Gamble().bet;
+    ASSERT_EQ(stake, ThreeOfSymbol3Win());
+    // The controls come back 3 s after the stop, under the panel.
+    h.Run(1.5);
+    const int spent = h.world.prefs().GetInt("TotalSpendings", 0);
+    for (const char* control : {"Spin Button", "BetPlus Button", "Back Button", "MaxLine Button"})
+        EXPECT_FALSE(h.Press(control)) << control;
+    h.Key(platform::KeyCode::Space);
+    h.Key(platform::KeyCode::Return);
+    h.Key(platform::KeyCode::Escape);
+    h.Run(0.5);
+    EXPECT_FALSE(Slots().isSpinning);
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent);
+    EXPECT_EQ(game::SlotManager::instance->betPerLineAmount, 4);
+    EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
+    EXPECT_EQ(Gamble().bet, stake);
+
+    // Collected, the stake is paid and the machine answers again.
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.5);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
+    EXPECT_FALSE(GambleOpen());
+    EXPECT_TRUE(h.Press("Spin Button"));
+}
+
+TEST(CoinSafety, ASpinIsPaidAtTheBetItWasChargedForWhateverIsPressedRightAfterIt) {
+    for (const char* press : {"BetPlus Button", "BetMinus Button", "LinePlus Button", "LineMinus Button"}) {
+        SCOPED_TRACE(press);
+        SceneHarness h;
+        h.LoadGamePlay(Themes::Casino);
+        h.Force(kThreeOfSymbol3);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        // Two presses inside the 0.1 s before the spin request is delivered.
+        ASSERT_TRUE(h.Press(press));
+        ASSERT_TRUE(h.Press(press));
+        ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100);
+        EXPECT_EQ(Slots().currentSpinWinningAmount, ThreeOfSymbol3Win());
+        EXPECT_EQ(Slots().betPerLineAmount, 4);
+        EXPECT_EQ(Slots().noOfLinesSelected, 25);
+        EXPECT_EQ(h.Text("Bet Amount Text"), "4");
+        EXPECT_EQ(h.Text("Enabled Line Text"), "25");
+    }
+}
+
+TEST(CoinSafety, AFreeSpinSeriesWaitsWhileAPanelHoldsTheLastFreeSpinsWin) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force(kFourScatters);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, [] { return game::GameOperations::instance->isFreeSpinEnable; }, 10));
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 30));
+    const int stake = Gamble().bet;
+    ASSERT_GT(stake, 0);
+    const int spent = h.world.prefs().GetInt("TotalSpendings", 0);
+    // Left alone, the panel keeps its stake and no free spin replaces it.
+    h.Run(15);
+    EXPECT_EQ(Gamble().bet, stake);
+    EXPECT_FALSE(Slots().isSpinning);
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent);
+    const int balance = game::Game::noOfCoinsLeft;
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.2);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, balance + stake);
+    // Once the panel has gone the series goes on.
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().isSpinning; }, 5));
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent + 100);
+}
+
+TEST(CoinSafety, NoSpinStartsAndNoLateCallFreesTheControlsBeforeTheLastSpinIsSettled) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    h.Run(0.5);
+    // A call left over from an earlier spin arrives while this one runs.
+    game::GameOperations::instance->SetControlEnable();
+    EXPECT_FALSE(h.ControlsEnabled());
+    ASSERT_TRUE(RunUntil(h, [] { return !Slots().isSpinning; }, 10));
+    // The rightmost reel has stopped; the lines are read 1 s later.
+    Slots().SpinButtonClicked();
+    EXPECT_FALSE(Slots().isSpinning);
+    EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 3));
+    EXPECT_EQ(Gamble().bet, ThreeOfSymbol3Win());
+}
+
+TEST(CoinSafety, TheMachineShowsOneBalanceAndItIsRightAfterASpinACollectAndAJackpot) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    EXPECT_FALSE(h.Exists("Total Coin Text"));
+    auto shown = [&] { return h.Text("Coins Display"); };
+    EXPECT_EQ(shown(), "50,000");
+    // Every spin pays the progressive pool (2,500 on a fresh store).
+    Slots().probality = 1;
+    h.Force(kThreeOfSymbol3);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    h.Run(0.2);
+    EXPECT_EQ(shown(), "49,900");
+    ASSERT_TRUE(RunUntil(h, [] { return game::JackpotManagerScript::instance->congrassPannel->activeSelf(); }, 10));
+    ASSERT_TRUE(h.Press("Jackpot OK Button"));
+    h.Run(0.7);  // the display counts up for half a second
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 49900 + game::JackpotManagerScript::instance->currentWin);
+    EXPECT_EQ(shown(), game::FormatThousands(game::Game::noOfCoinsLeft));
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 5));
+    h.Run(0.5);  // slid in
+    ASSERT_TRUE(h.Press("Gamble Collect Button"));
+    h.Run(0.2);
+    EXPECT_EQ(shown(), game::FormatThousands(game::Game::noOfCoinsLeft));
+}
+
+TEST(CoinSafety, APanelSlidesInOnlyOnceTheWinsCelebrationHasFinished) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Casino);
+    // Symbol 4 everywhere: every line pays its five-run, a jackpot-class win.
+    h.Force({{{4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}, {4, 4, 4, 4, 4}}});
+    ASSERT_TRUE(h.Press("Spin Button"));
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().GetPopUpObject() != nullptr; }, 10));
+    bool coveredWhileShowing = false;
+    while (Slots().GetPopUpObject()) {
+        coveredWhileShowing |= Slots().tersureCanvas->activeSelf();
+        h.Frames(1);
+    }
+    EXPECT_FALSE(coveredWhileShowing);
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().tersureCanvas->activeSelf(); }, 0.2));
+    EXPECT_GE(Slots().currentSpinWinningAmount, static_cast<int>(Slots().minForTeasure));
+    // Played as the simulator does, the panel closes and the controls come back.
+    app::SimPlayer player;
+    player.SetSpinning(false);
+    EXPECT_TRUE(RunUntil(h, [&] { player.Act(); return player.Idle(); }, 30));
+    EXPECT_TRUE(h.ControlsEnabled());
+}
+
+TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
+    const auto dir = std::filesystem::temp_directory_path() / ("slots-coin-safety-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "prefs.sqlite").string();
+    {
+        SceneHarness::Options options;
+        options.prefsPath = path;
+        SceneHarness h(options);
+        h.LoadGamePlay(Themes::Casino);
+        h.Force(kThreeOfSymbol3);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        ASSERT_TRUE(RunUntil(h, GambleOpen, 10));
+        const int stake = Gamble().bet;
+        h.Run(1.5);  // the store's own save has run since the spin
+        ASSERT_TRUE(h.Press("Gamble Collect Button"));
+        h.Run(0.15);  // the press arrives 0.1 s later; far less than the store's own second
+        ASSERT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
+        // What a process killed now would find on the next start.
+        platform::PrefsStore onDisk(path);
+        EXPECT_EQ(onDisk.GetInt("Coins Left", -1), 50000 - 100 + stake);
+        EXPECT_EQ(onDisk.GetInt("LastWinAmm", -1), stake);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
