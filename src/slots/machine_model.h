@@ -34,6 +34,11 @@ struct MachineModel {
     std::vector<Prize> wheelSlices;
     int treasureChests = 0;
     std::vector<Prize> treasureRewards;
+    /// Expected coins one bonus round pays under the policy (0 without one).
+    double bonusRoundValue = 0;
+    /// Game seconds a spin that wins nothing takes: the jackpot pools grow by
+    /// one coin a second of game time, so this paces their growth.
+    double secondsPerSpin = 0;
 
     int TotalBet() const { return betPerLine * static_cast<int>(lines.size()); }
     /// Free spins granted for a scatter count (0 below three, and for a missing row).

@@ -100,7 +100,10 @@ void MathSimulator::Tally::Add(const Tally& o) {
     freeSeries += o.freeSeries;
     longestSeries = std::max(longestSeries, o.longestSeries);
     bonusLines += o.bonusLines;
+    bonusRounds += o.bonusRounds;
+    bonusCoins += o.bonusCoins;
     jackpots += o.jackpots;
+    jackpotCoins += o.jackpotCoins;
     gambles += o.gambles;
     wheels += o.wheels;
     treasures += o.treasures;
@@ -177,6 +180,8 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
     for (int c = 0; c < kReels; ++c) keeps[static_cast<size_t>(c)] = m.reels[static_cast<size_t>(c)].KeepsLuckySymbol();
     Visit visit(m, random);
     double squares = 0;  // of the spins' summed line multipliers
+    int64_t poolSpins = 0;
+    const int64_t bonusPrize = std::llround(m.bonusRoundValue);
     int64_t freeLeft = 0, series = 0;
     bool bonusHeld = false;
     std::array<uint32_t, kReels * kRows> cell{};
@@ -212,10 +217,16 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             if (lucky >= 0) cell[static_cast<size_t>(kRows * c + row)] = static_cast<uint32_t>(lucky);
             bonusSymbols += lucky == kBonusSymbol;
         }
-        // The jackpot roll comes when the reels stop, before the lines.
+        // The jackpot roll comes when the reels stop, before the lines. The
+        // pool has grown a coin a second since the session began or it was
+        // last paid, at the pace of a spin that wins nothing.
+        ++poolSpins;
         if (Chance(random, jackpot)) {
+            const int64_t pool = m.restartMin + std::llround(m.secondsPerSpin * static_cast<double>(poolSpins));
             ++t.jackpots;
-            t.credited += m.restartMin;
+            t.jackpotCoins += pool;
+            t.credited += pool;
+            poolSpins = 0;
         }
         int64_t multipliers = 0;
         uint32_t flags = 0;
@@ -323,8 +334,12 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
         }
 
         // A bonus line hands the machine over to its bonus game; play resumes on a fresh machine.
+        // The bonus round pays its expected prize.
         if ((bonusNow || bonusHeld) && freeLeft == 0) {
             bonusHeld = false;
+            ++t.bonusRounds;
+            t.bonusCoins += bonusPrize;
+            t.credited += bonusPrize;
             visit = Visit(m, random);
         }
     }

@@ -34,11 +34,12 @@ public:
         int64_t spins = 0, freeSpins = 0;
         int64_t bet = 0;        // coins staked by every spin, free spins included
         int64_t lineWins = 0;   // coins won on the lines
-        int64_t credited = 0;   // coins paid by the panels and the jackpots (at the base pool)
+        int64_t credited = 0;   // coins paid by the panels, the jackpots and the bonus rounds
         int64_t hits = 0;
         int64_t freeSeries = 0, longestSeries = 0;
         int64_t bonusLines = 0;
-        int64_t jackpots = 0;
+        int64_t bonusRounds = 0, bonusCoins = 0;
+        int64_t jackpots = 0, jackpotCoins = 0;
         int64_t gambles = 0, wheels = 0, treasures = 0;
         std::array<int64_t, kWinClassCount> classes{};
         std::array<int64_t, 6> scatters{};  // spins outside free spins by scatters in view

@@ -453,12 +453,23 @@ PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
     sheet.treasureValue = PrizeValue(machine.treasureRewards, std::max(0.0, closed - rewards),
                                      [](int m) { return 4.0 * m; });
     sheet.jackpotChance = machine.JackpotChance();
-    sheet.jackpotBaseReturn = machine.TotalBet() > 0 ? sheet.jackpotChance * machine.restartMin / machine.TotalBet() : 0;
+    const double totalBet = std::max(1, machine.TotalBet());
+    // A pool hit at spin n of a session has grown for n spins when no earlier spin paid it.
+    double growth = 0, unpaid = 1;
+    for (int n = 1; n <= N; ++n) {
+        growth += unpaid * sheet.jackpotChance * n;
+        unpaid *= 1 - sheet.jackpotChance;
+    }
+    const double paid = 1 - unpaid;
+    // After a hit the pool starts again: later hits in the session have grown since it.
+    const double grownSpins = paid > 0 ? growth / paid : 0;
+    sheet.jackpotReturn = sheet.jackpotChance * (machine.restartMin + machine.secondsPerSpin * grownSpins) / totalBet;
+    sheet.bonusReturn = sheet.bonusLineProbability * machine.bonusRoundValue / totalBet;
     return sheet;
 }
 
 double PaySheet::ExpectedReturn() const {
-    return lineReturn + (treasureValue - 1) * treasureLineReturn + jackpotBaseReturn;
+    return lineReturn + (treasureValue - 1) * treasureLineReturn + jackpotReturn + bonusReturn;
 }
 
 }  // namespace game

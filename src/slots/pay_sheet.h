@@ -46,16 +46,22 @@ public:
     /// simulator's policy (card gamble collected at once, treasure wheel spun
     /// once, one chest of the treasure pick opened, for its first game in a visit).
     double gambleValue = 0, wheelValue = 0, treasureValue = 0;
-    /// The jackpot roll's chance per spin and its return at the base pool.
+    /// The jackpot roll's chance per spin, and its return: the pool is
+    /// restartMin plus a coin per second since the session began (a fresh
+    /// store) or the pool was last paid, at the pace of a spin that wins
+    /// nothing (so a little below what play, with its win shows, gives).
     double jackpotChance = 0;
-    double jackpotBaseReturn = 0;
+    double jackpotReturn = 0;
+    /// The bonus rounds' return: one round per bonus line, at its expected prize.
+    double bonusReturn = 0;
     /// Expected line win per spin over the total bet of lines that alone reach
     /// the treasure pick's threshold, for the visit.
     double treasureLineReturn = 0;
 
-    /// The return the panels and the base jackpot pool make of the line
-    /// return: lineReturn, with the treasure pick's value applied to the lines
-    /// that reach it by themselves, plus jackpotBaseReturn.
+    /// The machine's total return under the simulator's policy: lineReturn,
+    /// with the treasure pick's value applied to the lines that reach it by
+    /// themselves (the card gamble and the wheel pay their stake on average),
+    /// plus jackpotReturn and bonusReturn.
     double ExpectedReturn() const;
 };
 

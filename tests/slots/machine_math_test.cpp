@@ -114,7 +114,8 @@ TEST(MachineMath, ThePaySheetAndTheMathSimulatorAgree) {
     const double threePlus = static_cast<double>(t.scatters[3] + t.scatters[4] + t.scatters[5]) / static_cast<double>(t.spins);
     EXPECT_NEAR(threePlus, sheet.scatterCount[3] + sheet.scatterCount[4] + sheet.scatterCount[5], 0.003);
     // Every win is collected at once by the card gamble: the credit is the line win.
-    EXPECT_EQ(t.credited, t.lineWins + t.jackpots * m.restartMin);
+    EXPECT_EQ(t.credited, t.lineWins + t.jackpotCoins);
+    EXPECT_EQ(t.bonusRounds, 0);
 
     // The same seed gives the same figures whatever the thread count.
     o.threads = 3;

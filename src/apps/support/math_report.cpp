@@ -55,8 +55,11 @@ void MathReport::PrintText(std::ostream& out) const {
     out << "spins          " << t.spins << " (" << t.freeSpins << " free spins, charged as every spin)\n";
     out << std::setprecision(2);
     out << "return         " << 100 * rtp << " % +/- " << 100 * result_.returnCi
-        << " % (95% CI; lines, panels, jackpots at the base pool)\n";
+        << " % (95% CI; lines through the panels, jackpots, bonus rounds)\n";
     out << "  lines        " << 100 * lineReturn << " % +/- " << 100 * result_.lineReturnCi << " %\n";
+    out << "  jackpots     " << 100 * Ratio(t.jackpotCoins, t.bet) << " %\n";
+    out << "  bonus rounds " << 100 * Ratio(t.bonusCoins, t.bet) << " % (" << t.bonusRounds
+        << " rounds at their expected prize)\n";
     out << "volatility     " << std::setprecision(3) << volatility << " total bets (standard deviation of a spin's line win)\n";
     out << std::setprecision(2) << "hit frequency  " << 100 * hitFrequency << " %\n";
     out << "free spins     series " << OneIn(t.freeSeries, t.spins) << ", longest " << t.longestSeries
@@ -108,6 +111,9 @@ void MathReport::PrintJson(std::ostream& out) const {
         {"longestSeries", t.longestSeries},
         {"bonusLines", t.bonusLines},
         {"jackpots", t.jackpots},
+        {"jackpotReturn", Ratio(t.jackpotCoins, t.bet)},
+        {"bonusRounds", t.bonusRounds},
+        {"bonusReturn", Ratio(t.bonusCoins, t.bet)},
         {"panels", {{"cardGamble", t.gambles}, {"treasureWheel", t.wheels}, {"treasurePick", t.treasures}}},
         {"winClasses", classes},
         {"sessionNetPercentiles", percentiles},

@@ -54,9 +54,12 @@ void PaySheetReport::PrintText(std::ostream& out) const {
         out << "bonus lines    " << OneIn(s.bonusLineProbability) << " spins\n";
         out << "win panels     card gamble " << std::setprecision(3) << s.gambleValue << ", treasure wheel "
             << s.wheelValue << ", treasure pick " << s.treasureValue << " (coins per coin staked)\n";
-        out << "jackpot        " << OneIn(s.jackpotChance) << " spins, " << Percent(s.jackpotBaseReturn)
-            << " at the base pool\n";
-        out << "return         " << Percent(s.ExpectedReturn()) << " (lines, panels, jackpot at its base pool)\n";
+        out << "jackpot        " << OneIn(s.jackpotChance) << " spins, " << Percent(s.jackpotReturn) << " (pool grown "
+            << std::setprecision(2) << m.model.secondsPerSpin << " coins a spin)\n";
+        if (m.model.bonusRoundValue > 0)
+            out << "bonus rounds   " << OneIn(s.bonusLineProbability) << " spins at " << std::setprecision(1)
+                << m.model.bonusRoundValue << " coins, " << Percent(s.bonusReturn) << "\n";
+        out << "return         " << Percent(s.ExpectedReturn()) << " (lines, panels, jackpots, bonus rounds)\n";
         out << "contributions  share of the line return by run length\n";
         out << "               " << std::setw(8) << "1" << std::setw(8) << "2" << std::setw(8) << "3" << std::setw(8)
             << "4" << std::setw(8) << "5\n";
@@ -96,7 +99,9 @@ void PaySheetReport::PrintJson(std::ostream& out) const {
             {"bonusLineProbability", s.bonusLineProbability},
             {"panelValue", {{"cardGamble", s.gambleValue}, {"treasureWheel", s.wheelValue}, {"treasurePick", s.treasureValue}}},
             {"jackpotChance", s.jackpotChance},
-            {"jackpotBaseReturn", s.jackpotBaseReturn},
+            {"jackpotReturn", s.jackpotReturn},
+            {"bonusRoundValue", m.model.bonusRoundValue},
+            {"bonusReturn", s.bonusReturn},
             {"expectedReturn", s.ExpectedReturn()},
             {"contributions", contributions},
             {"seconds", m.seconds},

@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "platform/time/frame_time.h"
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
@@ -33,11 +34,12 @@ struct SpinCount {
 
 }  // namespace
 
-ReelProbe::Reels ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data, game::Themes theme) {
+ReelProbe::Measured ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data, game::Themes theme) {
     using namespace platform;
     game::Game::RestoreStartValues();
     game::ColumnManager::forcedWindow.reset();
-    Reels reels;
+    Measured measured;
+    Reels& reels = measured.reels;
     {
         World world(World::Options{"", 1});
         world.SetClock(std::make_unique<Clock>(Clock::Fixed(DateTime(2025, 1, 1, 12, 0, 0), TimeZone::Fixed(0))));
@@ -65,6 +67,7 @@ ReelProbe::Reels ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data
             // A window that pays nothing rests on the reels (the wraps are the
             // same whatever they show), so that no win panel holds the next spin.
             game::ColumnManager::forcedWindow = game::ColumnManager::Window{{{0, 3, 6, 0, 3}, {1, 4, 7, 1, 4}, {2, 5, 8, 2, 5}}};
+            const double requested = Time::time();
             game::SlotManager::instance->SpinButtonClicked();
             bool started = false;
             for (int frame = 0; frame < kFrameLimit; ++frame) {
@@ -87,6 +90,7 @@ ReelProbe::Reels ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data
                 throw std::runtime_error("the reels of " + std::string(game::ThemeName(theme)) + " did not stop");
             // Let the spin settle before the next one, as a player waits for the controls.
             for (int frame = 0; frame < kFrameLimit && !game::SlotManager::instance->CanSpin(); ++frame) world.Frame(step);
+            measured.secondsPerSpin = Time::time() - requested;
             for (size_t c = 0; c < count.size(); ++c) {
                 if (spin == 0) {
                     first[c] = count[c];
@@ -108,7 +112,7 @@ ReelProbe::Reels ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data
         world.Quit();
     }
     Log::Clear();
-    return reels;
+    return measured;
 }
 
 }  // namespace app

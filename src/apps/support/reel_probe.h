@@ -16,10 +16,15 @@ namespace app {
 class ReelProbe {
 public:
     using Reels = std::array<game::ReelModel, scenes::GameData::kReels>;
+    struct Measured {
+        Reels reels;
+        /// Game seconds from a spin request to the spin settled, for a spin that wins nothing.
+        double secondsPerSpin = 0;
+    };
 
     /// The five reels of `theme`, their lucky percents and pictures from the
     /// data. Throws std::runtime_error when the spins do not all wrap alike.
-    static Reels Measure(std::shared_ptr<const scenes::GameData> data, game::Themes theme);
+    static Measured Measure(std::shared_ptr<const scenes::GameData> data, game::Themes theme);
 };
 
 }  // namespace app
