@@ -126,6 +126,18 @@ TEST(MachineMath, ThePaySheetAndTheMathSimulatorAgree) {
     EXPECT_DOUBLE_EQ(three.lineReturnCi, one.lineReturnCi);
 }
 
+TEST(MachineMath, EveryMachineReturnsItsTargetByThePaySheet) {
+    // A change of the pay tables, free spins, reels, panels, jackpot or bonus
+    // rounds that moves a machine off its stated target fails here.
+    const auto data = scenes::GameData::Default();
+    for (int t = 0; t < game::kThemeCount; ++t) {
+        const auto theme = static_cast<game::Themes>(t);
+        const auto& config = data->themes[static_cast<size_t>(t)];
+        const PaySheet sheet = PaySheet::Compute(app::BuildMachineModel(data, theme, 25, 4), 200);
+        EXPECT_NEAR(sheet.ExpectedReturn(), config.targetReturn, config.targetTolerance) << game::ThemeName(theme);
+    }
+}
+
 TEST(MachineMath, TheFullEngineAgreesWithThePaySheet) {
     // The game's own data, with a machine without bonus symbol or free spins.
     auto edited = std::make_shared<scenes::GameData>(*scenes::GameData::Default());
