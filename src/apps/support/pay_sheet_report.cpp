@@ -24,7 +24,7 @@ std::string Percent(double x, int digits = 2) {
 std::string OneIn(double p) {
     if (!(p > 0)) return "never";
     std::ostringstream s;
-    s << std::fixed << std::setprecision(1) << "1 in " << 1 / p;
+    s << std::fixed << std::setprecision(1) << "1 in " << 1 / p << " spins";
     return s.str();
 }
 
@@ -43,26 +43,26 @@ void PaySheetReport::PrintText(std::ostream& out) const {
         out << "line return    " << Percent(s.lineReturn) << " per session, " << Percent(s.lineReturnEndless)
             << " for an endless visit\n";
         out << "  by visit     worst " << Percent(s.worstVisit) << ", median " << Percent(s.medianVisit) << ", best "
-            << Percent(s.bestVisit) << " (by the reels' lucky rows)\n";
+            << Percent(s.bestVisit) << " (a visit played to its end, by the reels' lucky rows)\n";
         out << "hit frequency  " << (std::isfinite(s.hitFrequency) ? Percent(s.hitFrequency) : "not exact: see --mode math")
             << "\n";
         out << "scatters       ";
         for (size_t j = 0; j < s.scatterCount.size(); ++j) out << (j ? ", " : "") << j << ": " << Percent(s.scatterCount[j], 4);
         out << "\n";
-        out << "free spins     series " << OneIn(s.freeSpinTriggerProbability) << " spins, " << std::fixed
+        out << "free spins     four scatters or more " << OneIn(s.freeSpinTriggerProbability) << ", " << std::fixed
             << std::setprecision(4) << s.freeSpinsPerSpin << " free spins per spin\n";
-        out << "bonus lines    " << OneIn(s.bonusLineProbability) << " spins\n";
+        out << "bonus lines    " << OneIn(s.bonusLineProbability) << "\n";
         out << "win panels     card gamble " << std::setprecision(3) << s.gambleValue << ", treasure wheel "
             << s.wheelValue << ", treasure pick " << s.treasureValue << " (coins per coin staked)\n";
-        out << "jackpot        " << OneIn(s.jackpotChance) << " spins, " << Percent(s.jackpotReturn) << " (pool grown "
+        out << "jackpot        " << OneIn(s.jackpotChance) << ", " << Percent(s.jackpotReturn) << " (the pool grows "
             << std::setprecision(2) << m.model.secondsPerSpin << " coins a spin)\n";
         if (m.model.bonusRoundValue > 0)
-            out << "bonus rounds   " << OneIn(s.bonusLineProbability) << " spins at " << std::setprecision(1)
+            out << "bonus rounds   " << OneIn(s.bonusLineProbability) << " at " << std::setprecision(1)
                 << m.model.bonusRoundValue << " coins, " << Percent(s.bonusReturn) << "\n";
         out << "return         " << Percent(s.ExpectedReturn()) << " (lines, panels, jackpots, bonus rounds)\n";
         out << "contributions  share of the line return by run length\n";
         out << "               " << std::setw(8) << "1" << std::setw(8) << "2" << std::setw(8) << "3" << std::setw(8)
-            << "4" << std::setw(8) << "5\n";
+            << "4" << std::setw(8) << "5" << "\n";
         for (size_t sym = 0; sym < s.contributions.size(); ++sym) {
             out << "  " << std::left << std::setw(13) << kSymbolNames[sym] << std::right;
             for (double c : s.contributions[sym]) out << std::setw(7) << std::setprecision(2) << 100 * c << "%";
