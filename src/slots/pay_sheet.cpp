@@ -211,8 +211,9 @@ private:
     double noHit_ = 0;
 };
 
-// Hit chance of every layout of reels 0 to 2 (indexed by their three digits).
-std::array<double, 64> HitTable(const MachineModel& machine) {
+// Hit chance of every layout of reels 0 to 2 (indexed by their three digits),
+// with the special symbols of each reel drawn from `special`.
+std::array<double, 64> HitTable(const MachineModel& machine, const std::array<CellDist, kReels>& special) {
     std::array<double, 64> table{};
     const HitRules rules = RulesOf(machine.pays);
     if (!rules.exact) {
@@ -234,7 +235,7 @@ std::array<double, 64> HitTable(const MachineModel& machine) {
             third.fill(HitCounter::kOrdinary);
             for (size_t k = 0; k < specials.size(); ++k) {
                 const int c = specials[k];
-                const double wildShare = machine.reels[static_cast<size_t>(c)].SpecialShares()[0];
+                const double wildShare = special[static_cast<size_t>(c)][kWildSymbol];
                 const bool isWild = (mask >> k) & 1;
                 w *= isWild ? wildShare : 1 - wildShare;
                 const int value = isWild ? HitCounter::kWild : HitCounter::kBlocker;
@@ -251,12 +252,10 @@ std::array<double, 64> HitTable(const MachineModel& machine) {
     return table;
 }
 
-LayoutFigures FiguresOf(const MachineModel& machine, int layout, double hit) {
+LayoutFigures FiguresOf(const MachineModel& machine, int layout, double hit, const std::array<CellDist, kReels>& special) {
     LayoutFigures f;
     f.hit = hit;
     const CellDist uniform = UniformNormal();
-    std::array<CellDist, kReels> special;
-    for (int c = 0; c < kReels; ++c) special[static_cast<size_t>(c)] = SpecialOf(machine.reels[static_cast<size_t>(c)]);
     for (const auto& line : machine.lines) {
         std::array<const CellDist*, kReels> cells;
         for (int c = 0; c < kReels; ++c)
@@ -299,47 +298,123 @@ LayoutFigures FiguresOf(const MachineModel& machine, int layout, double hit) {
     return f;
 }
 
-// Chance of a special symbol in view on each reel at spin n (1-based) of a
-// visit with these lucky rows; 0 where the lucky symbol rests out of view.
-std::array<double, kReels> SpecialChances(const MachineModel& machine, const std::array<int, kReels>& luckyRows,
-                                          int n) {
-    std::array<double, kReels> p{};
-    for (int c = 0; c < kReels; ++c) {
-        const ReelModel& reel = machine.reels[static_cast<size_t>(c)];
-        const int L = luckyRows[static_cast<size_t>(c)];
-        if (reel.RestRow(L) >= kRows) continue;
-        const double q = reel.SpecialChance(L);
-        // A kept lucky symbol starts ordinary and stays special once a roll succeeds.
-        p[static_cast<size_t>(c)] = !reel.KeepsLuckySymbol() ? q
-                                    : n < 0                  ? (q > 0 ? 1.0 : 0.0)
-                                                             : 1.0 - std::pow(1.0 - q, n);
-    }
-    return p;
-}
-
-// Adds the layouts' figures for one spin's special chances, scaled by `scale`.
-void AddSpin(const MachineModel& machine, const std::array<int, kReels>& luckyRows,
-             const std::array<double, kReels>& p, const std::vector<LayoutFigures>& layouts, double scale,
-             LayoutFigures& out) {
-    std::vector<int> visible;
-    for (int c = 0; c < kReels; ++c)
-        if (machine.reels[static_cast<size_t>(c)].RestRow(luckyRows[static_cast<size_t>(c)]) < kRows) visible.push_back(c);
-    for (int mask = 0; mask < (1 << visible.size()); ++mask) {
-        double w = scale;
-        int layout = 0;
-        for (size_t k = 0; k < visible.size(); ++k) {
-            const int c = visible[k];
-            const double pc = p[static_cast<size_t>(c)];
-            if ((mask >> k) & 1) {
-                w *= pc;
-                layout |= (machine.reels[static_cast<size_t>(c)].RestRow(luckyRows[static_cast<size_t>(c)]) + 1) << (2 * c);
-            } else {
-                w *= 1 - pc;
-            }
+// The reels that keep their lucky symbol from spin to spin, and what they
+// show: a visit's state is, for each of them, 0 (an ordinary symbol) or 1 + the
+// special symbol (wild, scatter, bonus) its lucky symbol last turned into.
+class KeptSymbols {
+public:
+    explicit KeptSymbols(const MachineModel& machine) : machine_(machine) {
+        for (int c = 0; c < kReels; ++c)
+            if (machine.reels[static_cast<size_t>(c)].KeepsLuckySymbol()) reels_.push_back(c);
+        for (size_t k = 0; k < reels_.size(); ++k) {
+            states_ *= 4;
+            types_ *= 3;
         }
-        if (w != 0) out.AddScaled(layouts[static_cast<size_t>(layout)], w);
     }
-}
+    int States() const { return states_; }
+    /// Assignments of a special symbol to every keeping reel.
+    int Types() const { return types_; }
+    const std::vector<int>& Reels() const { return reels_; }
+
+    /// The special symbols' distributions when the keeping reels show the
+    /// specials of `type` and the others their mixture.
+    std::array<CellDist, kReels> Specials(int type) const {
+        std::array<CellDist, kReels> special;
+        for (int c = 0; c < kReels; ++c) special[static_cast<size_t>(c)] = SpecialOf(machine_.reels[static_cast<size_t>(c)]);
+        for (int reel : reels_) {
+            CellDist pure{};
+            pure[static_cast<size_t>(kWildSymbol + type % 3)] = 1;
+            special[static_cast<size_t>(reel)] = pure;
+            type /= 3;
+        }
+        return special;
+    }
+
+    /// Chance of going from state `from` to `to` in one spin of a visit with
+    /// these lucky rows: each kept symbol that is in view turns special with
+    /// its rolls' chance, by the reel's shares, and else stays.
+    double Transition(const std::array<int, kReels>& luckyRows, int from, int to) const {
+        double p = 1;
+        for (int reel : reels_) {
+            const int a = from % 4, b = to % 4;
+            from /= 4;
+            to /= 4;
+            const ReelModel& r = machine_.reels[static_cast<size_t>(reel)];
+            const int L = luckyRows[static_cast<size_t>(reel)];
+            if (r.RestRow(L) >= kRows) {
+                // Out of view: what it shows makes no difference; it stays ordinary.
+                p *= a == b ? 1 : 0;
+                continue;
+            }
+            const double q = r.SpecialChance(L);
+            p *= (a == b ? 1 - q : 0) + (b > 0 ? q * r.SpecialShares()[static_cast<size_t>(b - 1)] : 0);
+        }
+        return p;
+    }
+
+    /// Where the visit ends up: every kept symbol in view special (by its
+    /// shares) once its chance is above zero.
+    double Endless(const std::array<int, kReels>& luckyRows, int state) const {
+        double p = 1;
+        for (int reel : reels_) {
+            const int a = state % 4;
+            state /= 4;
+            const ReelModel& r = machine_.reels[static_cast<size_t>(reel)];
+            const int L = luckyRows[static_cast<size_t>(reel)];
+            if (r.RestRow(L) >= kRows || r.SpecialChance(L) <= 0)
+                p *= a == 0 ? 1 : 0;
+            else
+                p *= a == 0 ? 0 : r.SpecialShares()[static_cast<size_t>(a - 1)];
+        }
+        return p;
+    }
+
+    /// The figures of one spin in `state` of a visit with these lucky rows:
+    /// the other reels show a special symbol with their rolls' chance.
+    LayoutFigures Spin(const std::array<int, kReels>& luckyRows, int state,
+                       const std::vector<std::vector<LayoutFigures>>& byType) const {
+        int type = 0, layout = 0;
+        for (size_t k = 0, scale = 1; k < reels_.size(); ++k, scale *= 3) {
+            const int reel = reels_[k];
+            const int shown = state % 4;
+            state /= 4;
+            const int rest = machine_.reels[static_cast<size_t>(reel)].RestRow(luckyRows[static_cast<size_t>(reel)]);
+            if (shown == 0 || rest >= kRows) continue;
+            type += (shown - 1) * static_cast<int>(scale);
+            layout |= (rest + 1) << (2 * reel);
+        }
+        std::vector<int> others;
+        for (int c = 0; c < kReels; ++c) {
+            const ReelModel& r = machine_.reels[static_cast<size_t>(c)];
+            if (!r.KeepsLuckySymbol() && r.RestRow(luckyRows[static_cast<size_t>(c)]) < kRows) others.push_back(c);
+        }
+        LayoutFigures f;
+        for (int mask = 0; mask < (1 << others.size()); ++mask) {
+            double w = 1;
+            int at = layout;
+            for (size_t k = 0; k < others.size(); ++k) {
+                const int c = others[k];
+                const ReelModel& r = machine_.reels[static_cast<size_t>(c)];
+                const int L = luckyRows[static_cast<size_t>(c)];
+                const double q = r.SpecialChance(L);
+                if ((mask >> k) & 1) {
+                    w *= q;
+                    at |= (r.RestRow(L) + 1) << (2 * c);
+                } else {
+                    w *= 1 - q;
+                }
+            }
+            if (w != 0) f.AddScaled(byType[static_cast<size_t>(type)][static_cast<size_t>(at)], w);
+        }
+        return f;
+    }
+
+private:
+    const MachineModel& machine_;
+    std::vector<int> reels_;
+    int states_ = 1;
+    int types_ = 1;
+};
 
 double PrizeValue(const std::vector<MachineModel::Prize>& prizes, double free, const std::function<double(int)>& pays) {
     double total = free;
@@ -357,14 +432,20 @@ double PrizeValue(const std::vector<MachineModel::Prize>& prizes, double free, c
 PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
     PaySheet sheet;
     sheet.visitSpins = std::max(1, visitSpins);
-    const std::array<double, 64> hits = HitTable(machine);
-    std::vector<LayoutFigures> layouts(kLayouts);
-    for (int layout = 0; layout < kLayouts; ++layout)
-        layouts[static_cast<size_t>(layout)] = FiguresOf(machine, layout, hits[static_cast<size_t>(layout & 63)]);
-
-    bool keeps = false;
-    for (const auto& reel : machine.reels) keeps = keeps || reel.KeepsLuckySymbol();
     const int N = sheet.visitSpins;
+    const KeptSymbols kept(machine);
+    const int S = kept.States();
+    // Every layout's figures, for every choice of the kept symbols' specials.
+    std::vector<std::vector<LayoutFigures>> byType(static_cast<size_t>(kept.Types()),
+                                                   std::vector<LayoutFigures>(kLayouts));
+    for (int type = 0; type < kept.Types(); ++type) {
+        const auto special = kept.Specials(type);
+        const std::array<double, 64> hits = HitTable(machine, special);
+        for (int layout = 0; layout < kLayouts; ++layout)
+            byType[static_cast<size_t>(type)][static_cast<size_t>(layout)] =
+                FiguresOf(machine, layout, hits[static_cast<size_t>(layout & 63)], special);
+    }
+
     const double lines = static_cast<double>(std::max<size_t>(1, machine.lines.size()));
     const double choice = 1.0 / kLayouts;
     auto luckyRowsOf = [](int rows) {
@@ -372,56 +453,80 @@ PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
         for (int c = 0; c < kReels; ++c) luckyRows[static_cast<size_t>(c)] = Digit(rows, c);
         return luckyRows;
     };
-    auto spinOf = [&](int rows, int n) {
-        LayoutFigures f;
-        const auto luckyRows = luckyRowsOf(rows);
-        AddSpin(machine, luckyRows, SpecialChances(machine, luckyRows, n), layouts, 1.0, f);
-        return f;
-    };
+    auto at = [S](int rows, int state) { return static_cast<size_t>(rows * S + state); };
 
-    // A session is N spins; a bonus line hands the machine over to its bonus
-    // game and play resumes on a fresh machine, with new lucky rows. So visits
-    // whose lucky rows make bonus lines likely are cut short: occupancy[rows][n]
-    // is the expected number of times a session plays spin n + 1 of a visit
-    // with these lucky rows.
-    std::vector<double> bonus(static_cast<size_t>(kLayouts * N));
-    for (int rows = 0; rows < kLayouts; ++rows)
-        for (int n = 1; n <= N; ++n)
-            bonus[static_cast<size_t>(rows * N + n - 1)] =
-                keeps || n == 1 ? spinOf(rows, n).bonusLine : bonus[static_cast<size_t>(rows * N)];
-    std::vector<double> occupancy(static_cast<size_t>(kLayouts * N), 0.0);
-    std::vector<double> fresh(static_cast<size_t>(N + 1), 0.0);  // by spins left when a fresh visit starts
-    fresh[static_cast<size_t>(N)] = 1;
-    for (int left = N; left >= 1; --left) {
-        const double starts = fresh[static_cast<size_t>(left)] * choice;
-        if (starts == 0) continue;
-        for (int rows = 0; rows < kLayouts; ++rows) {
-            double alive = starts;
-            for (int n = 1; n <= left && alive > 0; ++n) {
-                const double b = bonus[static_cast<size_t>(rows * N + n - 1)];
-                occupancy[static_cast<size_t>(rows * N + n - 1)] += alive;
-                fresh[static_cast<size_t>(left - n)] += alive * b;
-                alive *= 1 - b;
-            }
+    // Per choice of lucky rows and state of the kept symbols: a spin's figures
+    // and the chance of one step to another.
+    std::vector<LayoutFigures> spin(static_cast<size_t>(kLayouts * S));
+    std::vector<double> step(static_cast<size_t>(kLayouts * S * S));
+    for (int rows = 0; rows < kLayouts; ++rows) {
+        const auto luckyRows = luckyRowsOf(rows);
+        for (int s = 0; s < S; ++s) {
+            spin[at(rows, s)] = kept.Spin(luckyRows, s, byType);
+            for (int t = 0; t < S; ++t) step[at(rows, s) * S + static_cast<size_t>(t)] = kept.Transition(luckyRows, s, t);
         }
     }
+
+    // A session is N spins; a bonus line hands the machine over to its bonus
+    // game and play resumes on a fresh machine, with new lucky rows and kept
+    // symbols ordinary again. Walk(rows, visit) calls visit(n, s, alive, whole)
+    // for every spin n (0-based) and state s of a visit with these lucky rows:
+    // the chance that it plays that spin showing s, and the same for a visit
+    // never handed over.
+    auto walk = [&](int rows, const auto& visitSpin) {
+        std::vector<double> a(static_cast<size_t>(S)), w(static_cast<size_t>(S));
+        std::vector<double> na(static_cast<size_t>(S)), nw(static_cast<size_t>(S));
+        for (int t = 0; t < S; ++t) a[static_cast<size_t>(t)] = w[static_cast<size_t>(t)] = step[at(rows, 0) * S + static_cast<size_t>(t)];
+        for (int n = 0; n < N; ++n) {
+            std::fill(na.begin(), na.end(), 0.0);
+            std::fill(nw.begin(), nw.end(), 0.0);
+            for (int s = 0; s < S; ++s) {
+                const double here = a[static_cast<size_t>(s)], whole = w[static_cast<size_t>(s)];
+                visitSpin(n, s, here, whole);
+                const double goOn = here * (1 - spin[at(rows, s)].bonusLine);
+                for (int t = 0; t < S; ++t) {
+                    const double p = step[at(rows, s) * S + static_cast<size_t>(t)];
+                    na[static_cast<size_t>(t)] += goOn * p;
+                    nw[static_cast<size_t>(t)] += whole * p;
+                }
+            }
+            a.swap(na);
+            w.swap(nw);
+        }
+    };
+    std::vector<double> ends(static_cast<size_t>(N), 0.0);  // chance a visit is handed over at spin n
+    for (int rows = 0; rows < kLayouts; ++rows)
+        walk(rows, [&](int n, int s, double here, double) { ends[static_cast<size_t>(n)] += choice * here * spin[at(rows, s)].bonusLine; });
+    // Fresh visits by the spins left when they start; a visit started with
+    // `left` spins plays its spin n when n < left and it was not handed over.
+    std::vector<double> fresh(static_cast<size_t>(N + 1), 0.0);
+    fresh[static_cast<size_t>(N)] = 1;
+    for (int left = N; left >= 1; --left)
+        for (int n = 1; n <= left; ++n) fresh[static_cast<size_t>(left - n)] += fresh[static_cast<size_t>(left)] * ends[static_cast<size_t>(n - 1)];
+    std::vector<double> reaching(static_cast<size_t>(N), 0.0);  // visits started with more than n spins left
+    for (int n = N - 1; n >= 0; --n)
+        reaching[static_cast<size_t>(n)] = fresh[static_cast<size_t>(n + 1)] + (n + 1 < N ? reaching[static_cast<size_t>(n + 1)] : 0);
 
     LayoutFigures visit, endless;
     std::vector<double> visits;
     visits.reserve(kLayouts);
+    std::vector<double> occupancy(static_cast<size_t>(S)), own(static_cast<size_t>(S));
     for (int rows = 0; rows < kLayouts; ++rows) {
+        std::fill(occupancy.begin(), occupancy.end(), 0.0);
+        std::fill(own.begin(), own.end(), 0.0);
+        walk(rows, [&](int n, int s, double here, double whole) {
+            occupancy[static_cast<size_t>(s)] += reaching[static_cast<size_t>(n)] * here;
+            own[static_cast<size_t>(s)] += whole;
+        });
         const auto luckyRows = luckyRowsOf(rows);
         LayoutFigures whole;  // a visit of N spins played to its end, for the spread
-        for (int n = 1; n <= N; ++n) {
-            if (!keeps && n > 1) break;
-            const LayoutFigures f = spinOf(rows, n);
-            double played = 0;
-            for (int k = n; k <= (keeps ? n : N); ++k) played += occupancy[static_cast<size_t>(rows * N + k - 1)];
-            visit.AddScaled(f, played / N);
-            whole.AddScaled(f, keeps ? 1.0 / N : 1.0);
+        for (int s = 0; s < S; ++s) {
+            const LayoutFigures& f = spin[at(rows, s)];
+            visit.AddScaled(f, choice * occupancy[static_cast<size_t>(s)] / N);
+            whole.AddScaled(f, own[static_cast<size_t>(s)] / N);
+            endless.AddScaled(f, choice * kept.Endless(luckyRows, s));
         }
         visits.push_back(whole.lineMultiplier / lines);
-        AddSpin(machine, luckyRows, SpecialChances(machine, luckyRows, -1), layouts, choice, endless);
     }
     sheet.lineReturn = visit.lineMultiplier / lines;
     sheet.lineReturnEndless = endless.lineMultiplier / lines;

@@ -6,10 +6,12 @@
 // its rolls give. So a spin's chances depend only on which reels show a
 // special symbol and in which row: the sheet evaluates every such layout once
 // (4^5 of them) and weighs them for each choice of the reels' lucky rows
-// (drawn once per visit, 4^5 equally likely choices) and for each spin of a
-// visit (a reel whose stack turns a whole number of times per spin keeps its
-// lucky symbol from spin to spin, so its chance of showing a special symbol
-// grows over the visit).
+// (drawn once per visit, 4^5 equally likely choices). A reel whose stack
+// turns a whole number of times per spin keeps its lucky symbol from spin to
+// spin, so the sheet follows what such reels show through a session spin by
+// spin, as a chain of states; and a bonus line ends a visit (play resumes on a
+// fresh machine), so the visits whose lucky rows and kept symbols make bonus
+// lines likely count for fewer spins.
 #include <array>
 #include <vector>
 

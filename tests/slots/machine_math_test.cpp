@@ -100,30 +100,38 @@ TEST(PaySheet, AKeptLuckySymbolMakesTheVisitLengthMatter) {
 }
 
 TEST(MachineMath, ThePaySheetAndTheMathSimulatorAgree) {
-    const MachineModel m = SmallMachine(30);
-    const PaySheet sheet = PaySheet::Compute(m, 200);
-    const game::MathSimulator simulator(m);
-    game::MathSimulator::Options o;
-    o.spins = 400000;
-    o.seed = 3;
-    const auto one = simulator.Run(o);
-    const auto& t = one.total;
-    const double lines = static_cast<double>(t.lineWins) / static_cast<double>(t.bet);
-    EXPECT_NEAR(lines, sheet.lineReturn, one.lineReturnCi) << "interval " << one.lineReturnCi;
-    EXPECT_NEAR(static_cast<double>(t.hits) / static_cast<double>(t.spins), sheet.hitFrequency, 0.005);
-    const double threePlus = static_cast<double>(t.scatters[3] + t.scatters[4] + t.scatters[5]) / static_cast<double>(t.spins);
-    EXPECT_NEAR(threePlus, sheet.scatterCount[3] + sheet.scatterCount[4] + sheet.scatterCount[5], 0.003);
-    // Every win is collected at once by the card gamble: the credit is the line win.
-    EXPECT_EQ(t.credited, t.lineWins + t.jackpotCoins);
-    EXPECT_EQ(t.bonusRounds, 0);
+    // Without the bonus symbol, and with it: a bonus line then hands the
+    // machine over and play resumes on a fresh one, cutting visits short.
+    for (int pictures : {11, 12}) {
+        SCOPED_TRACE(pictures);
+        MachineModel m = SmallMachine(30);
+        for (auto& reel : m.reels) reel.pictureCount = pictures;
+        const PaySheet sheet = PaySheet::Compute(m, 200);
+        const game::MathSimulator simulator(m);
+        game::MathSimulator::Options o;
+        o.spins = 400000;
+        o.seed = 3;
+        const auto one = simulator.Run(o);
+        const auto& t = one.total;
+        const double spins = static_cast<double>(t.spins);
+        const double lines = static_cast<double>(t.lineWins) / static_cast<double>(t.bet);
+        EXPECT_NEAR(lines, sheet.lineReturn, one.lineReturnCi) << "interval " << one.lineReturnCi;
+        EXPECT_NEAR(static_cast<double>(t.hits) / spins, sheet.hitFrequency, 0.005);
+        EXPECT_NEAR(static_cast<double>(t.bonusLines) / spins, sheet.bonusLineProbability, 0.1 * sheet.bonusLineProbability + 1e-9);
+        EXPECT_EQ(t.bonusRounds, t.bonusLines);  // no free spins: every bonus line is a round
+        const double threePlus = static_cast<double>(t.scatters[3] + t.scatters[4] + t.scatters[5]) / spins;
+        EXPECT_NEAR(threePlus, sheet.scatterCount[3] + sheet.scatterCount[4] + sheet.scatterCount[5], 0.003);
+        // Every win is collected at once by the card gamble: the credit is the line win.
+        EXPECT_EQ(t.credited, t.lineWins + t.jackpotCoins + t.bonusCoins);
 
-    // The same seed gives the same figures whatever the thread count.
-    o.threads = 3;
-    const auto three = simulator.Run(o);
-    EXPECT_EQ(three.total.lineWins, t.lineWins);
-    EXPECT_EQ(three.total.hits, t.hits);
-    EXPECT_EQ(three.sessionNet, one.sessionNet);
-    EXPECT_DOUBLE_EQ(three.lineReturnCi, one.lineReturnCi);
+        // The same seed gives the same figures whatever the thread count.
+        o.threads = 3;
+        const auto three = simulator.Run(o);
+        EXPECT_EQ(three.total.lineWins, t.lineWins);
+        EXPECT_EQ(three.total.hits, t.hits);
+        EXPECT_EQ(three.sessionNet, one.sessionNet);
+        EXPECT_DOUBLE_EQ(three.lineReturnCi, one.lineReturnCi);
+    }
 }
 
 TEST(MachineMath, EveryMachineReturnsItsTargetByThePaySheet) {
