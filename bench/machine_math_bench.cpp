@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "apps/support/machine_model_builder.h"
-#include "slots/math_simulator.h"
+#include "apps/support/math_runner.h"
 #include "slots/pay_sheet.h"
 
 namespace {
@@ -16,12 +16,12 @@ const game::MachineModel& Casino() {
 }
 
 void BM_MathModeSpins(benchmark::State& state) {
-    const game::MathSimulator simulator(Casino());
-    game::MathSimulator::Options o;
+    app::SimOptions o;
     o.threads = static_cast<int>(state.range(0));
     o.spins = 2000000 * o.threads;
+    const app::MathRunner runner(o, Casino());
     int64_t spins = 0;
-    for (auto _ : state) spins += simulator.Run(o).total.spins;
+    for (auto _ : state) spins += runner.Run().total.spins;
     state.counters["spins/s"] = benchmark::Counter(static_cast<double>(spins), benchmark::Counter::kIsRate);
     state.counters["spins/s per core"] =
         benchmark::Counter(static_cast<double>(spins) / o.threads, benchmark::Counter::kIsRate);

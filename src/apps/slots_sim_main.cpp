@@ -12,6 +12,7 @@
 
 #include "apps/support/machine_model_builder.h"
 #include "apps/support/math_report.h"
+#include "apps/support/math_runner.h"
 #include "apps/support/pay_sheet_report.h"
 #include "apps/support/sim_options.h"
 #include "apps/support/sim_report.h"
@@ -67,9 +68,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.math) {
-        const game::MathSimulator simulator(app::BuildMachineModel(data, options.theme, options.lines, options.bet));
-        game::MathSimulator::Options run{options.spins, options.session, options.seed, options.threads};
-        const auto result = simulator.Run(run, progress);
+        const app::MathRunner runner(options, app::BuildMachineModel(data, options.theme, options.lines, options.bet));
+        const auto result = runner.Run(progress);
         clearProgress(result.seconds);
         app::MathReport report(options, options.lines * options.bet, result);
         if (options.json)

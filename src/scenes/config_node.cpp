@@ -1,8 +1,12 @@
 #include "scenes/config_node.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,16 +24,102 @@ ConfigNode ConfigNode::Load(const std::string& path) {
     return Parse(text.str(), path);
 }
 
+namespace {
+
+/// Follows the reader through the document, so that a text that stops being
+/// JSON, or a number too large to hold, is reported with the field it is in.
+class FieldTracker {
+public:
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        using Event = json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                StartElement();
+                frames_.push_back({event == Event::array_start, {}, 0});
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                break;
+            case Event::key:
+                frames_.back().key = parsed.get<std::string>();
+                break;
+            case Event::value:
+                StartElement();
+                break;
+        }
+        return true;
+    }
+
+    /// The field being read: containers above it are at their current entry, the
+    /// innermost one at the key just read or the entry about to start.
+    std::string Path() const {
+        if (frames_.empty()) return "(file)";
+        std::string path;
+        for (size_t i = 0; i < frames_.size(); ++i) {
+            const Frame& f = frames_[i];
+            const bool innermost = i + 1 == frames_.size();
+            if (f.array) {
+                path += "[" + std::to_string(innermost ? f.entries : f.entries - 1) + "]";
+            } else {
+                if (!path.empty()) path += '.';
+                path += ConfigNode::Printable(f.key);
+            }
+        }
+        if (path.empty()) return "(top level)";
+        // A field nested thousands deep is named by its two ends.
+        constexpr size_t kEnd = 60;
+        if (path.size() > 3 * kEnd) path = path.substr(0, kEnd) + "..." + path.substr(path.size() - kEnd);
+        return path;
+    }
+
+private:
+    void StartElement() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().entries;
+    }
+    struct Frame {
+        bool array;
+        std::string key;
+        size_t entries;
+    };
+    std::vector<Frame> frames_;
+};
+
+}  // namespace
+
 ConfigNode ConfigNode::Parse(const std::string& text, const std::string& path) {
     std::shared_ptr<json> doc;
+    FieldTracker tracker;
     try {
-        doc = std::make_shared<json>(json::parse(text));
+        doc = std::make_shared<json>(json::parse(text, std::ref(tracker)));
     } catch (const json::parse_error& e) {
         // e.byte tells where the text stops being JSON.
-        throw ConfigError(path, "(file)", "is not valid JSON (at byte " + std::to_string(e.byte) + ")");
+        throw ConfigError(path, tracker.Path(), "is not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const json::out_of_range&) {
+        throw ConfigError(path, tracker.Path(), "is a number too large to read");
+    } catch (const json::exception& e) {
+        throw ConfigError(path, tracker.Path(), std::string("cannot be read: ") + e.what());
     }
     const json* root = doc.get();
     return ConfigNode(std::move(doc), root, path, "");
+}
+
+std::string ConfigNode::Printable(const std::string& text) {
+    constexpr size_t kShown = 60;
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (text.size() > kShown) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 const char* ConfigNode::TypeName() const { return value_->type_name(); }
@@ -78,13 +168,17 @@ int ConfigNode::Int(int min, int max) const {
 
 float ConfigNode::Float(float min, float max) const {
     if (!value_->is_number()) Fail(std::string("must be a number, not ") + TypeName());
-    double v = value_->get<double>();
-    if (!(v >= min && v <= max)) {
+    // Compared as the float it is kept in, so that a bound written in the file
+    // as it is written in the code (0.1) is inside.
+    const double v = value_->get<double>();
+    const bool representable = std::fabs(v) <= std::numeric_limits<float>::max();
+    const float f = representable ? static_cast<float>(v) : 0.0f;
+    if (!representable || !(f >= min && f <= max)) {
         std::ostringstream range;
         range << min << " to " << max;
         Fail(value_->dump() + " is outside " + range.str());
     }
-    return static_cast<float>(v);
+    return f;
 }
 
 std::string ConfigNode::String() const {

@@ -27,10 +27,14 @@ public:
     size_t ArraySize(size_t minSize, size_t maxSize) const;
     /// A whole number within [min, max].
     int Int(int min, int max) const;
-    /// A number within [min, max].
+    /// A number within [min, max], compared as the float it is kept in.
     float Float(float min, float max) const;
     /// A non-empty string.
     std::string String() const;
+
+    /// A text from a file made fit for a message: control characters escaped,
+    /// cut short when long.
+    static std::string Printable(const std::string& text);
 
     /// Throws a ConfigError about this field.
     [[noreturn]] void Fail(const std::string& problem) const;

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/render/picture_library.h"
+#include "scenes/art/theme_art.h"
 #include "scenes/config_error.h"
 #include "scenes/config_node.h"
 
@@ -49,6 +51,24 @@ std::vector<GameData::Reward> ReadRewards(const ConfigNode& node, size_t minCoun
     for (size_t i = 0; i < n; ++i)
         out.push_back({node[i]["probability"].Float(0, 1000), node[i]["multiPlexer"].Int(0, 1000)});
     return out;
+}
+
+/// The pictures a machine's file may name: the art of every machine.
+const platform::PictureLibrary& MachinePictures() {
+    static const platform::PictureLibrary library = [] {
+        platform::PictureLibrary lib;
+        for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
+        return lib;
+    }();
+    return library;
+}
+
+/// The name of a machine picture (listed in data/pictures.md).
+std::string ReadPicture(const ConfigNode& node) {
+    std::string name = node.String();
+    if (!MachinePictures().Has(name))
+        node.Fail("\"" + ConfigNode::Printable(name) + "\" is not a picture of the machines (see data/pictures.md)");
+    return name;
 }
 
 void ReadLines(GameData& d, const std::string& dir) {
@@ -169,9 +189,9 @@ void ReadTheme(GameData& d, const std::string& dir, game::Themes theme) {
     // only where a bonus round exists: elsewhere a bonus line could not end.
     size_t count = GameData::HasBonusRound(theme) ? 12 : 11;
     symbols.ArraySize(count, count);
-    for (size_t i = 0; i < count; ++i) t.symbols.push_back(symbols[i].String());
-    t.backdrop = root["backdrop"].String();
-    t.reelFrame = root["reelFrame"].String();
+    for (size_t i = 0; i < count; ++i) t.symbols.push_back(ReadPicture(symbols[i]));
+    t.backdrop = ReadPicture(root["backdrop"]);
+    t.reelFrame = ReadPicture(root["reelFrame"]);
     ConfigNode pay = root["payTable"];
     for (size_t i = 0; i < 9; ++i) t.items[i] = ReadPayRows(pay["item" + std::to_string(i + 1)], 5, kMaxMultiplier);
     // Leading wilds pay from two on: rows for 5, 4, 3 and 2 wilds.

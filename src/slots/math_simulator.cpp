@@ -1,10 +1,7 @@
 #include "slots/math_simulator.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "platform/random/random.h"
 #include "slots/symbol_draw.h"
@@ -24,8 +21,6 @@ constexpr uint32_t kFiveRun = 1u << 24;
 constexpr uint32_t kBonusLine = 1u << 25;
 constexpr uint32_t kUnsettled = 1u << 31;
 constexpr uint32_t kSuffixes = 12 * 12;
-// Sessions per block: blocks are shared out to the threads and summed in order.
-constexpr int64_t kBlockSessions = 64;
 // The classification's spin tests: a win of at least factor x the bet and above the floor.
 struct ClassTest {
     int factor;
@@ -109,7 +104,16 @@ void MathSimulator::Tally::Add(const Tally& o) {
     treasures += o.treasures;
     for (size_t i = 0; i < classes.size(); ++i) classes[i] += o.classes[i];
     for (size_t i = 0; i < scatters.size(); ++i) scatters[i] += o.scatters[i];
-    winSquares += o.winSquares;
+    multiplierSquares += o.multiplierSquares;
+}
+
+double MathSimulator::Tally::Volatility(int lines) const {
+    if (spins == 0 || bet == 0 || lines <= 0) return 0;
+    // A spin's line win over the total bet is its summed multiplier over the lines.
+    const double n = static_cast<double>(spins);
+    const double mean = static_cast<double>(lineWins) / static_cast<double>(bet);
+    const double squares = static_cast<double>(multiplierSquares) / (static_cast<double>(lines) * lines) / n;
+    return std::sqrt(std::max(0.0, squares - mean * mean));
 }
 
 MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine) {
@@ -179,7 +183,6 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
     std::array<bool, kReels> keeps{};
     for (int c = 0; c < kReels; ++c) keeps[static_cast<size_t>(c)] = m.reels[static_cast<size_t>(c)].KeepsLuckySymbol();
     Visit visit(m, random);
-    double squares = 0;  // of the spins' summed line multipliers
     int64_t poolSpins = 0;
     const int64_t bonusPrize = std::llround(m.bonusRoundValue);
     int64_t freeLeft = 0, series = 0;
@@ -260,7 +263,7 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
         const int64_t win = multipliers * m.betPerLine;
         t.lineWins += win;
         if (win > 0) ++t.hits;
-        if (multipliers != 0) squares += static_cast<double>(multipliers * multipliers);
+        t.multiplierSquares += static_cast<uint64_t>(multipliers * multipliers);
         if (bonusLine) ++t.bonusLines;
 
         // The classification: the first class that answers.
@@ -343,82 +346,7 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             visit = Visit(m, random);
         }
     }
-    // A spin's line win over the total bet is its summed multiplier over the lines.
-    const double lineCount = static_cast<double>(std::max<size_t>(1, m.lines.size()));
-    t.winSquares = squares / (lineCount * lineCount);
     return t;
-}
-
-MathSimulator::Result MathSimulator::Run(const Options& options, const std::function<void(int64_t)>& progress) const {
-    const int64_t session = std::max<int64_t>(1, options.session);
-    const int64_t sessions = (options.spins + session - 1) / session;
-    const int64_t blocks = (sessions + kBlockSessions - 1) / kBlockSessions;
-    Result result;
-    result.sessionNet.resize(static_cast<size_t>(sessions));
-    std::vector<Tally> blockTally(static_cast<size_t>(blocks));
-    // Per block: sums over sessions of credited^2, bet^2, credited x bet, and the same for the line wins.
-    std::vector<std::array<double, 5>> blockSums(static_cast<size_t>(blocks));
-    std::atomic<int64_t> next{0}, done{0};
-    std::atomic<int> finished{0};
-    auto work = [&] {
-        for (int64_t b; (b = next.fetch_add(1)) < blocks;) {
-            Tally tb;
-            std::array<double, 5> sums{};
-            for (int64_t i = b * kBlockSessions; i < std::min(sessions, (b + 1) * kBlockSessions); ++i) {
-                const int64_t spins = std::min(session, options.spins - i * session);
-                const Tally s = RunSession(options.seed, i, spins);
-                result.sessionNet[static_cast<size_t>(i)] = static_cast<float>(s.credited - s.bet);
-                const double c = static_cast<double>(s.credited), bet = static_cast<double>(s.bet),
-                             l = static_cast<double>(s.lineWins);
-                sums[0] += c * c;
-                sums[1] += bet * bet;
-                sums[2] += c * bet;
-                sums[3] += l * l;
-                sums[4] += l * bet;
-                tb.Add(s);
-                done.fetch_add(s.spins, std::memory_order_relaxed);
-            }
-            blockTally[static_cast<size_t>(b)] = tb;
-            blockSums[static_cast<size_t>(b)] = sums;
-        }
-        finished.fetch_add(1);
-    };
-    const auto start = std::chrono::steady_clock::now();
-    const int workers = static_cast<int>(std::clamp<int64_t>(options.threads, 1, std::max<int64_t>(1, blocks)));
-    std::vector<std::thread> threads;
-    for (int i = 0; i < workers; ++i) threads.emplace_back(work);
-    if (progress) {
-        auto last = start;
-        while (finished.load() < workers) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            const auto now = std::chrono::steady_clock::now();
-            if (now - last >= std::chrono::milliseconds(500)) {
-                progress(done.load());
-                last = now;
-            }
-        }
-    }
-    for (auto& th : threads) th.join();
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::array<double, 5> sums{};
-    for (int64_t b = 0; b < blocks; ++b) {
-        result.total.Add(blockTally[static_cast<size_t>(b)]);
-        for (size_t k = 0; k < sums.size(); ++k) sums[k] += blockSums[static_cast<size_t>(b)][k];
-    }
-    // Ratio estimator over the independent sessions: var(R) ~ sum (c - R b)^2 / (n (n - 1) mean(b)^2).
-    const double n = static_cast<double>(sessions);
-    const Tally& t = result.total;
-    if (sessions >= 2 && t.bet > 0) {
-        const double meanBet = static_cast<double>(t.bet) / n;
-        auto halfWidth = [&](double total, double squares, double cross) {
-            const double r = total / static_cast<double>(t.bet);
-            const double spread = std::max(0.0, squares - 2 * r * cross + r * r * sums[1]);
-            return 1.96 * std::sqrt(spread / (n * (n - 1))) / meanBet;
-        };
-        result.returnCi = halfWidth(static_cast<double>(t.credited), sums[0], sums[2]);
-        result.lineReturnCi = halfWidth(static_cast<double>(t.lineWins), sums[3], sums[4]);
-    }
-    return result;
 }
 
 }  // namespace game

@@ -5,12 +5,11 @@
 // to spin), the same line evaluation, the free-spin series, the bonus lines,
 // the jackpot roll and the win panels under the simulator's policy. It
 // measures what the pay sheet cannot: the spread of the return, volatility,
-// session results and the panels' effect. Sessions are seeded from the run's
-// seed and their number and are combined in order, so a seed gives the same
-// figures whatever the thread count.
+// session results and the panels' effect. A session is seeded from the run's
+// seed and its number, so a run gives the same figures however its sessions
+// are shared out.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "slots/machine_model.h"
@@ -21,14 +20,6 @@ class MathSimulator {
 public:
     /// Win classes in the order the classification tries them.
     enum WinClass { kBonus, kJackpot, kSuperBigWin, kBigWin, kSpecialWin, k5x, k4x, k3x, k2x, kWinClassCount };
-
-    struct Options {
-        int64_t spins = 1000000;
-        /// Spins per visit: every session is a fresh machine.
-        int64_t session = 200;
-        uint64_t seed = 1;
-        int threads = 1;
-    };
 
     struct Tally {
         int64_t spins = 0, freeSpins = 0;
@@ -43,25 +34,17 @@ public:
         int64_t gambles = 0, wheels = 0, treasures = 0;
         std::array<int64_t, kWinClassCount> classes{};
         std::array<int64_t, 6> scatters{};  // spins outside free spins by scatters in view
-        double winSquares = 0;              // sum of (line win / total bet)^2
+        /// Sum over the spins of their summed line multiplier squared (exact, for the volatility).
+        __extension__ unsigned __int128 multiplierSquares = 0;
         void Add(const Tally& o);
-    };
-
-    struct Result {
-        Tally total;
-        /// Net coins of each session (credited - bet), in session order.
-        std::vector<float> sessionNet;
-        /// Half-widths of the 95% confidence intervals of the return and the line return.
-        double returnCi = 0, lineReturnCi = 0;
-        double seconds = 0;
+        /// Standard deviation of a spin's line win, in total bets, for `lines` lines.
+        double Volatility(int lines) const;
     };
 
     explicit MathSimulator(const MachineModel& machine);
 
-    /// Runs every session; `progress`, when set, is called on the calling
-    /// thread about twice a second with the spins played so far.
-    Result Run(const Options& options, const std::function<void(int64_t)>& progress = {}) const;
-    /// One session (a series under way is played out).
+    /// Session `index` of a run seeded with `seed`: `spins` spins on a fresh
+    /// machine (a series under way is played out).
     Tally RunSession(uint64_t seed, int64_t index, int64_t spins) const;
 
     static const char* WinClassName(int c);

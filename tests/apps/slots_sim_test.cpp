@@ -55,13 +55,14 @@ TEST(SimRunner, TheSameSeedGivesTheSameFiguresWhateverTheThreads) {
     };
     const auto one = run(1);
     const auto three = run(3);
-    ASSERT_EQ(one.sessions.size(), 3u);
+    ASSERT_EQ(one.spread.sessions(), 3);
     auto same = [](const app::SimPlayer::Tally& a, const app::SimPlayer::Tally& b) {
         return a.spins == b.spins && a.bet == b.bet && a.credited == b.credited && a.hits == b.hits &&
                a.lineWins == b.lineWins && a.classes == b.classes && a.jackpotCoins == b.jackpotCoins;
     };
-    for (size_t i = 0; i < one.sessions.size(); ++i) EXPECT_TRUE(same(one.sessions[i], three.sessions[i])) << i;
     EXPECT_TRUE(same(one.total, three.total));
+    EXPECT_EQ(one.spread, three.spread);
+    EXPECT_EQ(app::SimReport(o, one).ciHalfWidth, app::SimReport(o, three).ciHalfWidth);
     EXPECT_GE(one.total.spins, 60);
     EXPECT_EQ(one.total.bet, 100 * one.total.spins);
     // A different seed plays differently.
@@ -102,6 +103,28 @@ TEST(SlotsSim, TheExactSheetPrintsEveryMachinesFiguresAsJson) {
                                 "bonusLineProbability", "seconds"})
             EXPECT_TRUE(m.at(key).is_number()) << m.at("theme") << " " << key;
     EXPECT_EQ(testing_support::RunProgram("'" + sim.string() + "' --exact --mode math").status, 2);
+}
+
+TEST(SlotsSim, AHugeRunStreamsProgressFromTheStart) {
+    // Its memory does not grow with the number of spins: 10^11 spins start
+    // at once and report progress within a second, in the full engine and
+    // in the math mode.
+    const auto sim = testing_support::BuiltProgram("slots-sim");
+    if (sim.empty()) GTEST_SKIP() << "slots-sim is not built";
+    for (const char* mode : {"engine", "math"}) {
+        SCOPED_TRACE(mode);
+        FILE* p = popen(("timeout 60 '" + sim.string() + "' --mode " + mode + " --spins 100000000000 2>&1").c_str(), "r");
+        ASSERT_TRUE(p);
+        std::string output;
+        char line[512];
+        while (fgets(line, sizeof line, p)) {
+            output += line;
+            if (output.find(" / 100000000000 spins (") != std::string::npos) break;
+        }
+        // Closing the pipe ends it at its next progress line.
+        pclose(p);
+        EXPECT_NE(output.find(" / 100000000000 spins (0%)"), std::string::npos) << output;
+    }
 }
 
 }  // namespace

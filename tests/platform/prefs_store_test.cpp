@@ -49,6 +49,45 @@ protected:
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
+    // The first row of a check pragma ("quick_check", "integrity_check") on a file.
+    static std::string CheckFile(const std::string& file, const std::string& pragma) {
+        sqlite3* db = nullptr;
+        std::string result = "cannot open";
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, ("PRAGMA " + pragma).c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW)
+                result = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            else
+                result = sqlite3_errmsg(db);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return result;
+    }
+    // The byte offset of the first page of the key index in a store file.
+    static size_t KeyIndexOffset(const std::string& file) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                               "WHERE type = 'index' AND tbl_name = 'prefs'", -1, &stmt, nullptr);
+        size_t offset = 0;
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            offset = static_cast<size_t>(sqlite3_column_int64(stmt, 0) - 1) * static_cast<size_t>(sqlite3_column_int64(stmt, 1));
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return offset;
+    }
+    // A store file of 300 keys ("key0" = 0, "key1" = 7, ...), closed.
+    void WriteStoreOf300Keys() {
+        PrefsStore store(path_);
+        for (int i = 0; i < 300; ++i) store.SetInt("key" + std::to_string(i), i * 7);
+        store.Save();
+    }
+    void ExpectThe300Keys(const PrefsStore& store) {
+        for (int i = 0; i < 300; ++i) ASSERT_EQ(store.GetInt("key" + std::to_string(i), -1), i * 7) << i;
+    }
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir_)) {
@@ -66,6 +105,7 @@ protected:
 };
 
 TEST(PrefsStoreTest, TypedValuesDefaultsAndCrossTypeReads) {
+    Log::Clear();
     PrefsStore store("");
     store.SetInt("coins", -42);
     store.SetFloat("volume", 0.25f);
@@ -84,6 +124,17 @@ TEST(PrefsStoreTest, TypedValuesDefaultsAndCrossTypeReads) {
     EXPECT_EQ(store.GetInt("name", -1), -1);
     EXPECT_EQ(store.GetFloat("coins", -1), -1);
     EXPECT_EQ(store.GetString("coins", "d"), "d");
+
+    // A read of another type is logged once per key, so that a damaged value is seen.
+    EXPECT_EQ(store.GetInt("volume", -1), -1);
+    const std::vector<Log::Line> warnings = Log::TakeNew();
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0].level, Log::Level::Warning);
+    EXPECT_NE(warnings[0].text.find("'volume' holds a fraction, not a whole number"), std::string::npos)
+        << warnings[0].text;
+    EXPECT_NE(warnings[1].text.find("'name' holds a text"), std::string::npos) << warnings[1].text;
+    EXPECT_NE(warnings[2].text.find("'coins' holds a whole number, not a fraction"), std::string::npos)
+        << warnings[2].text;
 
     // A key may change type.
     store.SetString("coins", "many");
@@ -210,6 +261,9 @@ TEST_F(PrefsStoreFileTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         {"unknown value type",
          [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
                              "INSERT INTO prefs VALUES('a', 9, 1, NULL, NULL);"); }},
+        {"extra column a save cannot fill",
+         [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT,"
+                             " owner TEXT NOT NULL);"); }},
         {"int out of range",
          [&] { WriteDatabase("CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, ivalue INTEGER, fvalue REAL, svalue TEXT);"
                              "INSERT INTO prefs VALUES('a', 0, 4000000000, NULL, NULL);"); }},
@@ -241,6 +295,76 @@ TEST_F(PrefsStoreFileTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
         // The fresh file works.
         EXPECT_EQ(PrefsStore(path_).GetInt("fresh"), 1);
     }
+}
+
+TEST_F(PrefsStoreFileTest, ADamagedKeyIndexThatPassesTheQuickCheckLosesNothing) {
+    WriteStoreOf300Keys();
+    const std::string original = ReadBytes(path_);
+    // The first single-bit flip in the key index that the quick check lets through.
+    const size_t index = KeyIndexOffset(path_);
+    ASSERT_GT(index, 0u);
+    std::string damaged;
+    // The cells sit at the end of the page: search from there.
+    for (size_t bit = 8 * 4096; bit-- > 8 * 100 && damaged.empty();) {
+        std::string bytes = original;
+        bytes[index + bit / 8] = static_cast<char>(bytes[index + bit / 8] ^ (1 << (bit % 8)));
+        WriteBytes(path_, bytes);
+        if (CheckFile(path_, "quick_check") == "ok" && CheckFile(path_, "integrity_check") != "ok") damaged = bytes;
+    }
+    ASSERT_FALSE(damaged.empty()) << "no such flip found";
+    WriteBytes(path_, damaged);
+    Log::Clear();
+    {
+        PrefsStore store(path_);
+        ExpectThe300Keys(store);
+        store.SetInt("key5", -5);
+        store.Save();
+    }
+    // The damaged file is set aside as it was, and a sound one holds every value.
+    std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), damaged);
+    EXPECT_EQ(CheckFile(path_, "integrity_check"), "ok");
+    std::vector<Log::Line> lines = Log::TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("wrote its 300 values to a new file"), std::string::npos) << lines[0].text;
+    PrefsStore reopened(path_);
+    EXPECT_EQ(reopened.GetInt("key5"), -5);
+    EXPECT_EQ(reopened.GetInt("key299"), 299 * 7);
+    EXPECT_EQ(reopened.Keys().size(), 300u);
+}
+
+TEST_F(PrefsStoreFileTest, ASaveThatFindsTheFileCorruptWritesEverythingToANewFile) {
+    WriteStoreOf300Keys();
+    PrefsStore store(path_);
+    ExpectThe300Keys(store);
+    // The key index is overwritten while the session runs; the header's change
+    // counter moves so that SQLite reads the file again.
+    std::string bytes = ReadBytes(path_);
+    const size_t index = KeyIndexOffset(path_);
+    for (size_t i = 0; i < 64; ++i) bytes[index + i] = '\x5a';
+    bytes[27] = static_cast<char>(bytes[27] + 1);
+    WriteBytes(path_, bytes);
+    Log::Clear();
+    for (int i = 0; i < 300; i += 3) store.SetInt("key" + std::to_string(i), -i);
+    store.SetString("new", "kept");
+    store.Save();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    std::vector<Log::Line> lines = Log::TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].text.find("was found corrupt while saving"), std::string::npos) << lines[0].text;
+    EXPECT_EQ(AsideFiles().size(), 1u);
+    // Later saves go to the new file.
+    store.SetInt("after", 1);
+    store.Save();
+    EXPECT_TRUE(Log::TakeNew().empty());
+
+    PrefsStore reopened(path_);
+    EXPECT_EQ(reopened.Keys().size(), 302u);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(reopened.GetInt("key" + std::to_string(i), 1), i % 3 ? i * 7 : -i) << i;
+    EXPECT_EQ(reopened.GetString("new"), "kept");
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+    EXPECT_EQ(CheckFile(path_, "integrity_check"), "ok");
 }
 
 TEST_F(PrefsStoreFileTest, RepeatedCorruptionKeepsEveryCopy) {

@@ -94,6 +94,12 @@ TEST_F(BrokenData, EachFaultNamesItsFileAndField) {
         {"panels.json", [](json& d) { d["wheel"]["slices"][0]["multiPlexer"] = 1.5; }, "wheel.slices[0].multiPlexer",
          "whole number"},
         {"tutorial.json", [](json& d) { d["instructionText"][2] = ""; }, "instructionText[2]", "empty"},
+        {"themes/casino.json", [](json& d) { d["symbols"][3] = "casino/symbl3"; }, "symbols[3]",
+         "\"casino/symbl3\" is not a picture"},
+        {"themes/witch.json", [](json& d) { d["backdrop"] = std::string(1 << 20, 'x'); }, "backdrop",
+         "(1048576 bytes)\" is not a picture"},
+        {"themes/zombie.json", [](json& d) { d["reelFrame"] = std::string("zombie/reel_frame\0", 18); }, "reelFrame",
+         "\"zombie/reel_frame\\x00\" is not a picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);
@@ -106,9 +112,71 @@ TEST_F(BrokenData, EachFaultNamesItsFileAndField) {
     }
 }
 
+TEST_F(BrokenData, EachBoundIsInsideAtItsEdge) {
+    struct Case {
+        const char* file;
+        std::function<void(json&)> change;
+    };
+    const Case cases[] = {
+        {"panels.json", [](json& d) { d["wheel"]["minSpinTime"] = 0.1, d["wheel"]["maxSpinTime"] = 0.1; }},
+        {"panels.json", [](json& d) { d["wheel"]["minSpinTime"] = 30, d["wheel"]["maxSpinTime"] = 30; }},
+        {"panels.json", [](json& d) { d["treasure"]["timeNewRound"] = 10, d["wheel"]["timeCollectReward"] = 0; }},
+        {"panels.json", [](json& d) { d["wheel"]["slices"][0]["probability"] = 1000; }},
+        {"machine.json", [](json& d) { d["blinkTime"] = 0.01; }},
+        {"machine.json", [](json& d) { d["blinkTime"] = 5; }},
+        {"machine.json", [](json& d) { d["probality"] = 1, d["minForGambling"] = 0; }},
+        {"machine.json", [](json& d) { d["minForGambling"] = 1, d["minForWheel"] = 2e9, d["minForTeasure"] = 2e9; }},
+        {"ranks.json", [](json& d) { d["userRanks"][0]["rankPointsRequired"] = 1; }},
+        {"lines.json", [](json& d) { d["lines"][0]["color"] = {0, 1, 0.0, 1.0}; }},
+        {"themes/vegas.json", [](json& d) { d["payTable"]["item9"][0][1] = 1000000; }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Edit(c.file, c.change);
+        try {
+            GameData::Load(dir.string());
+        } catch (const ConfigError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    // Just outside the edge is refused.
+    SetUp();
+    Edit("panels.json", [](json& d) { d["wheel"]["minSpinTime"] = 0.0999; });
+    EXPECT_EQ(LoadError().field(), "wheel.minSpinTime");
+}
+
+TEST_F(BrokenData, ANumberTooLargeToReadNamesItsField) {
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"machine.json", "\"blinkTime\": 0.2", "\"blinkTime\": 1e400", "machine.json: blinkTime: is a number too large"},
+        {"machine.json", "\"blinkTime\": 0.2", "\"blinkTime\": -1e999", "machine.json: blinkTime: is a number too large"},
+        {"lines.json", "\"rowIndex\": [", "\"rowIndex\": [1e400, ", "lines.json: lines[0].rowIndex[0]: is a number"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        std::ifstream in(dir / c.file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.file << " has no " << c.from;
+        text.replace(at, std::string(c.from).size(), c.to);
+        std::ofstream(dir / c.file) << text;
+        EXPECT_NE(std::string(LoadError().what()).find(c.message), std::string::npos) << LoadError().what();
+    }
+}
+
 TEST_F(BrokenData, AFileThatIsNotJsonOrIsMissingIsRefused) {
     std::ofstream(dir / "panels.json") << "{ \"gamble\": ";
-    EXPECT_NE(std::string(LoadError().what()).find("panels.json: (file): is not valid JSON"), std::string::npos);
+    EXPECT_NE(std::string(LoadError().what()).find("panels.json: gamble: is not valid JSON"), std::string::npos);
+    SetUp();
+    // Nested far too deep: the message names the field by its two ends.
+    std::ofstream(dir / "lines.json") << std::string(100000, '[');
+    const ConfigError deep = LoadError();
+    EXPECT_LT(deep.field().size(), 200u);
+    EXPECT_EQ(deep.field().substr(0, 6), "[0][0]");
     SetUp();
     fs::remove(dir / "themes" / "zombie.json");
     EXPECT_NE(std::string(LoadError().what()).find("zombie.json: (file): cannot be opened"), std::string::npos);

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "apps/support/machine_model_builder.h"
+#include "apps/support/math_runner.h"
+#include "apps/support/session_spread.h"
 #include "apps/support/sim_runner.h"
 #include "slots/math_simulator.h"
 #include "slots/pay_sheet.h"
@@ -107,15 +109,16 @@ TEST(MachineMath, ThePaySheetAndTheMathSimulatorAgree) {
         MachineModel m = SmallMachine(30);
         for (auto& reel : m.reels) reel.pictureCount = pictures;
         const PaySheet sheet = PaySheet::Compute(m, 200);
-        const game::MathSimulator simulator(m);
-        game::MathSimulator::Options o;
+        app::SimOptions o;
         o.spins = 400000;
         o.seed = 3;
-        const auto one = simulator.Run(o);
+        o.lines = static_cast<int>(m.lines.size());
+        const auto one = app::MathRunner(o, m).Run();
         const auto& t = one.total;
         const double spins = static_cast<double>(t.spins);
         const double lines = static_cast<double>(t.lineWins) / static_cast<double>(t.bet);
-        EXPECT_NEAR(lines, sheet.lineReturn, one.lineReturnCi) << "interval " << one.lineReturnCi;
+        const double ci = one.lineSpread.HalfWidth95();
+        EXPECT_NEAR(lines, sheet.lineReturn, ci) << "interval " << ci;
         EXPECT_NEAR(static_cast<double>(t.hits) / spins, sheet.hitFrequency, 0.005);
         EXPECT_NEAR(static_cast<double>(t.bonusLines) / spins, sheet.bonusLineProbability, 0.1 * sheet.bonusLineProbability + 1e-9);
         EXPECT_EQ(t.bonusRounds, t.bonusLines);  // no free spins: every bonus line is a round
@@ -126,11 +129,12 @@ TEST(MachineMath, ThePaySheetAndTheMathSimulatorAgree) {
 
         // The same seed gives the same figures whatever the thread count.
         o.threads = 3;
-        const auto three = simulator.Run(o);
+        const auto three = app::MathRunner(o, m).Run();
         EXPECT_EQ(three.total.lineWins, t.lineWins);
         EXPECT_EQ(three.total.hits, t.hits);
+        EXPECT_EQ(three.total.multiplierSquares, t.multiplierSquares);
         EXPECT_EQ(three.sessionNet, one.sessionNet);
-        EXPECT_DOUBLE_EQ(three.lineReturnCi, one.lineReturnCi);
+        EXPECT_EQ(three.lineSpread, one.lineSpread);
     }
 }
 
@@ -158,20 +162,22 @@ TEST(MachineMath, TheFullEngineAgreesWithThePaySheet) {
     o.theme = game::Themes::Farm;
     o.spins = 3000;
     o.session = 50;
-    o.threads = 2;
-    const auto result = app::SimRunner(o, data).Run();
-    const double r = static_cast<double>(result.total.lineWins) / static_cast<double>(result.total.bet);
-    // Ratio estimator over the sessions, as the simulator's own interval.
-    double spread = 0;
-    for (const auto& s : result.sessions) {
-        const double d = static_cast<double>(s.lineWins) - r * static_cast<double>(s.bet);
-        spread += d * d;
+    // The full engine's sessions, one by one, for the interval of their line return.
+    const app::SimRunner runner(o, data);
+    game::MathSimulator::Tally total;
+    app::SessionSpread spread;
+    for (int64_t i = 0; i < o.spins / o.session; ++i) {
+        const auto s = runner.RunSession(i, o.session);
+        total.bet += s.bet;
+        total.lineWins += s.lineWins;
+        total.hits += s.hits;
+        total.spins += s.spins;
+        spread.Add(s.bet, s.lineWins);
     }
-    const double n = static_cast<double>(result.sessions.size());
-    const double ci = 1.96 * std::sqrt(spread / (n * (n - 1))) / (static_cast<double>(result.total.bet) / n);
+    const double r = static_cast<double>(total.lineWins) / static_cast<double>(total.bet);
+    const double ci = spread.HalfWidth95();
     EXPECT_NEAR(r, sheet.lineReturn, ci) << "interval " << ci;
-    EXPECT_NEAR(static_cast<double>(result.total.hits) / static_cast<double>(result.total.spins), sheet.hitFrequency,
-                0.04);
+    EXPECT_NEAR(static_cast<double>(total.hits) / static_cast<double>(total.spins), sheet.hitFrequency, 0.04);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,37 +25,31 @@ std::string OneIn(int64_t count, int64_t spins) {
 
 }  // namespace
 
-MathReport::MathReport(const SimOptions& options, int totalBet, const game::MathSimulator::Result& result)
+MathReport::MathReport(const SimOptions& options, int totalBet, const MathRunner::Result& result)
     : options_(options), totalBet_(totalBet), result_(result) {
     const auto& t = result.total;
     rtp = Ratio(t.credited, t.bet);
     lineReturn = Ratio(t.lineWins, t.bet);
     hitFrequency = Ratio(t.hits, t.spins);
     spinsPerSecond = result.seconds > 0 ? static_cast<double>(t.spins) / result.seconds : 0;
-    if (t.spins > 0) {
-        const double mean = lineReturn;
-        volatility = std::sqrt(std::max(0.0, t.winSquares / static_cast<double>(t.spins) - mean * mean));
-    }
-    std::vector<float> net = result.sessionNet;
-    std::sort(net.begin(), net.end());
-    for (size_t i = 0; i < kPercentiles.size() && !net.empty(); ++i) {
-        const size_t at = std::min(net.size() - 1, static_cast<size_t>(kPercentiles[i] / 100.0 * static_cast<double>(net.size())));
-        sessionPercentiles[i] = net[at];
-    }
+    returnCi = result.spread.HalfWidth95();
+    lineReturnCi = result.lineSpread.HalfWidth95();
+    volatility = t.Volatility(options.lines);
+    for (size_t i = 0; i < kPercentiles.size(); ++i) sessionPercentiles[i] = result.NetPercentile(kPercentiles[i]);
 }
 
 void MathReport::PrintText(std::ostream& out) const {
     const auto& t = result_.total;
     out << std::fixed;
     out << "math mode      " << game::ThemeName(options_.theme) << ", " << options_.lines << " lines x " << options_.bet
-        << " = " << totalBet_ << " per spin, seed " << options_.seed << ", " << result_.sessionNet.size()
+        << " = " << totalBet_ << " per spin, seed " << options_.seed << ", " << result_.spread.sessions()
         << " sessions of up to " << options_.session << " spins\n";
     out << "policy         " << SimReport::Policy() << "\n";
     out << "spins          " << t.spins << " (" << t.freeSpins << " free spins, charged as every spin)\n";
     out << std::setprecision(2);
-    out << "return         " << 100 * rtp << " % +/- " << 100 * result_.returnCi
+    out << "return         " << 100 * rtp << " % +/- " << 100 * returnCi
         << " % (95% CI; lines through the panels, jackpots, bonus rounds)\n";
-    out << "  lines        " << 100 * lineReturn << " % +/- " << 100 * result_.lineReturnCi << " %\n";
+    out << "  lines        " << 100 * lineReturn << " % +/- " << 100 * lineReturnCi << " %\n";
     out << "  jackpots     " << 100 * Ratio(t.jackpotCoins, t.bet) << " %\n";
     out << "  bonus rounds " << 100 * Ratio(t.bonusCoins, t.bet) << " % (" << t.bonusRounds
         << " rounds at their expected prize)\n";
@@ -74,7 +67,7 @@ void MathReport::PrintText(std::ostream& out) const {
             << OneIn(t.classes[static_cast<size_t>(c)], t.spins) << "\n";
     out << "sessions       net coins after a session, percentiles";
     for (size_t i = 0; i < kPercentiles.size(); ++i)
-        out << (i ? ", " : " ") << kPercentiles[i] << "%: " << std::setprecision(0) << sessionPercentiles[i];
+        out << (i ? ", " : " ") << kPercentiles[i] << "%: " << sessionPercentiles[i];
     out << "\n";
     out << std::setprecision(0) << "speed          " << spinsPerSecond << " spins/s on " << options_.threads
         << " thread(s), " << std::setprecision(2) << result_.seconds << " s\n";
@@ -95,16 +88,16 @@ void MathReport::PrintJson(std::ostream& out) const {
         {"seed", options_.seed},
         {"threads", options_.threads},
         {"session", options_.session},
-        {"sessions", result_.sessionNet.size()},
+        {"sessions", result_.spread.sessions()},
         {"policy", SimReport::Policy()},
         {"spins", t.spins},
         {"freeSpins", t.freeSpins},
         {"totalBet", t.bet},
         {"credited", t.credited},
         {"rtp", rtp},
-        {"rtpCi95", {rtp - result_.returnCi, rtp + result_.returnCi}},
+        {"rtpCi95", {rtp - returnCi, rtp + returnCi}},
         {"lineReturn", lineReturn},
-        {"lineReturnCi95", {lineReturn - result_.lineReturnCi, lineReturn + result_.lineReturnCi}},
+        {"lineReturnCi95", {lineReturn - lineReturnCi, lineReturn + lineReturnCi}},
         {"volatility", volatility},
         {"hitFrequency", hitFrequency},
         {"freeSpinSeries", t.freeSeries},

@@ -1,6 +1,5 @@
 #include "apps/support/sim_report.h"
 
-#include <cmath>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -28,18 +27,7 @@ SimReport::SimReport(const SimOptions& options, const SimRunner::Result& result)
     rtp = Ratio(t.credited, t.bet);
     hitFrequency = Ratio(t.hits, t.spins);
     spinsPerSecond = result.seconds > 0 ? static_cast<double>(t.spins) / result.seconds : 0;
-    // Ratio estimator over independent sessions: var(R) ~ sum (c - R b)^2 / (n (n - 1) mean(b)^2).
-    const size_t n = result.sessions.size();
-    if (n >= 2 && t.bet > 0) {
-        double sum = 0;
-        for (const auto& s : result.sessions) {
-            double d = static_cast<double>(s.credited) - rtp * static_cast<double>(s.bet);
-            sum += d * d;
-        }
-        const double meanBet = static_cast<double>(t.bet) / static_cast<double>(n);
-        const double se = std::sqrt(sum / (static_cast<double>(n) * static_cast<double>(n - 1))) / meanBet;
-        ciHalfWidth = 1.96 * se;
-    }
+    ciHalfWidth = result.spread.HalfWidth95();
 }
 
 const char* SimReport::Policy() {
@@ -53,7 +41,7 @@ void SimReport::PrintText(std::ostream& out) const {
     out << std::fixed;
     out << "machine        " << game::ThemeName(options_.theme) << ", " << options_.lines << " lines x "
         << options_.bet << " = " << options_.lines * options_.bet << " per spin, seed " << options_.seed << ", "
-        << result_.sessions.size() << " sessions of up to " << options_.session << " spins\n";
+        << result_.spread.sessions() << " sessions of up to " << options_.session << " spins\n";
     out << "policy         " << Policy() << "\n";
     out << "spins          " << t.spins << " (" << t.freeSpins << " free spins, charged as every spin)\n";
     out << std::setprecision(2);
@@ -89,7 +77,7 @@ void SimReport::PrintJson(std::ostream& out) const {
         {"seed", options_.seed},
         {"threads", options_.threads},
         {"session", options_.session},
-        {"sessions", result_.sessions.size()},
+        {"sessions", result_.spread.sessions()},
         {"policy", Policy()},
         {"spins", t.spins},
         {"freeSpins", t.freeSpins},

@@ -3,13 +3,15 @@
 // --session size. Every session builds a fresh headless world (its own
 // preference store, clock and generator, seeded from the run's seed and the
 // session's number) and plays its spins with the simulator's policy; the
-// sessions are shared out to the threads and their tallies are combined in
-// session order, so a seed gives the same figures whatever the thread count.
+// sessions are shared out to the threads, each of which adds up its sessions
+// as they finish (so memory does not grow with the number of spins). The sums
+// are exact, so a seed gives the same figures whatever the thread count.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "apps/support/session_spread.h"
 #include "apps/support/sim_options.h"
 #include "apps/support/sim_player.h"
 #include "scenes/game_data.h"
@@ -20,7 +22,7 @@ class SimRunner {
 public:
     struct Result {
         SimPlayer::Tally total;
-        std::vector<SimPlayer::Tally> sessions;
+        SessionSpread spread;
         double seconds = 0;  // wall-clock time of the whole run
     };
 
@@ -32,7 +34,8 @@ public:
     Result Run(const std::function<void(int64_t spinsDone)>& progress = {}) const;
 
     /// One session of `spins` spins (a spin under way, with its free spins, is played out).
-    SimPlayer::Tally RunSession(int64_t index, int64_t spins) const;
+    /// Each spin, as it is played, is added to `spinsPlayed` when given.
+    SimPlayer::Tally RunSession(int64_t index, int64_t spins, std::atomic<int64_t>* spinsPlayed = nullptr) const;
     static uint64_t SessionSeed(uint64_t seed, int64_t index);
 
 private:

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
@@ -47,31 +48,63 @@ PrefsStore::PrefsStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (Open()) return;
+    std::string problem;
+    switch (Open(problem)) {
+        case Opened::Sound:
+            return;
+        case Opened::Damaged:
+            Rewrite("is damaged (" + problem + ")");
+            return;
+        case Opened::Unreadable:
+            break;
+    }
     values_.clear();
-    MoveAside();
+    std::error_code exists;
+    if (!std::filesystem::exists(path_, exists)) {
+        Log::Error("preference store " + path_ + " could not be created; preferences are not saved this session");
+        return;
+    }
+    std::string error;
+    std::string aside = SetAside(error);
+    if (aside.empty()) {
+        // The unreadable file stays where it is, untouched; this session
+        // keeps its preferences in memory only.
+        Log::Error("preference store " + path_ + " is corrupt or unreadable and could not be moved aside (" + error +
+                   "); starting with an empty store that is not saved");
+        return;
+    }
+    Log::Error("preference store " + path_ + " is corrupt or unreadable; moved it to " + aside +
+               " and started with an empty store");
+    OpenFresh();
 }
 
 PrefsStore::~PrefsStore() { Close(); }
 
-int PrefsStore::GetInt(const std::string& key, int def) const {
+template <class T>
+const T* PrefsStore::Find(const std::string& key, const char* typeName) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const int* v = std::get_if<int>(&it->second);
+    if (it == values_.end()) return nullptr;
+    const T* v = std::get_if<T>(&it->second);
+    if (!v && mistypedReported_.insert(key).second) {
+        static constexpr const char* kHolds[] = {"a whole number", "a fraction", "a text"};
+        Log::Warning("preference store " + (path_.empty() ? std::string("(in memory)") : path_) + ": '" + key +
+                     "' holds " + kHolds[it->second.index()] + ", not " + typeName + "; it reads as the default");
+    }
+    return v;
+}
+
+int PrefsStore::GetInt(const std::string& key, int def) const {
+    const int* v = Find<int>(key, "a whole number");
     return v ? *v : def;
 }
 
 float PrefsStore::GetFloat(const std::string& key, float def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const float* v = std::get_if<float>(&it->second);
+    const float* v = Find<float>(key, "a fraction");
     return v ? *v : def;
 }
 
 std::string PrefsStore::GetString(const std::string& key, std::string def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const std::string* v = std::get_if<std::string>(&it->second);
+    const std::string* v = Find<std::string>(key, "a text");
     return v ? *v : def;
 }
 
@@ -112,7 +145,12 @@ bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || !changed_.empty
 void PrefsStore::Save() {
     if (!HasUnsavedChanges()) return;
     std::string error;
-    if (db_ && !WriteChanges(error)) {
+    int code = SQLITE_OK;
+    if (db_ && !WriteChanges(error, code)) {
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+            Rewrite("was found corrupt while saving (" + error + ")");
+            return;
+        }
         Log::Error("preference store " + path_ + ": save failed (" + error +
                    "); the changes are kept and saving is retried");
         // Tick waits another second before it tries again.
@@ -163,10 +201,10 @@ bool PrefsStore::Prepare(const char* sql, sqlite3_stmt** stmt) {
     return sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) == SQLITE_OK;
 }
 
-bool PrefsStore::Open() {
+PrefsStore::Opened PrefsStore::Open(std::string& problem) {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         Close();
-        return false;
+        return Opened::Unreadable;
     }
     sqlite3_busy_timeout(db_, 2000);
     // A rollback journal with full syncs: a transaction that has committed is
@@ -178,30 +216,65 @@ bool PrefsStore::Open() {
                            "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
                            " ivalue INTEGER, fvalue REAL, svalue TEXT);",
                            nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = ok && SchemaIsOurs();
+    problem = ok ? Problem() : std::string();
     ok = ok && Load();
     ok = ok && Prepare("INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)",
                        &upsert_);
     ok = ok && Prepare("DELETE FROM prefs WHERE key = ?1", &delete_);
     ok = ok && Prepare("DELETE FROM prefs", &deleteAll_);
-    if (!ok) Close();
-    return ok;
+    if (!ok) {
+        Close();
+        return Opened::Unreadable;
+    }
+    return problem.empty() ? Opened::Sound : Opened::Damaged;
+}
+
+bool PrefsStore::SchemaIsOurs() {
+    // A file from elsewhere may hold a table of another shape, on which every
+    // save would fail: it is not a store.
+    static const char* const kColumns[][2] = {
+        {"key", "TEXT"}, {"type", "INTEGER"}, {"ivalue", "INTEGER"}, {"fvalue", "REAL"}, {"svalue", "TEXT"}};
+    sqlite3_stmt* stmt = nullptr;
+    bool ok = Prepare("SELECT name, type FROM pragma_table_info('prefs')", &stmt);
+    size_t n = 0;
+    while (ok && sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        ok = n < std::size(kColumns) && name && type && std::string(name) == kColumns[n][0] &&
+             std::string(type) == kColumns[n][1];
+        ++n;
+    }
+    sqlite3_finalize(stmt);
+    return ok && n == std::size(kColumns);
+}
+
+std::string PrefsStore::Problem() {
+    // The full check, not the quick one: a damaged key index passes the quick
+    // check, and every save through it would then fail or break the table.
+    // The store is small, so this costs little at start-up.
+    sqlite3_stmt* check = nullptr;
+    std::string problem = "its check could not run";
+    if (Prepare("PRAGMA integrity_check(1)", &check) && sqlite3_step(check) == SQLITE_ROW &&
+        sqlite3_column_type(check, 0) == SQLITE_TEXT) {
+        problem = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        if (problem == "ok") problem.clear();
+    }
+    sqlite3_finalize(check);
+    return problem;
 }
 
 bool PrefsStore::Load() {
     static_assert(std::is_same_v<std::variant_alternative_t<kTypeInt, Value>, int> &&
                   std::is_same_v<std::variant_alternative_t<kTypeFloat, Value>, float> &&
                   std::is_same_v<std::variant_alternative_t<kTypeString, Value>, std::string>);
-    // A damaged page anywhere (an index too) would make later saves fail.
-    sqlite3_stmt* check = nullptr;
-    bool ok = Prepare("PRAGMA quick_check", &check) && sqlite3_step(check) == SQLITE_ROW &&
-              sqlite3_column_type(check, 0) == SQLITE_TEXT &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok" &&
-              sqlite3_step(check) == SQLITE_DONE;
-    sqlite3_finalize(check);
-    if (!ok) return false;
-
+    // The rows are read through the table itself, not through the key index,
+    // so that a damaged index loses nothing; in row order, so that where a
+    // damaged index let a key be stored twice, the later value wins.
     sqlite3_stmt* select = nullptr;
-    if (!Prepare("SELECT key, type, ivalue, fvalue, svalue FROM prefs", &select)) return false;
+    if (!Prepare("SELECT key, type, ivalue, fvalue, svalue FROM prefs NOT INDEXED ORDER BY rowid", &select))
+        return false;
+    bool ok = true;
     int rc = SQLITE_OK;
     while (ok && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
@@ -251,13 +324,9 @@ void PrefsStore::Close() {
     db_ = nullptr;
 }
 
-void PrefsStore::MoveAside() {
+std::string PrefsStore::SetAside(std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(path_, ec)) {
-        Log::Error("preference store " + path_ + " could not be created; preferences are not saved this session");
-        return;
-    }
     std::string base = path_ + ".corrupt-" + LocalStamp();
     std::string aside = base;
     for (int n = 1; fs::exists(aside, ec); ++n) {
@@ -265,20 +334,55 @@ void PrefsStore::MoveAside() {
     }
     fs::rename(path_, aside, ec);
     if (ec) {
-        // The unreadable file stays where it is, untouched; this session
-        // keeps its preferences in memory only.
-        Log::Error("preference store " + path_ + " is corrupt or unreadable and could not be moved aside to " +
-                   aside + " (" + ec.message() + "); starting with an empty store that is not saved");
-        return;
+        error = ec.message();
+        return {};
     }
-    Log::Error("preference store " + path_ + " is corrupt or unreadable; moved it to " + aside +
-               " and started with an empty store");
-    if (!Open()) {
+    // A journal left by an interrupted save belongs to the old file: it goes
+    // with it, and must not be played back into the new one.
+    if (fs::exists(path_ + "-journal", ec)) fs::rename(path_ + "-journal", aside + "-journal", ec);
+    return aside;
+}
+
+void PrefsStore::OpenFresh() {
+    std::string problem;
+    if (Open(problem) != Opened::Sound) {
+        Close();
         Log::Error("preference store " + path_ + " could not be created; preferences are not saved this session");
     }
 }
 
-bool PrefsStore::WriteChanges(std::string& error) {
+void PrefsStore::Rewrite(const std::string& why) {
+    Close();
+    std::string error;
+    std::string aside = SetAside(error);
+    if (aside.empty()) {
+        // The damaged file stays, and saving is tried again on it; the values
+        // held in memory are kept, not replaced by what the file holds.
+        Log::Error("preference store " + path_ + " " + why + " and could not be moved aside (" + error +
+                   "); the values are kept in memory");
+        auto held = std::move(values_);
+        std::string problem;
+        if (Open(problem) == Opened::Unreadable) Close();
+        values_ = std::move(held);
+        return;
+    }
+    OpenFresh();
+    Log::Error("preference store " + path_ + " " + why + "; moved it to " + aside + " and wrote its " +
+               std::to_string(values_.size()) + " values to a new file");
+    changed_.clear();
+    for (const auto& entry : values_) changed_.insert(entry.first);
+    clearAll_ = false;
+    firstUnsavedTick_.reset();
+    int code = SQLITE_OK;
+    if (db_ && !WriteChanges(error, code)) {
+        Log::Error("preference store " + path_ + ": writing the new file failed (" + error +
+                   "); the values are kept and saving is retried");
+        return;
+    }
+    changed_.clear();
+}
+
+bool PrefsStore::WriteChanges(std::string& error, int& code) {
     auto run = [](sqlite3_stmt* stmt) {
         bool done = sqlite3_step(stmt) == SQLITE_DONE;
         sqlite3_reset(stmt);
@@ -287,6 +391,7 @@ bool PrefsStore::WriteChanges(std::string& error) {
     };
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db_);
+        code = sqlite3_errcode(db_) & 0xff;
         return false;
     }
     bool ok = !clearAll_ || run(deleteAll_);
@@ -310,6 +415,7 @@ bool PrefsStore::WriteChanges(std::string& error) {
     ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!ok) {
         error = sqlite3_errmsg(db_);
+        code = sqlite3_errcode(db_) & 0xff;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     return ok;

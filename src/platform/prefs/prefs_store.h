@@ -5,10 +5,15 @@
 // Every row is loaded on construction. Changes stay in memory until Save()
 // (or Tick(), which saves by itself about a second after the first unsaved
 // change); Save() writes only the changed keys, in one transaction, and once
-// it returns the values survive a killed process. A file that cannot be read
-// as a store is moved aside to "<path>.corrupt-<yyyyMMdd-HHmmss>" (a counter is
-// added if that name is taken), reported through Log::Error, and replaced by
-// an empty one.
+// it returns the values survive a killed process.
+//
+// The file is checked in full when it is opened. A damaged file is moved aside
+// to "<path>.corrupt-<yyyyMMdd-HHmmss>" (a counter is added if that name is
+// taken) and reported through Log::Error: when its rows can still be read
+// (a damaged key index, say) they are kept and written to a new file; when
+// they cannot, the store starts empty. A save that finds the file corrupt
+// moves it aside the same way and writes every value held in memory to a new
+// file, so nothing the session holds is lost.
 //
 // Unsaved changes are dropped when the store is destroyed: its owner saves on
 // pause and quit.
@@ -32,7 +37,8 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    /// A key stored under another type reads as the default.
+    /// A key stored under another type reads as the default (and is logged
+    /// once per key as a warning, so that a damaged value is visible).
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0) const;
     std::string GetString(const std::string& key, std::string def = "") const;
@@ -70,15 +76,31 @@ private:
 
     void Set(const std::string& key, Value value);
     void MarkChanged(const std::string& key);
-    /// Opens the file and loads every row; false if the file is not a
-    /// readable store (the connection is then closed).
-    bool Open();
+    /// The stored value of a key when it holds a T; warns once about a key of another type.
+    template <class T>
+    const T* Find(const std::string& key, const char* typeName) const;
+
+    enum class Opened { Sound, Damaged, Unreadable };
+    /// Opens the file, checks it and loads every row it can. Damaged: the rows
+    /// were read but the file fails the check; Unreadable: the connection is closed.
+    Opened Open(std::string& problem);
+    /// Whether the file's prefs table has the store's columns.
+    bool SchemaIsOurs();
+    /// The first problem the full check of the file finds; empty when it is sound.
+    std::string Problem();
     bool Load();
     bool Prepare(const char* sql, sqlite3_stmt** stmt);
     void Close();
-    void MoveAside();
-    /// One transaction with every change; on failure it is rolled back.
-    bool WriteChanges(std::string& error);
+    /// Renames the file (and a journal beside it) to a new "corrupt" name; that
+    /// name, or empty with `error` set when it cannot be moved.
+    std::string SetAside(std::string& error);
+    /// Sets the damaged file aside and writes every value in memory to a new file.
+    void Rewrite(const std::string& why);
+    /// Opens a new empty file after the old one was set aside.
+    void OpenFresh();
+    /// One transaction with every change; on failure it is rolled back and
+    /// the SQLite result code returned in `code`.
+    bool WriteChanges(std::string& error, int& code);
 
     std::string path_;
     std::map<std::string, Value> values_;
@@ -88,6 +110,8 @@ private:
     bool clearAll_ = false;
     /// Tick time at which the current unsaved changes were first seen.
     std::optional<double> firstUnsavedTick_;
+    /// Keys already reported as holding another type than the one read.
+    mutable std::unordered_set<std::string> mistypedReported_;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -1,0 +1,46 @@
+// The SQLite database: one file in WAL mode, created on first use. Writes go
+// through one connection, in turn; transactions start as writers so that two
+// of them never deadlock on SQLite's lock. Reads use connections of their
+// own, which WAL lets run beside a write, so a leaderboard read never waits
+// for the updates.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/database.h"
+
+namespace server {
+
+class SqliteDatabase final : public Database {
+public:
+    SqliteDatabase(const std::filesystem::path& file, std::size_t readers);
+    ~SqliteDatabase() override;
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    std::string Kind() const override { return "sqlite"; }
+    std::string IdentityColumn() const override { return "INTEGER PRIMARY KEY"; }
+    void Transaction(const std::function<void(SqlConnection&)>& work) override;
+    void Autocommit(const std::function<void(SqlConnection&)>& work) override;
+    void Read(const std::function<void(SqlConnection&)>& work) override;
+    void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
+
+private:
+    class Connection;
+
+    std::filesystem::path file_;
+    std::size_t maxReaders_;
+    std::mutex writeMutex_;
+    std::unique_ptr<Connection> writer_;
+    std::mutex readMutex_;
+    std::condition_variable readerFree_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;
+    std::size_t openReaders_ = 0;
+};
+
+}  // namespace server
