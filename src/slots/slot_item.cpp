@@ -24,8 +24,16 @@ void SlotItem::Start() {
     SetNewAnim();
 }
 
+void SlotItem::JoinSpin() {
+    spin = true;
+    WakeUpdate();
+}
+
 void SlotItem::Update() {
-    if (!spin) return;
+    if (!spin) {
+        SleepUpdate();
+        return;
+    }
     if (!myColumnScript->isSpinning) {
         Settle();
         return;

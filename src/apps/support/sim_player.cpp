@@ -108,6 +108,8 @@ void SimPlayer::SetUpMachine() {
         gui.CalculateTotalBetAmount();
     }
     machine_ = slots;
+    spinPress_ = slots->spinButton->GetComponent<game::MyButtonScript>();
+    spinPick_ = slots->spinButton->GetComponent<platform::BoxCollider>();
     lastBalance_ = game::Game::noOfCoinsLeft;
     wasSpinning_ = wasEvaluated_ = wasFreeSpins_ = spinPending_ = false;
     bonusSince_ = -1;
@@ -140,7 +142,7 @@ void SimPlayer::Act() {
         return;
     }
     if (spinAllowed_ && !spinPending_ && Idle()) {
-        if (auto* button = SlotManager::instance->spinButton->GetComponent<game::MyButtonScript>()) {
+        if (auto* button = spinPress_.get()) {
             button->Press();
             spinPending_ = true;
             lastProgress_ = now;
@@ -257,8 +259,7 @@ bool SimPlayer::Idle() const {
     if (auto* jackpot = game::JackpotManagerScript::instance.get(); jackpot && Open(jackpot->congrassPannel))
         return false;
     // The controls are back when the spin control's pick area is enabled again.
-    auto* pick = slots.spinButton->GetComponent<platform::BoxCollider>();
-    return pick && pick->isActiveAndEnabled();
+    return spinPick_ && spinPick_->isActiveAndEnabled();
 }
 
 bool SimPlayer::PlayBonusRound() {
