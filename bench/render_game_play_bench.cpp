@@ -1,6 +1,7 @@
 // One frame of "Game Play" drawn by SDL's software renderer at 1200 x 800,
-// while the winning-line animation runs: CPU time per frame and textures
-// made per frame once the caches are warm.
+// while the winning-line animation runs, and one frame of the lobby ("Main
+// Menu", idle and with its settings overlay open): CPU time per frame and
+// textures made per frame once the caches are warm.
 #ifdef SLOTS_HAVE_SDL
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,25 @@ namespace {
 
 using namespace platform;
 
+/// Times the drawing of one frame after another (the frame's own work is not
+/// timed), once two seconds of frames have warmed the caches.
+void MeasureFrames(benchmark::State& state, World& world) {
+    sdl::SdlOffscreen img(scenes::GameArt());
+    for (int i = 0; i < 120; ++i) {
+        world.Frame(world.fixedStep());
+        img.Render(world);
+    }
+    const long before = img.texturesCreated();
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Frame(world.fixedStep());
+        state.ResumeTiming();
+        img.Render(world);
+    }
+    state.counters["textures_per_frame"] =
+        benchmark::Counter(static_cast<double>(img.texturesCreated() - before) / static_cast<double>(state.iterations()));
+}
+
 void BM_RenderGamePlayFrame(benchmark::State& state) {
     World world;
     game::Game::RestoreStartValues();
@@ -32,22 +52,30 @@ void BM_RenderGamePlayFrame(benchmark::State& state) {
     input.Push({InputEvent::Type::PointerDown, x, y});
     input.Push({InputEvent::Type::PointerUp, x, y});
     world.RunFor(4.4);  // reels stopped, lines evaluated, the animation running
-    sdl::SdlOffscreen img(scenes::GameArt());
-    for (int i = 0; i < 120; ++i) {  // warm the caches over two seconds of animation
-        world.Frame(world.fixedStep());
-        img.Render(world);
-    }
-    const long before = img.texturesCreated();
-    for (auto _ : state) {
-        state.PauseTiming();
-        world.Frame(world.fixedStep());
-        state.ResumeTiming();
-        img.Render(world);
-    }
-    state.counters["textures_per_frame"] =
-        benchmark::Counter(static_cast<double>(img.texturesCreated() - before) / static_cast<double>(state.iterations()));
+    MeasureFrames(state, world);
 }
 BENCHMARK(BM_RenderGamePlayFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+/// The lobby as the player finds it; with `settingsOpen`, its settings overlay over it.
+void BM_RenderLobbyFrame(benchmark::State& state, bool settingsOpen) {
+    World world;
+    game::Game::RestoreStartValues();
+    scenes::RegisterAllScenes(world);
+    world.scenes().LoadScene("Main Menu");
+    world.RunFor(0.5);
+    if (settingsOpen) {
+        float x = 0, y = 0;
+        world.WorldToScreen(world.Find("Settings Button")->transform()->position(), x, y);
+        auto& input = static_cast<HeadlessInput&>(world.inputBackend());
+        input.Push({InputEvent::Type::PointerDown, x, y});
+        input.Push({InputEvent::Type::PointerUp, x, y});
+    }
+    // Past the welcome's flying coins: the lobby at rest, its title glow and floating coins moving.
+    world.RunFor(9);
+    MeasureFrames(state, world);
+}
+BENCHMARK_CAPTURE(BM_RenderLobbyFrame, idle, false)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(BM_RenderLobbyFrame, settings_open, true)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 #endif

@@ -9,6 +9,7 @@
 #include "apps/support/game_session.h"
 #include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
+#include "apps/support/online_commands.h"
 #include "apps/support/scenario_runner.h"
 #include "core/game.h"
 #include "platform/log/log.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineOnlineCommands(runner, *world);
         app::DefineLobbyCommands(runner, *world);
         int status = runner.RunFile(options.script);
         if (status != 0 || options.screenshot.empty()) {

@@ -13,6 +13,18 @@ std::string_view ThemeName(Themes t) {
     return i < kNames.size() ? kNames[i] : std::string_view("?");
 }
 
+std::string ThemeKey(Themes t) {
+    std::string s(ThemeName(t));
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string ThemeTitle(Themes t) {
+    std::string s(ThemeName(t));
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 std::optional<Themes> ThemeFromName(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {
         const auto& n = kNames[i];

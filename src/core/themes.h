@@ -2,6 +2,7 @@
 // The seven slot machines and the stages of a spin.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -13,6 +14,10 @@ enum class GameState : int32_t { none = 0, isSpining = 1, isReady = 2, isSpining
 
 /// "Casino", "Farm", ... as the theme scenes and data files name them.
 std::string_view ThemeName(Themes t);
+/// The name in lower case ("casino"), as picture names use it.
+std::string ThemeKey(Themes t);
+/// The name in capitals ("CASINO"), as the lobby's cards show it.
+std::string ThemeTitle(Themes t);
 std::optional<Themes> ThemeFromName(std::string_view name);
 
 }  // namespace game

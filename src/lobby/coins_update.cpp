@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "lobby/balance_count.h"
+#include "online/account_controller.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "presentation/format_thousands.h"
@@ -42,6 +43,19 @@ void CoinsUpdate::OnUpdateBet() {
     texMesh->text = FormatThousands(coins);
     platform::Log::Info("here");
     if (coins <= 0 && outOfCoinsPanel) outOfCoinsPanel->SetActive(true);
+    if (AccountController::HasLogedIn) {
+        platform::Log::Info("hereeeee");
+        SendLeaderboard(coins);
+    }
+}
+
+void CoinsUpdate::SendLeaderboard(int32_t score) {
+    // During the count animation this runs every frame; the client sends only
+    // the latest of the submissions still waiting, so the final balance is the
+    // last one the service receives.
+    platform::World::Current().services().Get<platform::BackendClient>().UpdatePlayerStatistic(
+        "CoinsRanking", score, [] { platform::Log::Info("Successufull leaderboard sent"); },
+        [](const platform::BackendError& e) { platform::Log::Error(e.Report()); });
 }
 
 void CoinsUpdate::RestartScene() {

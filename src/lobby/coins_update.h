@@ -32,8 +32,11 @@ public:
     /// Makes `target` the balance and counts the shown value up to it.
     void CoinsLerb(int32_t target);
     void TweenBet(int32_t val);
-    /// Shows `coins` with thousands separators.
+    /// Shows `coins` with thousands separators; while the player is logged in
+    /// it also submits the shown value as the leaderboard score.
     void OnUpdateBet();
+    /// Submits `score` as the player's "CoinsRanking" statistic.
+    void SendLeaderboard(int32_t score);
     /// Reloads the active scene.
     void RestartScene();
 };

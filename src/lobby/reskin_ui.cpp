@@ -74,7 +74,8 @@ void ReskinUI::RecieveBonusCoin() {
         } else {
             Game::noOfCoinsLeft = total;
             Game::SaveGameSettings();
-            GUIManager::instance->UpdateGUI();
+            // A scene without the machine's HUD has no balance to refresh; the panel still closes.
+            if (GUIManager* hud = GUIManager::instance.get()) hud->UpdateGUI();
         }
     }
     BonusCoinPanel();

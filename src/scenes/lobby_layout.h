@@ -29,19 +29,21 @@ constexpr Vector3 kTopBarFreeSlot{5.65f, kTopBarY, 0};
 constexpr Vector3 kRoundButton{0.9f, 0.9f, 0};
 
 // The theme panel: a strip of two pages, 15 units apart, with arrows at the sides.
-constexpr float kCardsY = 0.0f;
-constexpr Vector3 kCardSize{3.0f, 4.76f, 0};
-constexpr float kCardX[4] = {-5.0f, -1.67f, 1.67f, 5.0f};
+constexpr float kCardsY = -0.3f;
+constexpr Vector3 kCardSize{3.1f, 4.92f, 0};
+constexpr float kCardX[4] = {-5.1f, -1.7f, 1.7f, 5.1f};
 constexpr float kPageWidth = 15;
-constexpr Vector3 kArrowSize{0.8f, 0.8f, 0};
+constexpr Vector3 kArrowSize{0.75f, 0.75f, 0};
 
-// The bottom bar (-5 to -3.7): six button slots.
+// The bottom bar (-5 to -3.7): six button slots, 2.4 apart. Slots 0 and 1 are
+// the lobby's own (BONUS, HOW TO PLAY); from kFirstFreeBarSlot on they belong
+// to the daily rewards (missions, then the daily challenge) and to the account
+// panel (leaderboard, then account), in that order.
 constexpr float kBottomBarY = -4.38f;
 constexpr Vector3 kBarButton{2.25f, 0.78f, 0};
-constexpr float kBarSlotX[6] = {-6.0f, -3.6f, -1.2f, 1.2f, 3.6f, 6.0f};
-// Slots 0 to 2 hold the bonus, how-to-play and background buttons; 3 to 5 are
-// free for the missions, the leaderboard and one more.
-constexpr int kFirstFreeBarSlot = 3;
+constexpr int kBarButtons = 6;
+constexpr float kBarSlotX[kBarButtons] = {-6.0f, -3.6f, -1.2f, 1.2f, 3.6f, 6.0f};
+constexpr int kFirstFreeBarSlot = 2;
 
 // The settings overlay's panel.
 constexpr Vector3 kSettingsPanel{11.5f, 8.2f, 0};

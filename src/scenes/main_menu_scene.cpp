@@ -1,6 +1,5 @@
 #include "scenes/main_menu_scene.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "lobby/tutorial_scroller.h"
 #include "lobby/ui_manager_script.h"
 #include "lobby/ui_panel_controller.h"
+#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/box_collider.h"
@@ -34,6 +34,7 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
+#include "scenes/account_panel.h"
 #include "scenes/art/lobby_art.h"
 #include "scenes/lobby_layout.h"
 #include "scenes/lobby_widgets.h"
@@ -50,15 +51,9 @@ namespace {
 
 const Color kLockGrey{0.75f, 0.75f, 0.82f, 1};
 
-// The choices of the two pickers: name, and the rank from which each opens
-// (choices 5 to 9 open from rank index - 3).
+// The names of the two pickers' choices (choices 5 and 6 open at levels 2 and 3).
 const char* const kBackgroundNames[kLobbyBackgrounds] = {"ROYAL", "EMERALD", "OCEAN", "SUNSET", "NEON", "GALAXY", "GOLD RUSH"};
 const char* const kIconNames[kLobbyIcons] = {"STAR", "CHERRY", "HORSESHOE", "SEVEN", "GEM", "BELL", "CROWN"};
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 void BuildCamera() {
     GameObject* go = MakeObject("Main Camera", nullptr, {0, 0, -10});
@@ -79,9 +74,10 @@ game::SoundFxManager* BuildSounds() {
 /// The backgrounds, the first shown until the picker restores the saved one.
 std::vector<Ref<GameObject>> BuildBackgrounds() {
     GameObject* root = MakeObject("Background", nullptr, {0, 0, L::kBackgroundZ});
+    root->AddComponent<game::BreathingBackground>()->scaleIntensity = 0.015f;
     std::vector<Ref<GameObject>> out;
     for (int i = 0; i < kLobbyBackgrounds; ++i) {
-        GameObject* bg = MakeSprite("Background " + std::to_string(i), root->transform(), {}, {15, 10, 0},
+        GameObject* bg = MakeSprite("Background " + std::to_string(i), root->transform(), {}, {15.3f, 10.2f, 0},
                                     "lobby/background" + std::to_string(i))->gameObject();
         bg->SetActive(i == 0);
         out.emplace_back(bg);
@@ -142,7 +138,7 @@ TopBarParts BuildTopBar(Lobby& lobby, const GameData& data) {
 
 GameObject* ThemeCard(Transform* page, game::Themes theme, float x, int index) {
     const std::string name(game::ThemeName(theme));
-    Button* b = MakeUiButton(name + " Button", page, {x, 0, 0}, L::kCardSize, "lobby/theme_" + Lower(name));
+    Button* b = MakeUiButton(name + " Button", page, {x, 0, 0}, L::kCardSize, "lobby/theme_" + game::ThemeKey(theme));
     auto* item = b->gameObject()->AddComponent<game::ThemeItem>();
     item->myTheme = theme;
     item->myItemIndex = index;
@@ -153,9 +149,7 @@ GameObject* ThemeCard(Transform* page, game::Themes theme, float x, int index) {
 GameObject* LockedCard(Transform* page, game::Themes theme, float x, int rank) {
     GameObject* go = MakeSprite(std::string(game::ThemeName(theme)) + " Locked", page, {x, 0, 0}, L::kCardSize,
                                 "lobby/theme_locked")->gameObject();
-    std::string title(game::ThemeName(theme));
-    for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    MakeText(std::string(game::ThemeName(theme)) + " Locked Name", go->transform(), {0, -0.75f, -0.01f}, title,
+    MakeText(std::string(game::ThemeName(theme)) + " Locked Name", go->transform(), {0, -0.75f, -0.01f}, game::ThemeTitle(theme),
              Style(0.5f, {2.6f, 0.7f, 0}, kLockGrey, true));
     MakeText(std::string(game::ThemeName(theme)) + " Locked Text", go->transform(), {0, -1.45f, -0.01f},
              "REACH LEVEL " + std::to_string(rank), Style(0.28f, {2.6f, 0.5f, 0}, kGold, true));
@@ -189,14 +183,14 @@ void BuildThemePanel(Lobby& lobby, const game::SoundFxManager& fx) {
     rank.HideLevel3 = LockedCard(two, game::Themes::Zombie, L::kCardX[2], 5);
 
     // The two mini games share the last slot of page 2.
-    const Vector3 mini{L::kCardSize.x, 2.3f, 0};
+    const Vector3 mini{L::kCardSize.x, 2.38f, 0};
     struct Mini {
         const char* name;
         const char* scene;
         const char* picture;
         float y;
-    } minis[] = {{"Ladder Button", "Ladder Game", "lobby/mini_ladder", 1.23f},
-                 {"Area Capture Button", "Area Capture Game", "lobby/mini_area", -1.23f}};
+    } minis[] = {{"Ladder Button", "Ladder Game", "lobby/mini_ladder", 1.27f},
+                 {"Area Capture Button", "Area Capture Game", "lobby/mini_area", -1.27f}};
     for (const Mini& m : minis) {
         Button* b = MakeUiButton(m.name, two, {L::kCardX[3], m.y, 0}, mini, m.picture);
         auto* loader = b->gameObject()->AddComponent<game::LoadSCene>();
@@ -216,8 +210,8 @@ void BuildThemePanel(Lobby& lobby, const game::SoundFxManager& fx) {
             (screen->*turn)();
         });
     };
-    arrow("Page1 Button", -7.05f, "lobby/arrow_left", &game::MainScreen::PageOne);
-    arrow("Page2 Button", 7.05f, "lobby/arrow_right", &game::MainScreen::PageTwo);
+    arrow("Page1 Button", -7.1f, "lobby/arrow_left", &game::MainScreen::PageOne);
+    arrow("Page2 Button", 7.1f, "lobby/arrow_right", &game::MainScreen::PageTwo);
 }
 
 void BuildTitle() {
@@ -247,32 +241,22 @@ void BuildFlyingCoins() {
     }
 }
 
-/// The bottom bar's first three slots: bonus coins, how to play, backgrounds.
-struct BottomBarTargets {
-    GameObject* howToPlay;
-    GameObject* backgroundPicker;
-};
-void BuildBottomBar(Lobby& lobby, const BottomBarTargets& targets) {
+/// The bottom bar: bonus coins, how to play, backgrounds, avatars.
+// The pickers open from the settings' options page and from the avatar, so
+// the bar keeps its slots for the daily rewards and the account.
+void BuildBottomBar(Lobby& lobby, GameObject* howToPlay) {
     GameObject* bar = MakeObject("Bottom Bar", nullptr, {0, 0, L::kBarsZ});
     lobby.bottomBar = bar->transform();
-    Transform* t = bar->transform();
-    MakeSprite("Bottom Bar Backing", t, {0, L::kBottomBarY - 0.08f, 0.05f}, {15, 1.4f, 0}, "lobby/bottom_bar");
-    auto at = [](int slot) { return Vector3{L::kBarSlotX[slot], L::kBottomBarY, 0}; };
-    TapButton("Bonus Button", t, at(0), L::kBarButton, "lobby/button_green", "BONUS",
-              [reskin = lobby.reskin] { reskin->BonusCoinPanel(); });
-    Button* help = CaptionedButton("How To Play Button", t, at(1), L::kBarButton, "lobby/button_blue", "HOW TO PLAY");
+    MakeSprite("Bottom Bar Backing", bar->transform(), {0, L::kBottomBarY - 0.08f, 0.05f}, {15, 1.4f, 0}, "lobby/bottom_bar");
+    AddBarButton(lobby, "Bonus Button", "lobby/button_green", "BONUS")->AddListener([reskin = lobby.reskin] {
+        reskin->BonusCoinPanel();
+    });
+    Button* help = AddBarButton(lobby, "How To Play Button", "lobby/button_blue", "HOW TO PLAY");
     auto* helpPanel = help->gameObject()->AddComponent<game::UIPanelController>();
-    helpPanel->panel = targets.howToPlay;
+    helpPanel->panel = howToPlay;
     help->AddListener([helpPanel] {
         game::PlaySound(&game::SoundFxManager::buttonTapSound);
         helpPanel->OpenPanel();
-    });
-    Button* bg = CaptionedButton("Backgrounds Button", t, at(2), L::kBarButton, "lobby/button_purple", "BACKGROUND");
-    auto* bgPanel = bg->gameObject()->AddComponent<game::PanelManager>();
-    bgPanel->panel = targets.backgroundPicker;
-    bg->AddListener([bgPanel] {
-        game::PlaySound(&game::SoundFxManager::buttonTapSound);
-        bgPanel->ShowPanel();
     });
 }
 
@@ -296,6 +280,11 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     auto showOnly = [profile, options, top10](GameObject* page) {
         for (GameObject* p : {profile, options, top10}) p->SetActive(p == page);
     };
+    // Each page carries the glow behind its own tab, so the open page's tab stands out.
+    const float tabX[3] = {-3.2f, 0, 3.2f};
+    GameObject* pages[3] = {profile, options, top10};
+    for (int i = 0; i < 3; ++i)
+        MakeSprite(pages[i]->name() + " Tab Glow", pages[i]->transform(), {tabX[i], 2.75f, 0}, {3.3f, 1.05f, 0}, "lobby/tab_glow");
     TapButton("Profile Tab", t, {-3.2f, 2.75f, -0.1f}, tab, "lobby/tab", "PROFILE", [showOnly, profile] { showOnly(profile); });
     CaptionedButton("Options Tab", t, {0, 2.75f, -0.1f}, tab, "lobby/tab", "OPTIONS")
         ->AddListener([r = &reskin] { r->BackButton(); });
@@ -517,6 +506,16 @@ void BuildConnectivityNotice() {
 
 }  // namespace
 
+Button* AddBarButton(Lobby& lobby, const std::string& name, const std::string& picture, const std::string& caption) {
+    const size_t slot = lobby.barButtons.size();
+    if (slot >= static_cast<size_t>(L::kFirstFreeBarSlot))
+        Log::Warning("the lobby's own bar slots are taken; '" + name + "' overlaps a feature's button");
+    Button* b = CaptionedButton(name, lobby.bottomBar, {L::kBarSlotX[std::min(slot, size_t{L::kBarButtons - 1})], L::kBottomBarY, 0},
+                                L::kBarButton, picture, caption);
+    lobby.barButtons.push_back(b);
+    return b;
+}
+
 void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     // Creation order is waking order: the rank shows its number before the
     // pickers read it, and the lobby's screen exists before its buttons.
@@ -541,7 +540,9 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     game::GameIconChanger* profileAvatar = BuildSettings(lobby, iconPicker.panel, bgPicker.panel, howToPlay, resetConfirmation);
     BuildBonusCoinPanel(lobby);
     BuildRewardDialogs(lobby);
-    BuildBottomBar(lobby, {howToPlay, bgPicker.panel});
+    BuildBottomBar(lobby, howToPlay);
+    BuildAccountPanel(lobby);
+    BuildPushNotice(lobby);
 
     auto* bgSelector = MakeObject("Background Selector", nullptr)->AddComponent<game::BackgroundSelector>();
     bgSelector->backgrounds = backgrounds;
@@ -565,6 +566,10 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
 
     BuildConnectivityNotice();
     MakeObject("Click Logger", nullptr)->AddComponent<game::ClickBlocker>();
+    // Further panels attach here, one builder each taking the Lobby: a button
+    // joins the bottom bar through AddBarButton or takes the top bar's free
+    // slot, a panel goes under lobby.overlays, and a panel that takes the
+    // theme panel's place is swapped with lobby.themesPanel.
 }
 
 }  // namespace scenes

@@ -3,10 +3,13 @@
 // a later panel or button attaches with one more builder that takes the Lobby
 // (its parts are placed by lobby_layout.h, which keeps free slots for them).
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "scenes/game_data.h"
 
 namespace platform {
+class Button;
 class GameObject;
 class Transform;
 }  // namespace platform
@@ -31,7 +34,13 @@ struct Lobby {
     game::ReskinUI* reskin = nullptr;
     /// On the object "RankManager".
     game::Rank* rank = nullptr;
+    /// The bottom bar's buttons, left to right.
+    std::vector<platform::Button*> barButtons;
 };
+
+/// Adds one of the lobby's own captioned buttons to the bottom bar, in the next
+/// of its slots before kFirstFreeBarSlot. Add its listeners.
+platform::Button* AddBarButton(Lobby& lobby, const std::string& name, const std::string& picture, const std::string& caption);
 
 void BuildMainMenuScene(std::shared_ptr<const GameData> data);
 

@@ -5,6 +5,7 @@
 #include "platform/scene/world.h"
 #include "scenes/bonus_scenes.h"
 #include "scenes/game_play_scene.h"
+#include "scenes/leaderboard_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/mini_game_scenes.h"
 #include "scenes/splash_scene.h"
@@ -22,6 +23,7 @@ void RegisterAllScenes(platform::World& world, std::shared_ptr<const GameData> d
     }
     sm.Register("EgyptBonusGame", 10, [data] { BuildEgyptBonusScene(*data); });
     sm.Register("CasinoBonusGame", 11, [data] { BuildCasinoBonusScene(*data); });
+    sm.Register("Leaderboard", 12, BuildLeaderboardScene);
     sm.Register("Ladder Game", 13, BuildLadderScene);
     sm.Register("Area Capture Game", 14, BuildAreaCaptureScene);
 }

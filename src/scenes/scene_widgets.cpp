@@ -98,4 +98,19 @@ Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector3 local, Ve
     return toggle;
 }
 
+InputField* MakeInputField(const std::string& name, Transform* parent, Vector3 local, Vector3 size,
+                           const std::string& picture, const std::string& placeholder, InputField::ContentType type) {
+    SpriteRenderer* box = MakeSprite(name, parent, local, size, picture);
+    GameObject* go = box->gameObject();
+    go->AddComponent<BoxCollider>()->size = size;
+    auto* field = go->AddComponent<InputField>();
+    field->placeholder = placeholder;
+    field->contentType = type;
+    TextStyle style = Style(size.y * 0.5f, {size.x * 0.94f, size.y, 0}, Color{0.92f, 0.88f, 1, 1});
+    style.alignment = TextAlign::Left;
+    field->textComponent = MakeText(name + " Text", go->transform(), {0, 0, -0.01f}, placeholder, style);
+    field->textComponent->sortingOrder = box->sortingOrder + 1;
+    return field;
+}
+
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
 #include "platform/ui/audio_source.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 
@@ -70,5 +71,11 @@ platform::Button* MakeUiButton(const std::string& name, platform::Transform* par
 /// A switch drawn as `offPicture` with `onPicture` over it while it is on.
 platform::Toggle* MakeSwitch(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                              platform::Vector3 size, const std::string& offPicture, const std::string& onPicture);
+
+/// An input field with its box picture, a pick area that focuses it and a
+/// left-aligned label showing its text (masked for a password) or `placeholder`.
+platform::InputField* MakeInputField(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                                     platform::Vector3 size, const std::string& picture, const std::string& placeholder,
+                                     platform::InputField::ContentType type = platform::InputField::ContentType::Standard);
 
 }  // namespace scenes

@@ -24,7 +24,7 @@ TEST(AppOptions, ReadsEveryOption) {
     app::AppOptions o;
     std::string error;
     ASSERT_TRUE(o.Parse({"--headless", "--data-dir", "/tmp/d", "--seed", "18446744073709551615", "--script", script,
-                         "--theme", "egypt", "--screenshot", "s.png", "--after", "2.5", "--verbose"},
+                         "--theme", "egypt", "--screenshot", "s.png", "--after", "2.5", "--verbose", "--server", "https://slots.example.org:8443"},
                         error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -35,7 +35,9 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_DOUBLE_EQ(o.after, 2.5);
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.server, "https://slots.example.org:8443");
     EXPECT_FALSE(o.help);
+    EXPECT_EQ(app::AppOptions{}.server, "http://127.0.0.1:8470");
 
     app::AppOptions h;
     ASSERT_TRUE(h.Parse({"--help"}, error));
@@ -67,6 +69,9 @@ TEST(AppOptions, RefusesBadValuesAndOptionsThatDoNothing) {
         {{"--seed", "1", "--seed", "2"}, "--seed"},
         {{"--frobnicate"}, "--frobnicate"},
         {{"stray"}, "stray"},
+        {{"--server", "127.0.0.1:8470"}, "--server: needs an address such as http://127.0.0.1:8470"},
+        {{"--server", "ftp://host"}, "got 'ftp://host'"},
+        {{"--server", "http://"}, "got 'http://'"},
     };
     for (const auto& c : cases) {
         app::AppOptions o;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
 #include "scenes/scene_harness.h"
@@ -107,6 +108,7 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
         std::ostringstream out, err;
         app::ScenarioRunner runner(h.world, out, err);
         app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineLobbyCommands(runner, h.world);
         ASSERT_EQ(runner.RunFile(entry.path().string()), 0) << err.str();
         if (file == "splash.txt") {
             // Two of the bar's four seconds: half full; after four the lobby is asked for.
@@ -123,6 +125,19 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
                 lines += line.rowIndex[0] == 1 && line.rowIndex[1] == 1 && line.rowIndex[2] == 1;
             const int threeRun = game::PayTable::RowValue(data.themes[0].items[0].at(2));
             EXPECT_EQ(DumpedText(out.str(), "Wining Amount Text"), std::to_string(threeRun * 4 * lines)) << out.str();
+        } else if (file == "lobby.txt") {
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Main Menu");
+            EXPECT_TRUE(h.Active("Casino Button"));
+            EXPECT_FALSE(h.Active("No Connection"));
+        } else if (file == "lobby_page2.txt") {
+            EXPECT_FLOAT_EQ(h.Object("Theme Pages").transform()->localPosition().x, -15);
+            EXPECT_TRUE(h.Active("Witch Button"));
+            EXPECT_TRUE(h.Active("Zombie Locked"));
+        } else if (file == "lobby_settings.txt") {
+            EXPECT_TRUE(h.Active("Options Page"));
+            EXPECT_NE(out.str().find("\"MusicMuted\":1"), std::string::npos) << out.str();
+        } else if (file == "machine_card_gamble.txt") {
+            EXPECT_TRUE(h.Active("Gamble Collect Button"));
         } else if (file == "egypt_bonus.txt" || file == "casino_wheel.txt") {
             // Three bonus symbols on the middle line hand the machine over to its bonus scene.
             EXPECT_EQ(h.world.scenes().GetActiveScene().name,

@@ -12,6 +12,20 @@ const char* const kAbout =
     "slots: the slot-machine game. Opens a window when a display is there; --headless runs without one,\n"
     "--script FILE plays a scenario headless (see docs/scenarios.md), --screenshot renders one frame offscreen.";
 
+// A service address the client can speak to: http:// or https:// and a host.
+CLI::Validator ServerUrl() {
+    return CLI::Validator(
+        [](std::string& url) -> std::string {
+            for (const char* scheme : {"http://", "https://"}) {
+                const std::string s = scheme;
+                if (url.rfind(s, 0) == 0 && url.size() > s.size() && url[s.size()] != '/' && url[s.size()] != ':')
+                    return {};
+            }
+            return "needs an address such as http://127.0.0.1:8470 (http:// or https:// and a host), got '" + url + "'";
+        },
+        "");
+}
+
 // Every option of the game program, in one place.
 void Define(CommandLine& line, AppOptions& o) {
     CLI::App& cli = line.cli();
@@ -32,6 +46,10 @@ void Define(CommandLine& line, AppOptions& o) {
         ->type_name("SECONDS")
         ->needs(screenshot);
     cli.add_flag("--verbose", o.verbose, "Echo the diagnostic log to standard error");
+    cli.add_option("--server", o.server, "The account and leaderboard service")
+        ->check(ServerUrl())
+        ->type_name("URL")
+        ->default_str(o.server);
 }
 
 }  // namespace

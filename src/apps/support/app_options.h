@@ -19,6 +19,7 @@ struct AppOptions {
     std::string screenshot;
     double after = 1.0;
     bool verbose = false;
+    std::string server = "http://127.0.0.1:8470";  // the account and leaderboard service
 
     /// Parses argv (without the program name); on a bad option returns false with a message in `error`.
     bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -7,6 +7,9 @@
 #include <thread>
 
 #include "core/game.h"
+#include "platform/services/credential_store.h"
+#include "platform/services/http_backend_client.h"
+#include "platform/services/http_push_channel.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -29,6 +32,11 @@ std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std:
     wo.prefsPath = (std::filesystem::path(dir) / "prefs.sqlite").string();
     wo.seed = options.seed ? *options.seed : std::random_device{}();
     auto world = std::make_unique<platform::World>(wo);
+    auto& services = world->services();
+    services.Set<platform::BackendClient>(
+        std::make_shared<platform::HttpBackendClient>(options.server, world->mainThread()));
+    services.Set<platform::PushMessaging>(std::make_shared<platform::HttpPushChannel>(options.server, world->mainThread()));
+    services.Set<platform::CredentialStore>(platform::CredentialStore::ForDesktop(dir));
     game::Game::RestoreStartValues();
     scenes::RegisterAllScenes(*world);
     return world;

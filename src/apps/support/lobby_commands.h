@@ -5,6 +5,8 @@
 //                            takes effect when the lobby is next built
 //   coins N                  sets the coin balance (and saves it), e.g. to bring up
 //                            the low-balance video offer
+//   pref-int KEY N           stores a whole number under a key, as a hand-edited
+//                            store would (read when the next scene is built)
 // For checks and quality assurance only.
 #include "apps/support/scenario_runner.h"
 

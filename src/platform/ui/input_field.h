@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/text.h"
 
 namespace platform {
 
@@ -16,6 +18,10 @@ public:
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // 0: no limit
     bool interactable = true;
+    /// The text widget that shows the field (masked for a password, with a
+    /// caret while focused, the placeholder while empty and not focused);
+    /// kept up to date every frame.
+    Ref<Text> textComponent;
 
     bool focused() const { return focused_; }
     void AddEndEditListener(std::function<void(const std::string&)> fn) { endEdit_.push_back(std::move(fn)); }
@@ -24,8 +30,11 @@ public:
     /// Types text into the field (ignored past the character limit).
     void Type(const std::string& s);
     void EndEdit();
+    /// Shows the current text in the label now.
+    void ForceLabelUpdate();
 
-    void OnPointerClick() override { focused_ = interactable; }
+    /// Focuses this field and takes the focus from every other one.
+    void OnPointerClick() override;
     void Update() override;
 
 private:

@@ -5,7 +5,9 @@
 #include "platform/log/log.h"
 #include "scenes/art/bonus_art.h"
 #include "scenes/art/common_art.h"
+#include "scenes/art/flag_art.h"
 #include "scenes/art/lobby_art.h"
+#include "scenes/art/online_art.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/game_data.h"
 
@@ -22,6 +24,8 @@ const platform::PictureLibrary& GameArt() {
         }
         AddCommonArt(lib, data.get());
         AddBonusArt(lib, data.get());
+        AddOnlineArt(lib);
+        AddFlagArt(lib);
         for (int t = 0; t < game::kThemeCount; ++t) AddThemeArt(lib, static_cast<game::Themes>(t));
         AddLobbyArt(lib);
         return lib;

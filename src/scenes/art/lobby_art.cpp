@@ -1,6 +1,5 @@
 #include "scenes/art/lobby_art.h"
 
-#include <cctype>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -134,11 +133,6 @@ Picture Avatar(Color ring, const Picture& motif) {
 
 // ---- theme cards (145 x 230: 2.9 x 4.6 units) -----------------------------------
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 struct CardLook {
     Color top, bottom;
 };
@@ -157,7 +151,7 @@ CardLook LookOf(game::Themes t) {
 }
 
 Picture ThemeCard(const PictureLibrary& lib, game::Themes t) {
-    const std::string key = Lower(std::string(game::ThemeName(t)));
+    const std::string key = game::ThemeKey(t);
     const CardLook look = LookOf(t);
     Picture p(145, 230);
     p.Rect(3, 5, 139, 222, Paint::Fill(K::Alpha(Color::black(), 0.45f)), 14);
@@ -180,8 +174,7 @@ Picture ThemeCard(const PictureLibrary& lib, game::Themes t) {
     p.Rect(11, 11, 123, 40, Paint::Vertical(H(0xFFFFFF, 0.2f), H(0xFFFFFF, 0)), 8);
     if (const Picture* top = lib.Find(key + "/symbol8")) p.Place(*top, 14, 18, 117, 78);
     if (const Picture* wild = lib.Find(key + "/symbol9")) p.Place(*wild, 36, 92, 73, 49);
-    std::string name(game::ThemeName(t));
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name = game::ThemeTitle(t);
     p.Polygon({{4, 150}, {141, 150}, {134, 166}, {141, 182}, {4, 182}, {11, 166}},
               Paint::Vertical(K::Shade(look.top, 0.25f), K::Shade(look.top, -0.35f)).Outline(kInk, 2));
     K::Letters(p, name, 16, 152, 113, 28, Color::white(), H(0xFFE890), kInk, 2.5f);
@@ -350,7 +343,7 @@ void AddLobbyArt(PictureLibrary& lib) {
 
     for (int t = 0; t < game::kThemeCount; ++t) {
         const auto theme = static_cast<game::Themes>(t);
-        lib.Add("lobby/theme_" + Lower(std::string(game::ThemeName(theme))), ThemeCard(lib, theme));
+        lib.Add("lobby/theme_" + game::ThemeKey(theme), ThemeCard(lib, theme));
     }
     lib.Add("lobby/theme_locked", LockedCard());
     lib.Add("lobby/mini_ladder", MiniGameCard("LADDER", H(0x2A8AD0), H(0x0A2A5A), true));
@@ -375,6 +368,12 @@ void AddLobbyArt(PictureLibrary& lib) {
     lib.Add("lobby/button_purple", K::Button(26, 8, H(0x8A2AC0), kGold, false));
     lib.Add("lobby/button_red", K::Button(26, 8, H(0xC0202A), kGold, false));
     lib.Add("lobby/tab", K::Button(24, 7, H(0x3A2A5A), kGold, false));
+    lib.Add("lobby/tab_glow", [] {
+        Picture p(32, 10);
+        p.Rect(0.5f, 0.5f, 31, 9, Paint::Radial(H(0xFFE070, 0.9f), H(0xFFB000, 0)), 4.5f);
+        p.Rect(1.2f, 1.2f, 29.6f, 7.6f, Paint::Stroke(H(0xFFF0A0), 0.8f), 3.8f);
+        return p;
+    }());
     lib.Add("lobby/switch_off", Switch(false));
     lib.Add("lobby/switch_on", Switch(true));
     lib.Add("lobby/dim", Dim());

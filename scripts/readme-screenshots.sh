@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Renders the README's screenshots again, each from its scenario in
+# docs/examples/ through the game's own offscreen screenshot path, into
+# docs/screenshots/. Builds the game first (release).
+#
+# To add a screenshot, add a line to SHOTS: scenario, picture, seconds to run
+# after the scenario ends.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+SHOTS=(
+  "lobby.txt              lobby_page1.png       0.2"
+  "lobby_page2.txt        lobby_page2.png       0.2"
+  "lobby_settings.txt     lobby_settings.png    0.2"
+  "machine_card_gamble.txt machine_card_gamble.png 0.2"
+  "egypt_bonus.txt        egypt_bonus.png       0.2"
+  "casino_wheel.txt       casino_wheel.png      0.2"
+  "ladder.txt             ladder.png            0.2"
+  "area_capture.txt       area_capture.png      0.2"
+)
+dir="$("$root/scripts/build.sh" release slots)"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+for shot in "${SHOTS[@]}"; do
+  read -r scenario picture after <<<"$shot"
+  # Every shot starts from a fresh store and the same seed, so it comes out the same.
+  rm -rf "$data/store"
+  "$dir/slots" --data-dir "$data/store" --seed 1 --script "$root/docs/examples/$scenario" \
+    --screenshot "$root/docs/screenshots/$picture" --after "$after" >/dev/null
+  echo "docs/screenshots/$picture"
+done

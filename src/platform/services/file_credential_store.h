@@ -1,0 +1,27 @@
+#pragma once
+// FileCredentialStore: credentials in one JSON file that only the user may
+// read or write (mode 0600), replaced atomically on every change. A file
+// found with wider permissions is narrowed to 0600 before it is read; one
+// that cannot be read as credentials is reported and treated as empty.
+#include <map>
+#include <string>
+
+#include "platform/services/credential_store.h"
+
+namespace platform {
+
+class FileCredentialStore : public CredentialStore {
+public:
+    explicit FileCredentialStore(std::string path);
+    std::optional<std::string> Load(const std::string& key) override;
+    bool Store(const std::string& key, const std::string& value) override;
+    void Remove(const std::string& key) override;
+    std::string Describe() const override { return path_; }
+
+private:
+    std::map<std::string, std::string> ReadAll();
+    bool WriteAll(const std::map<std::string, std::string>& values);
+    std::string path_;
+};
+
+}  // namespace platform

@@ -1,0 +1,256 @@
+// The account panel against a real slots-server: a guest's first start,
+// registration and the automatic login at the next start, the ways to log
+// out, the name change, and the password kept only in the credential storage.
+#include "online/account_controller.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "lobby/coins_update.h"
+#include "online/online_game.h"
+#include "platform/world_pump.h"
+#include "platform/prefs/prefs_store.h"
+#include "server/server_process.h"
+#include "server/test_database.h"
+
+namespace {
+
+using game::AccountController;
+using testing_support::OnlineGame;
+using testing_support::TempFolder;
+
+class AccountControllerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<server_test::ServerProcess>(); }
+    static void TearDownTestSuite() { server.reset(); }
+    static inline std::unique_ptr<server_test::ServerProcess> server;
+
+    TempFolder data;
+    std::unique_ptr<OnlineGame> game;
+
+    /// Starts (or restarts) the game and opens the lobby.
+    OnlineGame& Start() {
+        game.reset();
+        game = std::make_unique<OnlineGame>(data.path, server->BaseUrl());
+        game->OpenLobby();
+        return *game;
+    }
+    void OpenLoginPanel() {
+        if (!game->Active("LoginPanel")) ASSERT_TRUE(game->Press("Account Button"));
+        ASSERT_TRUE(game->Active("LoginPanel"));
+    }
+    void Register(const std::string& email, const std::string& password, const std::string& name) {
+        OpenLoginPanel();
+        game->Type("Email Input", email);
+        game->Type("Password Input", password);
+        game->Type("Username Input", name);
+        ASSERT_TRUE(game->Press("Register Button"));
+        ASSERT_TRUE(game->Settle());
+    }
+    std::string PrefsJson() { return game->world.prefs().ToJson(); }
+};
+
+TEST_F(AccountControllerTest, AFirstStartIsAGuestAndSendsNothing) {
+    OnlineGame& g = Start();
+    EXPECT_EQ(g.Text("Account Name Text"), "Guest");
+    EXPECT_EQ(g.Text("Account Login Button Caption"), "Login");
+    EXPECT_EQ(g.InFlight(), 0u);
+    EXPECT_NE(g.LogText().find("Needs login/register"), std::string::npos);
+    EXPECT_FALSE(g.Active("Account Icon"));
+    EXPECT_FALSE(g.Active("Account Icon Green"));
+    // A guest asking for the leaderboard gets the login panel instead.
+    ASSERT_TRUE(g.Press("Leaderboard Button"));
+    g.Frames(2);
+    EXPECT_EQ(g.world.scenes().GetActiveScene().name, "Main Menu");
+    EXPECT_TRUE(g.Active("LoginPanel"));
+    EXPECT_FALSE(g.Active("ThemesPanel"));
+}
+
+TEST_F(AccountControllerTest, RegistrationNeedsSixCharactersAndLogsInAgainAtTheNextStart) {
+    const std::string email = server_test::TestDatabase::UniqueEmail("reg");
+    Start();
+    Register(email, "abcde", "Rita");
+    EXPECT_EQ(game->Text("Account Message Text"), "Password too short!");
+    EXPECT_EQ(game->InFlight(), 0u);
+    EXPECT_FALSE(AccountController::HasLogedIn);
+
+    game->Type("Password Input", "abcdef");
+    EXPECT_EQ(game->Text("Password Input Text"), "******");  // shown masked
+    ASSERT_TRUE(game->Press("Register Button"));
+    ASSERT_TRUE(game->Settle());
+    EXPECT_TRUE(AccountController::HasLogedIn);
+    EXPECT_EQ(game->Text("Account Message Text"), "Registered and logged in");
+    EXPECT_EQ(game->Text("Account Name Text"), "Rita");
+    EXPECT_FALSE(game->Active("LoginPanel"));
+    EXPECT_TRUE(game->Active("ThemesPanel"));
+    const std::string log = game->LogText();
+    EXPECT_NE(log.find("Registration success"), std::string::npos);
+    EXPECT_NE(log.find("Leaderboard updated successfully with score: "), std::string::npos);
+    EXPECT_EQ(log.find("abcdef"), std::string::npos);
+    // The password is in the private credentials file, not among the preferences.
+    EXPECT_EQ(PrefsJson().find("abcdef"), std::string::npos);
+    EXPECT_EQ(game->world.prefs().GetInt("HasAnAccount"), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat((data.path / "credentials.json").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    // The device refuses a second registration.
+    Register(server_test::TestDatabase::UniqueEmail("reg2"), "abcdef", "Other");
+    EXPECT_EQ(game->Text("Account Message Text"), "You already have registered account: " + email);
+
+    // The next start logs in by itself, with the display name the service keeps.
+    Start();
+    EXPECT_FALSE(AccountController::HasLogedIn);  // not before the answer
+    ASSERT_TRUE(game->Settle());
+    EXPECT_TRUE(AccountController::HasLogedIn);
+    EXPECT_EQ(game->Text("Account Login Button Caption"), "Logout");
+    EXPECT_EQ(game->Text("Account Name Text"), "Rita");
+    EXPECT_NE(game->LogText().find("Successful login!"), std::string::npos);
+}
+
+TEST_F(AccountControllerTest, OnlyTheLogButtonLogsOutSoThatTheNextStartLogsInAgain) {
+    struct Case {
+        const char* control;
+        bool logsInAgain;
+        const char* message;
+    };
+    const Case cases[] = {{"Account Login Button", true, ""},
+                          {"Logout Button", false, "Logged out."},
+                          {"Clear Credentials Button", false, "All credentials cleared."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        TempFolder fresh;
+        std::swap(data.path, fresh.path);
+        Start();
+        Register(server_test::TestDatabase::UniqueEmail("out"), "secret-7", "Lou");
+        ASSERT_TRUE(AccountController::HasLogedIn);
+        // The panel's own login, so that "isLogin" is set as well.
+        OpenLoginPanel();
+        ASSERT_TRUE(game->Press("Panel Login Button"));
+        ASSERT_TRUE(game->Settle());
+        ASSERT_EQ(game->Text("Account Message Text"), "Logged in!");
+        EXPECT_EQ(game->world.prefs().GetInt("isLogin"), 1);
+        OpenLoginPanel();
+        ASSERT_TRUE(game->Press(c.control));
+        ASSERT_TRUE(game->Settle());
+        EXPECT_FALSE(AccountController::HasLogedIn);
+        EXPECT_EQ(game->Text("Account Login Button Caption"), "Login");
+        if (*c.message) EXPECT_EQ(game->Text("Account Message Text"), c.message);
+
+        Start();
+        ASSERT_TRUE(game->Settle());
+        EXPECT_EQ(AccountController::HasLogedIn, c.logsInAgain);
+        if (!c.logsInAgain) EXPECT_NE(game->LogText().find("Needs login/register"), std::string::npos);
+        game.reset();
+        std::swap(data.path, fresh.path);
+    }
+}
+
+TEST_F(AccountControllerTest, TheDisplayNameChangesOnlyWhenItIsNewAndNotEmpty) {
+    Start();
+    Register(server_test::TestDatabase::UniqueEmail("name"), "secret-8", "Nina");
+    game->Type("Username Input", "Nina");
+    OpenLoginPanel();
+    ASSERT_TRUE(game->Press("Update Username Button"));
+    EXPECT_EQ(game->Text("Account Message Text"), "Username is already up-to-date!");
+    EXPECT_EQ(game->InFlight(), 0u);
+
+    game->Type("Username Input", "Nina Two");
+    ASSERT_TRUE(game->Press("Update Username Button"));
+    ASSERT_TRUE(game->Settle());
+    EXPECT_EQ(game->Text("Account Message Text"), "Username updated successfully!");
+    EXPECT_EQ(game->Text("Account Name Text"), "Nina Two");
+    EXPECT_EQ(AccountController::username, "Nina Two");
+    EXPECT_EQ(game->world.prefs().GetString("Username"), "Nina Two");
+
+    game->Type("Username Input", "");
+    AccountController::instance->UpdateUsername();
+    EXPECT_EQ(game->Text("Account Message Text"), "Username cannot be empty!");
+    EXPECT_EQ(game->InFlight(), 0u);
+
+    // What the service refuses is shown as the service words it.
+    game->Type("Username Input", std::string(200, 'x'));
+    ASSERT_TRUE(game->Press("Update Username Button"));
+    ASSERT_TRUE(game->Settle());
+    EXPECT_NE(game->Text("Account Message Text"), "Username updated successfully!");
+    EXPECT_FALSE(game->Text("Account Message Text").empty());
+    EXPECT_EQ(game->Text("Account Name Text"), "Nina Two");
+}
+
+TEST_F(AccountControllerTest, APasswordLeftAmongThePreferencesMovesToTheCredentialStorageOnce) {
+    const std::string email = server_test::TestDatabase::UniqueEmail("move");
+    Start();
+    Register(email, "moved-pass", "Mo");
+    game.reset();
+    // An older game's save: the password with the preferences, none in the credential storage.
+    std::filesystem::remove(data.path / "credentials.json");
+    {
+        platform::PrefsStore prefs((data.path / "prefs.sqlite").string());
+        prefs.SetString("Password", "moved-pass");
+        prefs.Save();
+    }
+    Start();
+    ASSERT_TRUE(game->Settle());
+    EXPECT_TRUE(AccountController::HasLogedIn);
+    EXPECT_FALSE(game->world.prefs().HasKey("Password"));
+    std::ifstream in(data.path / "credentials.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("moved-pass"), std::string::npos);
+}
+
+TEST_F(AccountControllerTest, WhileLoggedInTheCountingBalanceIsSubmittedAndTheLastValueIsTheFinalOne) {
+    Start();
+    Register(server_test::TestDatabase::UniqueEmail("coins"), "secret-6", "Cole");
+    game->world.BeginBatch();
+    platform::GameObject* go = game->world.CreateGameObject("Coins");
+    auto* display = go->AddComponent<game::CoinsUpdate>();
+    display->texMesh = go->AddComponent<platform::TextMesh>();
+    game->world.EndBatch();
+    game->Frames(1);
+    display->CoinsLerb(777'777);
+    game->world.RunFor(0.6);  // the half-second count, a submission each frame
+    ASSERT_TRUE(game->Settle());
+    EXPECT_NE(game->LogText().find("hereeeee"), std::string::npos);
+    EXPECT_NE(game->LogText().find("Successufull leaderboard sent"), std::string::npos);
+    std::vector<platform::LeaderboardEntry> entries;
+    bool done = false;
+    auto& backend = game->world.services().Get<platform::BackendClient>();
+    backend.GetLeaderboard("CoinsRanking", 0, 100, [&](const auto& e) { entries = e, done = true; }, nullptr);
+    ASSERT_TRUE(testing_support::PumpUntil(game->world, [&] { return done; }));
+    std::optional<int32_t> sent;
+    for (const auto& e : entries)
+        if (e.playerId == backend.PlayerId()) sent = e.value;
+    EXPECT_EQ(sent, 777'777);
+}
+
+TEST_F(AccountControllerTest, TheCumulativeScoreStopsAtTheLargestStatisticInsteadOfWrapping) {
+    Start();
+    Register(server_test::TestDatabase::UniqueEmail("sum"), "secret-5", "Sue");
+    game->world.prefs().SetInt("CumulativeScore", INT32_MAX - 5);
+    AccountController::instance->UpdateCumulativeLeaderboardScore(10);
+    EXPECT_EQ(game->world.prefs().GetInt("CumulativeScore"), INT32_MAX);
+    ASSERT_TRUE(game->Settle());
+    EXPECT_NE(game->LogText().find("Updated leaderboard score: 2147483647"), std::string::npos);
+    EXPECT_NE(game->LogText().find("Leaderboard updated successfully with score: 2147483647"), std::string::npos);
+    AccountController::instance->UpdateLeaderboardPosition(0);
+    EXPECT_EQ(game->Text("Position Text"), "Out");
+    AccountController::instance->UpdateLeaderboardPosition(100);
+    EXPECT_EQ(game->Text("Position Text"), "Pos: 100");
+}
+
+TEST_F(AccountControllerTest, RecoveryMailIsSentForTheTypedAddress) {
+    const std::string email = server_test::TestDatabase::UniqueEmail("rec");
+    Start();
+    Register(email, "secret-9", "Rae");
+    OpenLoginPanel();
+    game->Type("Email Input", email);
+    ASSERT_TRUE(game->Press("Reset Password Button"));
+    ASSERT_TRUE(game->Settle());
+    EXPECT_EQ(game->Text("Account Message Text"), "Password reset email sent!");
+}
+
+}  // namespace
