@@ -1,13 +1,19 @@
 // slots-sim: plays a machine's real "Game Play" scene headless for N spins and
-// reports its return to player. Exit status: 0 done, 2 a bad option or a
+// reports its return to player; --mode math plays the reel model alone, and
+// --exact prints the pay sheet. Exit status: 0 done, 2 a bad option or a
 // configuration file that fails validation.
 #include <unistd.h>
 
+#include <chrono>
 #include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "apps/support/machine_model_builder.h"
+#include "apps/support/math_report.h"
+#include "apps/support/math_runner.h"
+#include "apps/support/pay_sheet_report.h"
 #include "apps/support/sim_options.h"
 #include "apps/support/sim_report.h"
 #include "apps/support/sim_runner.h"
@@ -32,14 +38,49 @@ int main(int argc, char** argv) {
         std::cerr << "slots-sim: " << e.what() << "\n";
         return 2;
     }
-    app::SimRunner runner(options, data);
     const bool tty = isatty(2);
-    auto result = runner.Run([&](int64_t done) {
+    auto progress = [&](int64_t done) {
         std::cerr << "\r" << done << " / " << options.spins << " spins (" << std::fixed << std::setprecision(0)
                   << 100.0 * static_cast<double>(done) / static_cast<double>(options.spins) << "%)"
                   << (tty ? "" : "\n") << std::flush;
-    });
-    if (tty && result.seconds >= 0.5) std::cerr << "\r" << std::string(48, ' ') << "\r" << std::flush;
+    };
+    auto clearProgress = [&](double seconds) {
+        if (tty && seconds >= 0.5) std::cerr << "\r" << std::string(48, ' ') << "\r" << std::flush;
+    };
+    if (options.exact) {
+        std::vector<app::PaySheetReport::Machine> machines;
+        for (int t = 0; t < game::kThemeCount; ++t) {
+            const auto theme = static_cast<game::Themes>(t);
+            if (options.themeGiven && theme != options.theme) continue;
+            const auto start = std::chrono::steady_clock::now();
+            app::PaySheetReport::Machine m;
+            m.theme = game::ThemeName(theme);
+            m.model = app::BuildMachineModel(data, theme, options.lines, options.bet);
+            m.sheet = game::PaySheet::Compute(m.model, static_cast<int>(options.session));
+            m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            machines.push_back(std::move(m));
+        }
+        app::PaySheetReport report(std::move(machines));
+        if (options.json)
+            report.PrintJson(std::cout);
+        else
+            report.PrintText(std::cout);
+        return 0;
+    }
+    if (options.math) {
+        const app::MathRunner runner(options, app::BuildMachineModel(data, options.theme, options.lines, options.bet));
+        const auto result = runner.Run(progress);
+        clearProgress(result.seconds);
+        app::MathReport report(options, options.lines * options.bet, result);
+        if (options.json)
+            report.PrintJson(std::cout);
+        else
+            report.PrintText(std::cout);
+        return 0;
+    }
+    app::SimRunner runner(options, data);
+    auto result = runner.Run(progress);
+    clearProgress(result.seconds);
     app::SimReport report(options, result);
     if (options.json)
         report.PrintJson(std::cout);

@@ -20,7 +20,20 @@ namespace {
 constexpr float kRollEndDelay = 0.11f;
 constexpr float kRollStartDelay = 0.02f;
 
-bool LuckyRoll() { return platform::World::Current().random().Range(0, 100) > 94; }
+// A roll in [0, 100) above this is a lucky draw: 5 draws in 100.
+constexpr int kLuckyAbove = 94;
+
+bool LuckyRoll() { return platform::World::Current().random().Range(0, 100) > kLuckyAbove; }
+
+// The prize ranges of a bet per line, as [from, to) of a draw.
+struct PrizeRange {
+    int32_t from, to;
+};
+int32_t MinPrize(int32_t bet) { return 5 * bet; }
+int32_t MaxPrize(int32_t bet) { return 100 * bet; }
+PrizeRange NormalRange(int32_t min, int32_t max) { return {min, max - max * 75 / 100}; }
+PrizeRange LuckyRange(int32_t max) { return {max * 2 / 4, max}; }
+double MeanOf(const PrizeRange& r) { return r.to > r.from ? (static_cast<double>(r.from) + r.to - 1) / 2 : r.from; }
 
 platform::Color ColorOf(platform::GameObject& go) {
     if (auto* s = go.GetComponent<platform::SpriteRenderer>()) return s->material.color();
@@ -53,8 +66,8 @@ int32_t EgiptBonusController::SavedBetPerLine() {
 
 void EgiptBonusController::Start() {
     const int32_t bet = SavedBetPerLine();
-    min = 5 * bet;
-    max = 100 * bet;
+    min = MinPrize(bet);
+    max = MaxPrize(bet);
     fadeController = 0;
     lucky = LuckyRoll();
     rand = Draw();
@@ -65,8 +78,14 @@ void EgiptBonusController::Start() {
 
 int32_t EgiptBonusController::Draw() {
     auto& random = platform::World::Current().random();
-    if (lucky) return random.Range(max * 2 / 4, max);
-    return random.Range(min, max - max * 75 / 100);
+    const PrizeRange r = lucky ? LuckyRange(max) : NormalRange(min, max);
+    return random.Range(r.from, r.to);
+}
+
+double EgiptBonusController::ExpectedPrize(int32_t betPerLine) {
+    const double lucky = (99.0 - kLuckyAbove) / 100;
+    return lucky * MeanOf(LuckyRange(MaxPrize(betPerLine))) +
+           (1 - lucky) * MeanOf(NormalRange(MinPrize(betPerLine), MaxPrize(betPerLine)));
 }
 
 int EgiptBonusController::getNumberSize(int32_t n) {

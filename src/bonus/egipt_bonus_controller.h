@@ -69,6 +69,9 @@ public:
 
     /// The saved bet per line, 0 when it is missing or outside 0..kMaxBetPerLine.
     static int32_t SavedBetPerLine();
+    /// The expected value of one prize draw at this bet per line (the first
+    /// prize, which a player who takes at once is paid).
+    static double ExpectedPrize(int32_t betPerLine);
 
 private:
     int32_t Draw();

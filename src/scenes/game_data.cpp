@@ -198,6 +198,9 @@ void ReadTheme(GameData& d, const std::string& dir, game::Themes theme) {
     t.WildInSequanceAmount = ReadPayRows(pay["WildInSequanceAmount"], 4, kMaxMultiplier);
     // Free spins for 5 or more, 4 and 3 scatters.
     t.autoSpinActive = ReadPayRows(pay["autoSpinActive"], 3, 1000);
+    ConfigNode target = root["targetReturn"];
+    t.targetReturn = target["rtp"].Float(0.5f, 1.5f);
+    t.targetTolerance = target["tolerance"].Float(0.0f, 0.2f);
 }
 
 }  // namespace

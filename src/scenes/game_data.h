@@ -83,6 +83,10 @@ struct GameData {
         std::array<game::PayRows, 9> items;
         game::PayRows WildInSequanceAmount;
         game::PayRows autoSpinActive;
+        /// The total return the machine is tuned to under the simulator's
+        /// policy, and how far the pay sheet may find it from there.
+        float targetReturn = 0.95f;
+        float targetTolerance = 0.01f;
     };
 
     std::array<Line, kLines> lines;

@@ -43,7 +43,7 @@ void ColumnScript::StartSpin() {
     for (auto& ref : slotItemList) ref->luckyItem = false;
     for (size_t i = 0; i < slotItemList.size(); ++i) {
         SlotItem& item = *slotItemList[i];
-        item.spin = true;
+        item.JoinSpin();
         if (static_cast<int>(i) == rareItemChance) {
             item.luckyItem = true;
             item.luckChance = static_cast<float>(luckyItemPercent);

@@ -36,6 +36,9 @@ public:
             for (auto& e : *list) e.removed = true;
         Purge();
     }
+    /// Counts the listeners ever added: a caller that raises the event only
+    /// when its value changes raises it again once a new listener is there.
+    uint64_t additions() const { return additions_; }
     /// True when at least one listener would be called.
     bool HasSubscribers() const {
         for (const auto& e : entries_)
@@ -59,6 +62,7 @@ private:
     };
     static bool Live(const Entry& e) { return !e.removed && e.fn && (!e.owned || e.owner); }
     void Push(Entry e) {
+        ++additions_;
         // The list being walked must not move while a listener runs.
         (depth_ > 0 ? pending_ : entries_).push_back(std::move(e));
         Purge();
@@ -75,6 +79,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;
     int depth_ = 0;
+    uint64_t additions_ = 0;
 };
 
 }  // namespace game

@@ -67,10 +67,26 @@ void JackpotManagerScript::Start() {
 void JackpotManagerScript::Update() {
     if (!IsLiveInstance()) return;
     const platform::DateTime now = platform::World::Current().clock().Now();
+    // A pool moves about once a second: the displays hear of it when it has
+    // moved, and all of them hear every pool again when a display has joined.
+    const bool joined = OnUpdateJackpot.additions() != raisedFor_;
+    raisedFor_ = OnUpdateJackpot.additions();
+    const bool listened = OnUpdateJackpot.HasSubscribers();
+    const uint64_t deletions = platform::World::Current().prefs().deletions();
     for (int i = 0; i < kRoomCount; ++i) {
-        const int32_t pool = Pool(rooms_[i], now);
-        StorePool(rooms_[i], pool);
-        if (OnUpdateJackpot.HasSubscribers()) OnUpdateJackpot.Invoke(static_cast<Rooms>(i), pool);
+        RoomState& room = rooms_[i];
+        // Most frames: the keys are there, the pool has not moved and everyone knows it.
+        const int64_t ticks = now.Ticks() - room.start.Ticks();
+        if (room.loaded && room.keysSeenAt == deletions && room.start.Ticks() == room.poolStart &&
+            ticks >= room.poolFrom && ticks <= room.poolUntil && room.stored && room.lastStored == room.pool &&
+            (!listened || (!joined && room.raised && room.lastRaised == room.pool)))
+            continue;
+        const int32_t pool = Pool(room, now);
+        StorePool(room, pool);
+        if (!listened || (!joined && room.raised && room.lastRaised == pool)) continue;
+        OnUpdateJackpot.Invoke(static_cast<Rooms>(i), pool);
+        room.raised = true;
+        room.lastRaised = pool;
     }
 }
 
@@ -80,7 +96,18 @@ int32_t JackpotManagerScript::Pool(Rooms room) {
 
 int32_t JackpotManagerScript::Pool(RoomState& room, const platform::DateTime& now) {
     const platform::DateTime& start = StartOf(room);
-    return PoolValue(now.SecondsSince(start), restartMin);
+    const int64_t ticks = now.Ticks() - start.Ticks();
+    if (start.Ticks() == room.poolStart && ticks >= room.poolFrom && ticks <= room.poolUntil) return room.pool;
+    room.pool = PoolValue(now.SecondsSince(start), restartMin);
+    room.poolStart = start.Ticks();
+    room.poolFrom = ticks;
+    room.poolUntil = ticks - 1;
+    // A pool of v >= 0 holds until restartMin + the elapsed seconds reach v + 1;
+    // a millisecond is left for the rounding of the seconds.
+    if (room.pool >= 0 && room.pool < INT32_MAX)
+        room.poolUntil = (static_cast<int64_t>(room.pool) + 1 - restartMin) * platform::DateTime::TicksPerSecond -
+                         platform::DateTime::TicksPerSecond / 1000;
+    return room.pool;
 }
 
 bool JackpotManagerScript::KeysStillThere(RoomState& room) const {

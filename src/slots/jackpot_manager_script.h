@@ -76,6 +76,12 @@ private:
         bool loaded = false;
         bool stored = false;  // coinsKey holds `lastStored`
         int32_t lastStored = 0;
+        bool raised = false;  // the displays were last told `lastRaised`
+        int32_t lastRaised = 0;
+        // The pool last computed, and the ticks since `start` over which it
+        // is known to hold (a pool moves once a second).
+        int32_t pool = 0;
+        int64_t poolStart = 0, poolFrom = 1, poolUntil = 0;
         // The store's deletion count when both keys were last seen present:
         // while it is unchanged they still are, and need not be looked up.
         uint64_t keysSeenAt = UINT64_MAX;
@@ -90,6 +96,8 @@ private:
     bool IsLiveInstance() const;
 
     std::array<RoomState, kRoomCount> rooms_;
+    /// OnUpdateJackpot's additions when the pools were last raised.
+    uint64_t raisedFor_ = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
+#include "slots/line_evaluation.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
 #include "slots/slot_item.h"
@@ -32,9 +33,9 @@ void LineItem::SetCurrentLineItems(const Reels& reels) {
         lineSlotItems[i] = reels[i]->slotItemList.at(static_cast<size_t>(rowIndex[i]));
 }
 
-LineItem::Cells LineItem::ReadCells() const {
-    Cells cells;
-    for (size_t i = 0; i < cells.size(); ++i) cells[i] = &*lineSlotItems[i];
+LineSymbols LineItem::ReadCells() const {
+    LineSymbols cells;
+    for (size_t i = 0; i < cells.size(); ++i) cells[i] = lineSlotItems[i]->animationIndex;
     return cells;
 }
 
@@ -44,7 +45,7 @@ void LineItem::TraceForCombinations() {
 }
 
 void LineItem::TraceForCombinations(PayTable& payTable, int32_t betPerLine) {
-    const Cells cells = ReadCells();
+    const LineSymbols cells = ReadCells();
     TraceForWildOnly(cells);
     TraceForNormalCombinations(cells);
     if (count != 0)
@@ -56,34 +57,14 @@ void LineItem::TraceForCombinations(PayTable& payTable, int32_t betPerLine) {
 
 void LineItem::TraceForWildOnly() { TraceForWildOnly(ReadCells()); }
 
-void LineItem::TraceForWildOnly(const Cells& cells) {
-    WildInSequanceCount = 0;
-    for (const SlotItem* item : cells) {
-        if (item->itemType != SlotItemType::Wild) break;
-        ++WildInSequanceCount;
-    }
-}
+void LineItem::TraceForWildOnly(const LineSymbols& cells) { WildInSequanceCount = LeadingWilds(cells); }
 
 void LineItem::TraceForNormalCombinations() { TraceForNormalCombinations(ReadCells()); }
 
-void LineItem::TraceForNormalCombinations(const Cells& cells) {
-    count = 0;
-    firstItemIndex = -1;
-    // A line that starts with two or more wilds is a wild line, never an ordinary run.
-    if (WildInSequanceCount >= 2) return;
-    for (const SlotItem* item : cells) {
-        if (item->itemType == SlotItemType::Wild) {
-            ++count;
-        } else if (item->itemType == SlotItemType::Normal && firstItemIndex == -1) {
-            firstItemIndex = item->animationIndex;
-            ++count;
-        } else if (item->animationIndex == firstItemIndex) {
-            ++count;
-        } else {
-            // A different symbol, or a scatter or bonus, ends the run.
-            break;
-        }
-    }
+void LineItem::TraceForNormalCombinations(const LineSymbols& cells) {
+    const NormalRun run = TraceNormalRun(cells, WildInSequanceCount);
+    count = run.count;
+    firstItemIndex = run.firstItemIndex;
 }
 
 void LineItem::CalculateReward() { CalculateReward(*PayTable::instance, SlotManager::instance->betPerLineAmount); }
@@ -109,18 +90,14 @@ void LineItem::CalculateRewardForWild(PayTable& payTable, int32_t betPerLine) {
 
 void LineItem::TraceForBonus() { TraceForBonus(ReadCells()); }
 
-void LineItem::TraceForBonus(const Cells& cells) {
-    bonusSlotItemCount = 0;
-    for (const SlotItem* item : cells) {
-        if (item->itemType != SlotItemType::Bonus) continue;
-        ++bonusSlotItemCount;
-        // Three bonus symbols arm the bonus round, except during free spins
-        // (the hit is then held until the series ends). When no bonus scene
-        // takes over (a machine without one), the bonus popup's hand-over
-        // clears the flag again and gives the controls back.
-        if (bonusSlotItemCount >= 3 && !GameOperations::instance->isFreeSpinEnable)
-            LineManager::instance->isBonusRoundEnable = true;
-    }
+void LineItem::TraceForBonus(const LineSymbols& cells) {
+    bonusSlotItemCount = BonusSymbols(cells);
+    // Three bonus symbols arm the bonus round, except during free spins (the
+    // hit is then held until the series ends). When no bonus scene takes over
+    // (a machine without one), the bonus popup's hand-over clears the flag
+    // again and gives the controls back.
+    if (bonusSlotItemCount >= 3 && !GameOperations::instance->isFreeSpinEnable)
+        LineManager::instance->isBonusRoundEnable = true;
 }
 
 void LineItem::Reset() {

@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
+#include "slots/line_evaluation.h"
 
 namespace game {
 
@@ -72,13 +73,12 @@ public:
     void EnableLine(bool enable);
 
 private:
-    // The evaluation walks the five symbols several times: they are looked
-    // up once per evaluation and the walks read them directly.
-    using Cells = std::array<const SlotItem*, 5>;
-    Cells ReadCells() const;
-    void TraceForWildOnly(const Cells& cells);
-    void TraceForNormalCombinations(const Cells& cells);
-    void TraceForBonus(const Cells& cells);
+    // The evaluation reads the five symbols once and evaluates their indices
+    // with the machine's one line evaluation (line_evaluation.h).
+    LineSymbols ReadCells() const;
+    void TraceForWildOnly(const LineSymbols& cells);
+    void TraceForNormalCombinations(const LineSymbols& cells);
+    void TraceForBonus(const LineSymbols& cells);
     void CalculateReward(PayTable& payTable, int32_t betPerLine);
     void CalculateRewardForWild(PayTable& payTable, int32_t betPerLine);
 };

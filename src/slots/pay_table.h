@@ -1,19 +1,10 @@
 #pragma once
-// PayTable: the theme's pay values. A pay table is a list of pay rows indexed
-// by 5 - run length (row 0 pays five in a row, row 4 a single symbol); only
-// the second value of a row is read, truncated toward zero.
-#include <vector>
-
+// PayTable: the theme's pay values (pay tables as in pay_rows.h).
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "slots/pay_rows.h"
 
 namespace game {
-
-struct PayRow {
-    float x = 0;
-    float y = 0;
-};
-using PayRows = std::vector<PayRow>;
 
 class PayTable : public platform::Component {
 public:
@@ -38,9 +29,8 @@ public:
     void SetMultiplier(int matchCount, const PayRows& payTable);
     int WiningMultiPlyerOnALine() const { return winingMultiplyer; }
 
-    /// A pay row's value as a whole number, truncated toward zero (and held
-    /// inside the 32-bit range).
-    static int RowValue(const PayRow& row);
+    /// A pay row's value as a whole number (PayRowValue).
+    static int RowValue(const PayRow& row) { return PayRowValue(row); }
 
 private:
     /// item1 to item9 by symbol index; item1 for any other index.

@@ -7,6 +7,7 @@
 #include "platform/tween/tween_service.h"
 #include "slots/column_script.h"
 #include "slots/slot_manager.h"
+#include "slots/symbol_draw.h"
 
 namespace game {
 namespace {
@@ -23,13 +24,21 @@ void SlotItem::Start() {
     SetNewAnim();
 }
 
+void SlotItem::JoinSpin() {
+    spin = true;
+    WakeUpdate();
+}
+
 void SlotItem::Update() {
-    if (!spin) return;
+    if (!spin) {
+        SleepUpdate();
+        return;
+    }
     if (!myColumnScript->isSpinning) {
         Settle();
         return;
     }
-    platform::Transform* t = transform();
+    platform::Transform* t = gameObject()->transform();
     platform::Vector3 p = t->position();
     p.y -= SlotManager::instance->spinSpeed * platform::Time::deltaTime();
     if (p.y < kBottomEdge) {
@@ -55,19 +64,7 @@ void SlotItem::Settle() {
 
 void SlotItem::SetNewAnim() {
     auto& random = platform::World::Current().random();
-    int index = animationIndex;
-    if (!luckyItem) {
-        index = random.Range(0, 9);
-    } else {
-        const int roll = random.Range(0, 100);
-        if (luckChance > static_cast<float>(roll)) {
-            const int b = random.Range(1, 4);
-            index = b + 8;
-            // A template without the bonus picture turns a would-be bonus into a scatter.
-            if (index >= static_cast<int>(slotItemTextures.size())) index = b + 7;
-        }
-    }
-    ShowSymbol(index);
+    ShowSymbol(DrawSymbol(random, luckyItem, luckChance, animationIndex, static_cast<int>(slotItemTextures.size())));
 }
 
 void SlotItem::ShowSymbol(int index) {

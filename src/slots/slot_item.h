@@ -41,6 +41,9 @@ public:
     void Start() override;
     void Update() override;
 
+    /// The symbol takes part in the reel's spin: spin = true, and its
+    /// scrolling resumes (an idle symbol leaves the per-frame calls).
+    void JoinSpin();
     /// Draws a new symbol (ordinary, or special for the lucky symbol) and shows it.
     void SetNewAnim();
     /// Shows symbol `index`: sets animationIndex, itemType and the picture.

@@ -27,6 +27,8 @@
 #include "apps/run_program.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
+#include "scenes/game_data.h"
+#include "slots/pay_table.h"
 
 extern char** environ;
 
@@ -37,9 +39,13 @@ using platform::Log;
 
 constexpr int kStartCoins = 50000;
 constexpr int kBetPerSpin = 100;  // 25 lines at 4, the machine's start selection
-// The forced window pays line 1 (four of symbol 0): more than a spin's bet,
-// so that the balance grows and never runs out however long the soak plays.
-constexpr int kForcedWin = 120;
+// The forced window pays line 1 (four of symbol 0, at 4 coins a line): more
+// than a spin's bet, so that the balance grows and never runs out however
+// long the soak plays.
+int ForcedWin() {
+    const auto& casino = scenes::GameData::Default()->themes[static_cast<size_t>(game::Themes::Casino)];
+    return 4 * game::PayTable::RowValue(casino.items[0].at(1));
+}
 constexpr int kKills = 120;
 
 // The release build plays faster, so its kills land in more saves; the
@@ -91,6 +97,7 @@ TEST(KillSoak, EveryKillLeavesTheLastCompletedSave) {
     const fs::path script = dir / "spin_and_collect.txt";
     WriteScenario(script);
     const std::string store = (dir / "data" / "prefs.sqlite").string();
+    const int forcedWin = ForcedWin();
 
     std::mt19937 random(20261224);
     std::uniform_int_distribution<int> delayMs(5, 450);
@@ -130,8 +137,8 @@ TEST(KillSoak, EveryKillLeavesTheLastCompletedSave) {
             ASSERT_EQ(spent, kBetPerSpin * now.spins);
             const int credited = coins - kStartCoins + spent;
             ASSERT_GE(credited, 0);
-            ASSERT_EQ(credited % kForcedWin, 0) << coins;
-            now.collected = credited / kForcedWin;
+            ASSERT_EQ(credited % forcedWin, 0) << coins;
+            now.collected = credited / forcedWin;
         }
         for (const auto& entry : fs::directory_iterator(dir / "data"))
             ASSERT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();

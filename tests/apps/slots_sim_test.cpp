@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/support/sim_options.h"
 #include "apps/support/sim_report.h"
 #include "apps/support/sim_runner.h"
@@ -89,22 +91,40 @@ TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
     EXPECT_NE(run.output.find("machine.json: minForWheel: is missing"), std::string::npos) << run.output;
 }
 
-TEST(SlotsSim, AHugeRunStreamsProgressFromTheStart) {
-    // Its memory does not grow with the number of spins: 10^11 spins start
-    // at once and report progress within a second.
+TEST(SlotsSim, TheExactSheetPrintsEveryMachinesFiguresAsJson) {
     const auto sim = testing_support::BuiltProgram("slots-sim");
     if (sim.empty()) GTEST_SKIP() << "slots-sim is not built";
-    FILE* p = popen(("timeout 60 '" + sim.string() + "' --spins 100000000000 2>&1").c_str(), "r");
-    ASSERT_TRUE(p);
-    std::string output;
-    char line[512];
-    while (fgets(line, sizeof line, p)) {
-        output += line;
-        if (output.find(" / 100000000000 spins (") != std::string::npos) break;
+    const auto run = testing_support::RunProgram("'" + sim.string() + "' --exact --json 2>/dev/null");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto j = nlohmann::json::parse(run.output);
+    ASSERT_EQ(j.at("machines").size(), 7u);
+    for (const auto& m : j.at("machines"))
+        for (const char* key : {"lineReturn", "lineReturnEndless", "hitFrequency", "freeSpinTriggerProbability",
+                                "bonusLineProbability", "seconds"})
+            EXPECT_TRUE(m.at(key).is_number()) << m.at("theme") << " " << key;
+    EXPECT_EQ(testing_support::RunProgram("'" + sim.string() + "' --exact --mode math").status, 2);
+}
+
+TEST(SlotsSim, AHugeRunStreamsProgressFromTheStart) {
+    // Its memory does not grow with the number of spins: 10^11 spins start
+    // at once and report progress within a second, in the full engine and
+    // in the math mode.
+    const auto sim = testing_support::BuiltProgram("slots-sim");
+    if (sim.empty()) GTEST_SKIP() << "slots-sim is not built";
+    for (const char* mode : {"engine", "math"}) {
+        SCOPED_TRACE(mode);
+        FILE* p = popen(("timeout 60 '" + sim.string() + "' --mode " + mode + " --spins 100000000000 2>&1").c_str(), "r");
+        ASSERT_TRUE(p);
+        std::string output;
+        char line[512];
+        while (fgets(line, sizeof line, p)) {
+            output += line;
+            if (output.find(" / 100000000000 spins (") != std::string::npos) break;
+        }
+        // Closing the pipe ends it at its next progress line.
+        pclose(p);
+        EXPECT_NE(output.find(" / 100000000000 spins (0%)"), std::string::npos) << output;
     }
-    // Closing the pipe ends it at its next progress line.
-    pclose(p);
-    EXPECT_NE(output.find(" / 100000000000 spins (0%)"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -97,6 +97,36 @@ TEST_F(WorldTest, ComponentsCreatedDuringAFrameStartInTheNext) {
     EXPECT_NE(std::find(log.begin(), log.end(), "late:Start"), log.end());
 }
 
+TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
+    std::vector<std::string> order;
+    struct Sleeper : Component {
+        std::vector<std::string>* order = nullptr;
+        std::string name;
+        bool sleepy = false;
+        void Update() override {
+            order->push_back(name);
+            if (sleepy) SleepUpdate();
+        }
+        void Wake() { WakeUpdate(); }
+    };
+    auto make = [&](const std::string& name) {
+        auto* s = world.CreateGameObject(name)->AddComponent<Sleeper>();
+        s->order = &order;
+        s->name = name;
+        return s;
+    };
+    auto* a = make("a");
+    make("b");
+    a->sleepy = true;
+    Frames(3);  // a runs once, then sleeps
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "b", "b"}));
+    order.clear();
+    a->sleepy = false;
+    a->Wake();
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(WorldTest, InactiveObjectsWakeWhenFirstActivated) {
     std::vector<std::string> log;
     GameObject* parent = world.CreateGameObject("p");

@@ -10,7 +10,10 @@ namespace {
 
 const char* const kAbout =
     "slots-sim: plays the real \"Game Play\" scene headless at the game's fixed step and reports the\n"
-    "machine's return to player.";
+    "machine's return to player; --mode math plays the same reel model and line evaluation without\n"
+    "the scene engine, millions of spins a second; --exact prints the pay sheet computed from the data.";
+// The pay sheet follows a session spin by spin (its cost grows with the square of the length).
+constexpr int64_t kExactSessionMax = 1000;
 
 // Every option of the simulator, in one place.
 void Define(CommandLine& line, SimOptions& o) {
@@ -24,6 +27,15 @@ void Define(CommandLine& line, SimOptions& o) {
     line.AddNumber<int>("--threads", o.threads, 1, 256, "Threads playing sessions side by side");
     line.AddNumber<int64_t>("--session", o.session, 1, int64_t{1} << 40, "Spins per fresh machine");
     line.cli().add_flag("--json", o.json, "Print the report as JSON");
+    auto* exact = line.cli().add_flag("--exact", o.exact,
+                                      "Print the exact pay sheet (every machine unless --theme names one)");
+    auto* mode = line.cli()
+                     .add_option_function<std::string>(
+                         "--mode", [&o](const std::string& m) { o.math = m == "math"; },
+                         "engine: the real scene (default); math: the reel model alone")
+                     ->check(CLI::IsMember({"engine", "math"}))
+                     ->type_name("engine|math");
+    exact->excludes(mode);
 }
 
 }  // namespace
@@ -34,6 +46,12 @@ bool SimOptions::Parse(const std::vector<std::string>& args, std::string& error)
     if (!line.Parse(args, error)) return false;
     help = line.helpAsked();
     if (help) return true;
+    themeGiven = line.cli().count("--theme") > 0;
+    if (exact && session > kExactSessionMax) {
+        error = "--session " + std::to_string(session) + " is too long for --exact (at most " +
+                std::to_string(kExactSessionMax) + " spins)";
+        return false;
+    }
     // A session starts with a balance of 1,000,000,000, which its bets must not use up.
     if (static_cast<double>(lines) * bet * static_cast<double>(session) > 5e8) {
         error = "--session " + std::to_string(session) + " at " + std::to_string(lines * bet) +

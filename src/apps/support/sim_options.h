@@ -20,6 +20,11 @@ struct SimOptions {
     int64_t session = 200;
     bool json = false;
     bool help = false;
+    /// --exact: print the pay sheet (of every machine unless --theme names one).
+    bool exact = false;
+    bool themeGiven = false;
+    /// --mode math: play the reel model without the scene engine.
+    bool math = false;
 
     /// Parses argv (without the program name); on a bad option returns false with a message.
     bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -106,6 +106,8 @@ void SimPlayer::SetUpMachine() {
         gui.CalculateTotalBetAmount();
     }
     machine_ = slots;
+    spinPress_ = slots->spinButton->GetComponent<game::MyButtonScript>();
+    spinPick_ = slots->spinButton->GetComponent<platform::BoxCollider>();
     lastBalance_ = game::Game::noOfCoinsLeft;
     wasSpinning_ = wasEvaluated_ = wasFreeSpins_ = spinPending_ = false;
     lastProgress_ = platform::Time::time();
@@ -132,7 +134,7 @@ void SimPlayer::Act() {
         return;
     }
     if (spinAllowed_ && !spinPending_ && Idle()) {
-        if (auto* button = SlotManager::instance->spinButton->GetComponent<game::MyButtonScript>()) {
+        if (auto* button = spinPress_.get()) {
             button->Press();
             spinPending_ = true;
             lastProgress_ = now;
@@ -249,8 +251,7 @@ bool SimPlayer::Idle() const {
     if (auto* jackpot = game::JackpotManagerScript::instance.get(); jackpot && Open(jackpot->congrassPannel))
         return false;
     // The controls are back when the spin control's pick area is enabled again.
-    auto* pick = slots.spinButton->GetComponent<platform::BoxCollider>();
-    return pick && pick->isActiveAndEnabled();
+    return spinPick_ && spinPick_->isActiveAndEnabled();
 }
 
 bool SimPlayer::PlayBonusRound() {

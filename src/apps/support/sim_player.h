@@ -16,6 +16,13 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 
+namespace game {
+class MyButtonScript;
+}
+namespace platform {
+class BoxCollider;
+}
+
 namespace app {
 
 class SimPlayer {
@@ -70,6 +77,9 @@ private:
     int32_t bet_;
     Tally tally_;
     platform::Ref<platform::Component> machine_;  // the SlotManager set up last
+    // The machine's spin control: its press and its pick area (enabled while the controls are back).
+    platform::Ref<game::MyButtonScript> spinPress_;
+    platform::Ref<platform::BoxCollider> spinPick_;
     bool spinPending_ = false;
     double lastProgress_ = 0;
     bool spinAllowed_ = true;

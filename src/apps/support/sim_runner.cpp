@@ -1,11 +1,8 @@
 #include "apps/support/sim_runner.h"
 
 #include <atomic>
-#include <chrono>
-#include <mutex>
-#include <thread>
-#include <vector>
 
+#include "apps/support/session_pool.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
 #include "platform/log/log.h"
@@ -83,46 +80,24 @@ SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins, std::atomic
 }
 
 SimRunner::Result SimRunner::Run(const std::function<void(int64_t)>& progress) const {
-    const int64_t sessions = (options_.spins + options_.session - 1) / options_.session;
     Result result;
-    std::mutex resultMutex;
-    std::atomic<int64_t> next{0};
     std::atomic<int64_t> done{0};
-    std::atomic<int> finished{0};
-    auto work = [&] {
-        platform::Log::SetQuiet(true);
-        SimPlayer::Tally total;
+    // A thread's totals and spread: exact sums, so the order of the sessions does not matter.
+    struct Totals {
+        SimPlayer::Tally tally;
         SessionSpread spread;
-        for (int64_t i; (i = next.fetch_add(1)) < sessions;) {
-            const int64_t spins = std::min(options_.session, options_.spins - i * options_.session);
-            const SimPlayer::Tally tally = RunSession(i, spins, &done);
-            total.Add(tally);
-            spread.Add(tally.bet, tally.credited);
-        }
-        {
-            std::lock_guard lock(resultMutex);
-            result.total.Add(total);
-            result.spread.Merge(spread);
-        }
-        finished.fetch_add(1);
     };
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> threads;
-    const int workers = static_cast<int>(std::min<int64_t>(options_.threads, sessions));
-    for (int t = 0; t < workers; ++t) threads.emplace_back(work);
-    if (progress) {
-        auto last = start;
-        while (finished.load() < workers) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            auto now = std::chrono::steady_clock::now();
-            if (now - last >= std::chrono::milliseconds(500)) {
-                progress(done.load());
-                last = now;
-            }
-        }
-    }
-    for (auto& t : threads) t.join();
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::function<void(int64_t, int64_t, Totals&)> play = [&](int64_t i, int64_t spins, Totals& totals) {
+        platform::Log::SetQuiet(true);
+        const SimPlayer::Tally tally = RunSession(i, spins, &done);
+        totals.tally.Add(tally);
+        totals.spread.Add(tally.bet, tally.credited);
+    };
+    const std::function<void(const Totals&)> merge = [&](const Totals& totals) {
+        result.total.Add(totals.tally);
+        result.spread.Merge(totals.spread);
+    };
+    result.seconds = SessionPool::Run(options_, done, progress, play, merge);
     return result;
 }
 

@@ -4,12 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-}  // namespace
-
 void Random::Seed(uint64_t seed) {
     // splitmix64 spreads any seed (0 included) over the whole state.
     for (uint64_t& word : state_) {
@@ -19,18 +13,6 @@ void Random::Seed(uint64_t seed) {
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         word = z ^ (z >> 31);
     }
-}
-
-uint64_t Random::Next() {
-    const uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-    const uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = RotateLeft(state_[3], 45);
-    return result;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -16,9 +16,22 @@ public:
     float Range(float min, float max);
     /// Uniform in [0, 1], both ends included.
     float Value();
+    /// 64 uniform random bits (the generator's raw output).
+    uint64_t Bits() { return Next(); }
 
 private:
-    uint64_t Next();
+    static constexpr uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    uint64_t Next() {
+        const uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
+        const uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = RotateLeft(state_[3], 45);
+        return result;
+    }
 
     uint64_t state_[4];
 };

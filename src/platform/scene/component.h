@@ -85,6 +85,10 @@ public:
 protected:
     void Expose(const std::string& method, std::function<void()> fn);
     void Expose(const std::string& method, std::function<void(int)> fn);
+    /// A component whose Update has nothing to do until something else wakes
+    /// it leaves the per-frame calls (keeping its place in their order).
+    void SleepUpdate() { flags_ |= kUpdateAsleep; }
+    void WakeUpdate() { flags_ &= static_cast<uint8_t>(~kUpdateAsleep); }
 
 private:
     friend class GameObject;
@@ -115,6 +119,7 @@ private:
         kWantsLateUpdate = 16,
         kDestroying = 32,
         kWantsTriggers = 64,  // takes trigger contacts
+        kUpdateAsleep = 128,  // Update is skipped until woken
     };
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -20,21 +20,17 @@ Vector3 RotateZ(const Vector3& v, float degrees) {
 }  // namespace
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    Vector3 p = RotateZ(local.Scaled(localScale_), localEuler_.z) + localPosition_;
+    // Scaling by one changes nothing: the common unscaled transform skips it.
+    Vector3 p = RotateZ(localScale_ == Vector3::one() ? local : local.Scaled(localScale_), localEuler_.z) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = RotateZ(p - localPosition_, -localEuler_.z);
+    if (localScale_ == Vector3::one()) return p;
     auto safe = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
     return {safe(p.x, localScale_.x), safe(p.y, localScale_.y), safe(p.z, localScale_.z)};
-}
-
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
 Vector3 Transform::eulerAngles() const {

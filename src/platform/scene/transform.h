@@ -18,8 +18,22 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) { localScale_ = s; }
 
-    Vector3 position() const;
-    void SetPosition(const Vector3& world);
+    // A parent that is a root, unscaled and unturned (the reels of the
+    // machine) is a plain offset: the conversions are one addition or
+    // subtraction, with the same result as the general walk up the hierarchy.
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        if (parent_->PlainOffset()) return localPosition_ + parent_->localPosition_;
+        return parent_->TransformPoint(localPosition_);
+    }
+    void SetPosition(const Vector3& world) {
+        if (!parent_)
+            localPosition_ = world;
+        else if (parent_->PlainOffset())
+            localPosition_ = world - parent_->localPosition_;
+        else
+            localPosition_ = parent_->InverseTransformPoint(world);
+    }
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& world);
     /// Product of the scales up the hierarchy.
@@ -41,6 +55,8 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
 private:
+    bool PlainOffset() const { return !parent_ && localScale_ == Vector3::one() && localEuler_.z == 0; }
+
     friend class GameObject;
     friend class World;
     Vector3 localPosition_;

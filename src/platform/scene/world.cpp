@@ -512,7 +512,8 @@ void World::RunStarts() {
     pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
 }
 
-void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, void (Component::*fn)(), const char* what) {
+void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, uint8_t asleep, void (Component::*fn)(),
+                         const char* what) {
     // Only components that override a callback stay in its list: the base
     // version clears the component's flag the first time it runs.
     const size_t n = list.size();
@@ -523,7 +524,9 @@ void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, void (Com
             dropped = true;
             continue;
         }
-        if (!(c->flags_ & Component::kStarted) || (c->flags_ & Component::kDestroying) || !c->isActiveAndEnabled())
+        // isActiveAndEnabled, read in place: this loop runs for every component every frame.
+        if (!(c->flags_ & Component::kStarted) || (c->flags_ & (Component::kDestroying | asleep)) || !c->enabled_ ||
+            !c->gameObject_->activeInHierarchy())
             continue;
         try {
             (c->*fn)();
@@ -557,16 +560,16 @@ void World::Frame(float dt) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-6 >= fixedStep_) {
         fixedAccumulator_ -= fixedStep_;
-        RunCallbacks(fixedList_, Component::kWantsFixedUpdate, &Component::FixedUpdate, "FixedUpdate");
+        RunCallbacks(fixedList_, Component::kWantsFixedUpdate, 0, &Component::FixedUpdate, "FixedUpdate");
     }
 
     RunStarts();
-    RunCallbacks(updateList_, Component::kWantsUpdate, &Component::Update, "Update");
+    RunCallbacks(updateList_, Component::kWantsUpdate, Component::kUpdateAsleep, &Component::Update, "Update");
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrameRoutines();
     tweens_->Update(dt);
     RunTriggers();
-    RunCallbacks(lateList_, Component::kWantsLateUpdate, &Component::LateUpdate, "LateUpdate");
+    RunCallbacks(lateList_, Component::kWantsLateUpdate, 0, &Component::LateUpdate, "LateUpdate");
 
     audio_->Update(dt);
     render_->Render(*this);

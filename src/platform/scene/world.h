@@ -189,7 +189,8 @@ private:
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void DispatchInput();
-    void RunCallbacks(std::vector<Component*>& list, uint8_t wants, void (Component::*fn)(), const char* what);
+    void RunCallbacks(std::vector<Component*>& list, uint8_t wants, uint8_t asleep, void (Component::*fn)(),
+                      const char* what);
     void RunStarts();
     void RunTriggers();
     void ProcessDestroys();

@@ -21,10 +21,13 @@ void Scheduler::Clear() {
         if (e.handle) e.handle.destroy();
     entries_.clear();
     invokes_.clear();
+    nextDue_ = std::numeric_limits<double>::infinity();
 }
 
 void Scheduler::AddInvoke(Component* owner, const std::string& name, float delay, float rate) {
-    invokes_.push_back({Ref<Component>(owner), owner, name, Time::time() + std::max(0.0f, delay), rate, nextSeq_++});
+    const double due = Time::time() + std::max(0.0f, delay);
+    invokes_.push_back({Ref<Component>(owner), owner, name, due, rate, nextSeq_++});
+    nextDue_ = std::min(nextDue_, due);
 }
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string* name) {
@@ -39,8 +42,9 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string* name) cons
 }
 
 void Scheduler::RunDueInvokes() {
-    if (invokes_.empty()) return;
     const double now = Time::time();
+    // Most frames have nothing due: nothing is due before the earliest due time.
+    if (invokes_.empty() || now + kTimeEpsilon < nextDue_) return;
     const uint64_t lastSeq = nextSeq_;
     // Due calls run in order of their due time, then of their scheduling.
     auto& due = dueScratch_;
@@ -74,6 +78,8 @@ void Scheduler::RunDueInvokes() {
     }
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& v) { return v.cancelled || !v.owner; }),
                    invokes_.end());
+    nextDue_ = std::numeric_limits<double>::infinity();
+    for (const Invoke& v : invokes_) nextDue_ = std::min(nextDue_, v.due);
 }
 
 RoutineId Scheduler::Start(Component* owner, Routine routine, std::string name) {

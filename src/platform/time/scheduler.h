@@ -1,5 +1,6 @@
 #pragma once
 // The scheduler behind calls by name and timed routines.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ private:
     void Compact();
 
     std::vector<Invoke> invokes_;
+    /// No call is due before this time (the earliest due time, or earlier).
+    double nextDue_ = std::numeric_limits<double>::infinity();
     std::vector<Entry> entries_;
     // Scratch lists reused every frame, so a frame allocates nothing.
     std::vector<size_t> dueScratch_;

@@ -1,6 +1,9 @@
 #include "platform/tween/easing.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <numbers>
 
@@ -131,12 +134,37 @@ constexpr bool TableInEnumOrder() {
 }
 static_assert(TableInEnumOrder(), "kCurves must list every Ease once, in enumerator order");
 
+// The shape at t, remembered: tweens of one length started on frame
+// boundaries go through the same progress values again and again (the reels'
+// symbols settle with the same elastic curve after every spin), and a curve
+// such as the elastic one costs an exponential and a sine.
+float Shape(Ease ease, float t) {
+    struct Entry {
+        uint32_t bits = 0;
+        Ease ease = Ease::linear;
+        bool used = false;
+        float value = 0;
+    };
+    thread_local std::array<Entry, 4096> memo{};
+    const uint32_t bits = std::bit_cast<uint32_t>(t);
+    Entry& e = memo[(bits ^ (bits >> 13) ^ (static_cast<uint32_t>(ease) * 0x9E3779B1u)) & 4095u];
+    if (!e.used || e.bits != bits || e.ease != ease) e = {bits, ease, true, kCurves[static_cast<size_t>(ease)].shape(t)};
+    return e.value;
+}
+
 }  // namespace
 
 float Evaluate(Ease ease, float start, float end, float t) {
     if (t <= 0) return start;
     if (t >= 1) return ease == Ease::punch ? start : end;
-    return start + (end - start) * kCurves[static_cast<size_t>(ease)].shape(t);
+    return start + (end - start) * Shape(ease, t);
+}
+
+Vector3 Evaluate(Ease ease, const Vector3& start, const Vector3& end, float t) {
+    if (t <= 0) return start;
+    if (t >= 1) return ease == Ease::punch ? start : end;
+    const float s = Shape(ease, t);
+    return {start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s, start.z + (end.z - start.z) * s};
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {

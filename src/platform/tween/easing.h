@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/scene/math.h"
+
 namespace platform {
 
 enum class Ease : uint8_t {
@@ -50,6 +52,8 @@ enum class Ease : uint8_t {
 /// The value of a curve at t (clamped to [0, 1]) between start and end.
 /// Exactly start at t = 0 and exactly end at t = 1 (start again for punch).
 float Evaluate(Ease ease, float start, float end, float t);
+/// The same for each axis of a vector, the curve evaluated once for all three.
+Vector3 Evaluate(Ease ease, const Vector3& start, const Vector3& end, float t);
 
 /// Configuration names are the enumerator names ("easeOutExpo", "linear", "elastic").
 std::optional<Ease> EaseFromName(std::string_view name);

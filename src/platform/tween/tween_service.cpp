@@ -216,10 +216,7 @@ void TweenService::Apply(Tween& tween, float t) {
                 if (Graphic* g = f.graphic.get()) g->color.a = Evaluate(tween.ease, f.start, f.end, t);
             break;
         default:
-            Write(tween, t >= 1 ? tween.final
-                                : Vector3{Evaluate(tween.ease, tween.start.x, tween.end.x, t),
-                                          Evaluate(tween.ease, tween.start.y, tween.end.y, t),
-                                          Evaluate(tween.ease, tween.start.z, tween.end.z, t)});
+            Write(tween, t >= 1 ? tween.final : Evaluate(tween.ease, tween.start, tween.end, t));
             break;
     }
     if (tween.onUpdate) Guarded(tween.onUpdate);

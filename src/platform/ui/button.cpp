@@ -17,7 +17,11 @@ Color Button::CurrentColor() const {
 }
 
 void Button::LateUpdate() {
-    Graphic* g = targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
+    Graphic* g = targetGraphic.get();
+    if (!g) {
+        if (!ownGraphic_) ownGraphic_ = GetComponent<Graphic>();
+        g = ownGraphic_.get();
+    }
     if (g) g->color = CurrentColor();
 }
 

@@ -42,6 +42,8 @@ public:
 private:
     std::vector<std::function<void()>> listeners_;
     bool held_ = false;
+    // The object's first graphic, found once: it stays the first one for as long as it lives.
+    Ref<Graphic> ownGraphic_;
 };
 
 }  // namespace platform
