@@ -12,8 +12,9 @@ constexpr float kPi = 3.14159265358979f;
 const ArtKit::Color kInk{0.08f, 0.05f, 0.04f, 1};
 }  // namespace
 
-ArtKit::Color ArtKit::Hex(uint32_t rgb, float alpha) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+void ArtKit::AddButton(platform::PictureLibrary& lib, const std::string& name, float w, float h, Color base, Color rim) {
+    lib.Add(name, Button(w, h, base, rim, false));
+    lib.Add(name + "_pressed", Button(w, h, base, rim, true));
 }
 
 ArtKit::Color ArtKit::Shade(Color c, float k) {

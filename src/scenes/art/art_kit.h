@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "platform/render/picture_library.h"
 
 namespace scenes {
 
@@ -16,10 +17,15 @@ public:
     using Picture = platform::Picture;
     using Point2 = platform::Point2;
 
-    static Color Hex(uint32_t rgb, float alpha = 1);
+    static constexpr Color Hex(uint32_t rgb, float alpha = 1) {
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+    }
     /// Towards white (k > 0) or black (k < 0), by |k| in [0, 1].
     static Color Shade(Color c, float k);
     static Color Alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+    /// A glossy button and its pressed look, as `name` and `name + "_pressed"`.
+    static void AddButton(platform::PictureLibrary& lib, const std::string& name, float w, float h, Color base, Color rim);
 
     static std::vector<Point2> Star(float cx, float cy, float outer, float inner, int points, float turnDegrees = 0);
     static std::vector<Point2> Regular(float cx, float cy, float r, int sides, float turnDegrees = 0);
@@ -48,5 +54,14 @@ public:
     /// ground with a lane per reel. It lies behind the symbols.
     static Picture ReelFrame(float w, float h, float side, float top, Color outer, Color ground, Color accent, int reels = 5);
 };
+
+/// What the picture sets share: the gold of lettering and rims, its dark
+/// shade, and the ink of outlines.
+namespace art {
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr platform::Color kGold = ArtKit::Hex(0xFFD24A);
+inline constexpr platform::Color kDeepGold = ArtKit::Hex(0xB07800);
+inline constexpr platform::Color kInk = ArtKit::Hex(0x140C08);
+}  // namespace art
 
 }  // namespace scenes

@@ -15,18 +15,12 @@ using platform::Picture;
 using platform::PictureLibrary;
 using platform::Point2;
 using K = ArtKit;
+using namespace art;
 using M = Motifs;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-const Color kGold = H(0xFFD24A), kDeepGold = H(0xB07800), kInk = H(0x140C08);
-
-void AddButton(PictureLibrary& lib, const std::string& name, float w, float h, Color base, Color rim) {
-    lib.Add(name, K::Button(w, h, base, rim, false));
-    lib.Add(name + "_pressed", K::Button(w, h, base, rim, true));
-}
 
 /// A glossy button with its word drawn on it.
 Picture WordButton(float w, float h, Color base, const std::string& word, bool enabled) {
@@ -258,17 +252,17 @@ void AddBonusArt(PictureLibrary& lib, const GameData* data) {
     lib.Add("casino_bonus/hub", WheelHub());
     lib.Add("casino_bonus/title", K::Banner(120, 20, "BONUS WHEEL", H(0xFFF6C0), H(0xFF9A00), kInk));
     lib.Add("casino_bonus/winnings", WinningsPanel());
-    AddButton(lib, "casino_bonus/spin_button", 26, 11, H(0xE07010), kGold);
-    AddButton(lib, "casino_bonus/continue_button", 26, 11, H(0x1FA83A), kGold);
+    K::AddButton(lib, "casino_bonus/spin_button", 26, 11, H(0xE07010), kGold);
+    K::AddButton(lib, "casino_bonus/continue_button", 26, 11, H(0x1FA83A), kGold);
 
     lib.Add("ladder/backdrop", LadderBackdrop());
     lib.Add("ladder/board", LadderBoard());
     lib.Add("ladder/cover", LadderCover());
     lib.Add("ladder/cursor", LadderCursor());
     lib.Add("ladder/title", K::Banner(120, 20, "LUCKY LADDER", H(0xB0FFFF), H(0x20A0FF), kInk));
-    AddButton(lib, "ladder/lane_button", 16, 9, H(0x2A6AE0), kGold);
-    AddButton(lib, "ladder/take_button", 20, 9, H(0x1FA83A), kGold);
-    AddButton(lib, "mini/back_button", 14, 8, H(0xB0202A), kGold);
+    K::AddButton(lib, "ladder/lane_button", 16, 9, H(0x2A6AE0), kGold);
+    K::AddButton(lib, "ladder/take_button", 20, 9, H(0x1FA83A), kGold);
+    K::AddButton(lib, "mini/back_button", 14, 8, H(0xB0202A), kGold);
 
     lib.Add("qix/backdrop", QixBackdrop());
     lib.Add("qix/cursor", QixCursor());

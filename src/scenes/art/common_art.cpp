@@ -14,18 +14,12 @@ using platform::Paint;
 using platform::Picture;
 using platform::PictureLibrary;
 using K = ArtKit;
+using namespace art;
 using M = Motifs;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-const Color kGold = H(0xFFD24A), kDeepGold = H(0xB07800), kInk = H(0x140C08);
-
-void AddButton(PictureLibrary& lib, const std::string& name, float w, float h, Color base, Color rim) {
-    lib.Add(name, K::Button(w, h, base, rim, false));
-    lib.Add(name + "_pressed", K::Button(w, h, base, rim, true));
-}
 
 Picture Splash() {
     Picture p(150, 100);
@@ -230,22 +224,22 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     }
     for (int f = 2; f <= 5; ++f)
         lib.Add("popup/win_x" + std::to_string(f), WinPlate(60, 24, std::to_string(f) + "X WIN", H(0xFFF6B0), f > 2 ? H(0xFF4A2A) : H(0xFF9A00)));
-    AddButton(lib, "popup/close_button", 9, 9, H(0xD0202A), kGold);
-    AddButton(lib, "popup/previous_button", 18, 8, H(0x2A6AE0), kGold);
-    AddButton(lib, "popup/next_button", 18, 8, H(0x2A6AE0), kGold);
+    K::AddButton(lib, "popup/close_button", 9, 9, H(0xD0202A), kGold);
+    K::AddButton(lib, "popup/previous_button", 18, 8, H(0x2A6AE0), kGold);
+    K::AddButton(lib, "popup/next_button", 18, 8, H(0x2A6AE0), kGold);
 
     lib.Add("panels/gamble_backing", K::Panel(135, 88, H(0x0E4A2A), H(0x04180C), kGold, 5));
     lib.Add("panels/treasure_backing", K::Panel(135, 88, H(0x5A2A0A), H(0x1A0A02), kGold, 5));
     lib.Add("panels/wheel_backing", K::Panel(135, 88, H(0x2A0A5A), H(0x0A0218), kGold, 5));
-    AddButton(lib, "panels/guess_red", 16, 9, H(0xD0202A), kGold);
-    AddButton(lib, "panels/guess_black", 16, 9, H(0x2A2A30), kGold);
-    AddButton(lib, "panels/guess_spade", 16, 9, H(0x3A3A6A), kGold);
-    AddButton(lib, "panels/guess_heart", 16, 9, H(0xA02A5A), kGold);
-    AddButton(lib, "panels/guess_club", 16, 9, H(0x2A5A3A), kGold);
-    AddButton(lib, "panels/guess_diamond", 16, 9, H(0xA04A1A), kGold);
-    AddButton(lib, "panels/collect_button", 19, 9, H(0x20A040), kGold);
-    AddButton(lib, "panels/close_button", 19, 9, H(0x8A3A10), kGold);
-    AddButton(lib, "panels/spin_wheel_button", 26, 11, H(0xE07010), kGold);
+    K::AddButton(lib, "panels/guess_red", 16, 9, H(0xD0202A), kGold);
+    K::AddButton(lib, "panels/guess_black", 16, 9, H(0x2A2A30), kGold);
+    K::AddButton(lib, "panels/guess_spade", 16, 9, H(0x3A3A6A), kGold);
+    K::AddButton(lib, "panels/guess_heart", 16, 9, H(0xA02A5A), kGold);
+    K::AddButton(lib, "panels/guess_club", 16, 9, H(0x2A5A3A), kGold);
+    K::AddButton(lib, "panels/guess_diamond", 16, 9, H(0xA04A1A), kGold);
+    K::AddButton(lib, "panels/collect_button", 19, 9, H(0x20A040), kGold);
+    K::AddButton(lib, "panels/close_button", 19, 9, H(0x8A3A10), kGold);
+    K::AddButton(lib, "panels/spin_wheel_button", 26, 11, H(0xE07010), kGold);
     for (auto [name, open, full] : {std::tuple{"panels/chest_closed", false, false}, {"panels/chest_empty", true, false},
                                     {"panels/chest_full", true, true}}) {
         Picture chest(140, 100);
@@ -278,12 +272,12 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     lib.Add("hud/top_bar", Bar(150, 25, true));
     lib.Add("hud/bottom_bar", Bar(150, 30, false));
     lib.Add("hud/coin", Coin());
-    AddButton(lib, "hud/spin_button", 28, 12, H(0x1FA83A), kGold);
-    AddButton(lib, "hud/max_lines_button", 16, 9, H(0xE07010), kGold);
-    AddButton(lib, "hud/plus_button", 16, 9, H(0x2A6AE0), kGold);
-    AddButton(lib, "hud/minus_button", 16, 9, H(0x2A6AE0), kGold);
-    AddButton(lib, "hud/pay_table_button", 14, 8, H(0x8A2AC0), kGold);
-    AddButton(lib, "hud/back_button", 14, 8, H(0xB0202A), kGold);
+    K::AddButton(lib, "hud/spin_button", 28, 12, H(0x1FA83A), kGold);
+    K::AddButton(lib, "hud/max_lines_button", 16, 9, H(0xE07010), kGold);
+    K::AddButton(lib, "hud/plus_button", 16, 9, H(0x2A6AE0), kGold);
+    K::AddButton(lib, "hud/minus_button", 16, 9, H(0x2A6AE0), kGold);
+    K::AddButton(lib, "hud/pay_table_button", 14, 8, H(0x8A2AC0), kGold);
+    K::AddButton(lib, "hud/back_button", 14, 8, H(0xB0202A), kGold);
     lib.Add("hud/rank_bar_frame", K::Panel(19, 2.6f, H(0x0A0410), H(0x1A0A24), kGold, 1.2f));
     {
         Picture fill(18, 1.8f);
@@ -296,7 +290,7 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     lib.Add("rank/badge_locked", LockedBadge());
     lib.Add("lines/segment", Segment());
     lib.Add("popup/jackpot_panel", K::Panel(110, 60, H(0x7A0A2A), H(0x24020C), kGold, 7));
-    AddButton(lib, "popup/ok_button", 24, 10, H(0x1FA83A), kGold);
+    K::AddButton(lib, "popup/ok_button", 24, 10, H(0x1FA83A), kGold);
 
     lib.Add("tutorial/arrow", Arrow());
     lib.Add("tutorial/strip", Strip());

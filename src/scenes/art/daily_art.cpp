@@ -10,11 +10,11 @@ using platform::Color;
 using platform::Paint;
 using platform::Picture;
 using K = ArtKit;
+using namespace art;
 
 namespace {
 
 Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-const Color kGold = H(0xFFD24A), kInk = H(0x140C08);
 
 /// A wrapped present with a bow; `lit` adds the glow of a gift ready to take.
 Picture Gift(bool lit) {

@@ -16,13 +16,12 @@ using platform::Paint;
 using platform::Picture;
 using platform::PictureLibrary;
 using K = ArtKit;
+using namespace art;
 using M = Motifs;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-const Color kGold = H(0xFFD24A), kDeepGold = H(0xB07800), kInk = H(0x140C08);
 
 // ---- backgrounds (150 x 100, the 15 x 10 units of the view) -------------------
 

@@ -10,11 +10,11 @@ using platform::Color;
 using platform::Paint;
 using platform::Picture;
 using K = ArtKit;
+using namespace art;
 
 namespace {
 
 Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-const Color kInk = H(0x140C08);
 
 /// A medal: a ribbon and a disc of `metal` with the place number.
 Picture Medal(Color metal, const std::string& place) {
