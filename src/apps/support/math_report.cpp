@@ -12,19 +12,6 @@
 
 namespace app {
 
-namespace {
-
-double Ratio(int64_t a, int64_t b) { return b == 0 ? 0.0 : static_cast<double>(a) / static_cast<double>(b); }
-
-std::string OneIn(int64_t count, int64_t spins) {
-    if (count == 0) return "never";
-    std::ostringstream s;
-    s << std::fixed << std::setprecision(1) << "1 in " << Ratio(spins, count) << " spins (" << count << ")";
-    return s.str();
-}
-
-}  // namespace
-
 MathReport::MathReport(const SimOptions& options, int totalBet, const MathRunner::Result& result)
     : options_(options), totalBet_(totalBet), result_(result) {
     const auto& t = result.total;

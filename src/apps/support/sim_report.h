@@ -1,11 +1,18 @@
 #pragma once
 // SimReport: the figures of a simulator run, as text or as JSON.
+#include <cstdint>
 #include <iosfwd>
+#include <string>
 
 #include "apps/support/sim_options.h"
 #include "apps/support/sim_runner.h"
 
 namespace app {
+
+/// a / b, or 0 when b is 0.
+double Ratio(int64_t a, int64_t b);
+/// "1 in 123.4 spins (count)", or "never".
+std::string OneIn(int64_t count, int64_t spins);
 
 class SimReport {
 public:
