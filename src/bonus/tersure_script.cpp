@@ -69,6 +69,15 @@ void TersureScript::PayAndClose() {
     InitBet(0);
 }
 
+void TersureScript::OnApplicationQuit() {
+    if (currentWin == 0) return;
+    // A chest already opened pays as its automatic collect would; else the stake as it stands.
+    if (IsInvoking("Correct"))
+        Correct();
+    else
+        CorrectTestClose();
+}
+
 void TersureScript::TweenBet(int32_t val) {
     stakeTween_.Run(this, "currentWin", currentWin, val, kCountSeconds, [this] { OnUpdateBet(); });
 }

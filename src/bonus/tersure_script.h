@@ -35,6 +35,8 @@ public:
     TersureScript();
 
     void Awake() override;
+    /// Closing the game pays the stake still held, as the panel would.
+    void OnApplicationQuit() override;
 
     /// Starts a treasure game with stake `val`.
     void InitBet(int32_t val);

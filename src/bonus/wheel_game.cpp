@@ -143,6 +143,10 @@ void WheelGame::Correct() {
     InitBet(0);
 }
 
+void WheelGame::OnApplicationQuit() {
+    if (bet != 0) Correct();
+}
+
 void WheelGame::ShowCardBack() {
     CancelInvoke("ShowCardBack");
     if (drawnCard) drawnCard->material.mainTexture = cardBack;

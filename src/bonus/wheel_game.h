@@ -48,6 +48,8 @@ public:
     WheelGame();
 
     void Start() override;
+    /// Closing the game pays the stake still held, as the collect would.
+    void OnApplicationQuit() override;
     /// Logs where a touch begins (diagnostic only).
     void Update() override;
 

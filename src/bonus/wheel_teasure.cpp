@@ -67,6 +67,10 @@ void WheelTeasure::Correct() {
     InitBet(0);
 }
 
+void WheelTeasure::OnApplicationQuit() {
+    if (currentWin != 0) Correct();
+}
+
 void WheelTeasure::TweenBet(int32_t val) {
     stakeTween_.Run(this, "currentWin", currentWin, val, kCountSeconds, [this] { OnUpdateBet(); });
 }

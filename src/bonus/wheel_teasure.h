@@ -30,6 +30,8 @@ public:
     bool hasWon = false;
 
     WheelTeasure();
+    /// Closing the game pays the stake still held, as the collect would.
+    void OnApplicationQuit() override;
 
     /// Starts a wheel game with stake `val`.
     void InitBet(int32_t val);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bonus/credit_panel_win.h"
 #include "bonus/tersure_script.h"
 #include "bonus/wheel_game.h"
 #include "bonus/wheel_teasure.h"
@@ -149,6 +150,23 @@ void SlotManager::startGambling() {
         platform::Ref<WheelGame>(gamblingWheel->GetComponent<WheelGame>())->InitBet(currentSpinWinningAmount);
     }
     Settle();
+}
+
+void SlotManager::OnApplicationQuit() {
+    // The game closes after the reels stopped but before the panel that would
+    // stake the win opens: the resting reels are read now if they have not
+    // been, and the win is paid as the panel's collect would pay it untouched,
+    // so closing the game loses nothing.
+    if (IsInvoking("_SpinCompleted")) {
+        CancelInvoke("_SpinCompleted");
+        LineManager& lines = *LineManager::instance;
+        lines.SetLinesItems();
+        lines.TraceForCombinations();
+        CalculateWinningAmount();
+    }
+    if (!IsInvoking("startGambling")) return;
+    CancelInvoke("startGambling");
+    CreditPanelWin(currentSpinWinningAmount);
 }
 
 void SlotManager::EnableControlsWhenSettled() { enableWhenSettled_ = true; }

@@ -59,6 +59,8 @@ public:
 
     SlotManager();
     void Awake() override;
+    /// Closing the game while a win waits for its panel pays the win.
+    void OnApplicationQuit() override;
 
     /// Refused (changing nothing) unless CanSpin().
     void SpinButtonClicked();

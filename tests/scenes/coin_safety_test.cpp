@@ -237,6 +237,36 @@ TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
     std::filesystem::remove_all(dir);
 }
 
+// Closing the game (the window's close, a quit) while a win is still to be
+// paid pays it: whether it waits for its panel or the panel holds it.
+TEST(CoinSafety, ClosingTheGameWhileAWinIsStillToBePaidPaysIt) {
+    struct Case {
+        const char* when;
+        std::function<bool()> reached;
+    } cases[] = {{"the reels have stopped and are not read yet", [] { return Slots().IsInvoking("_SpinCompleted"); }},
+                 {"the win waits for its panel",
+                  [] { return Slots().IsInvoking("startGambling") && !Slots().IsInvoking("_SpinCompleted"); }},
+                 {"the card gamble holds it", GambleOpen}};
+    const auto dir = std::filesystem::temp_directory_path() / ("slots-coin-quit-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / "prefs.sqlite").string();
+        SceneHarness::Options options;
+        options.prefsPath = path;
+        SceneHarness h(options);
+        h.LoadGamePlay(Themes::Casino);
+        h.Force(kThreeOfSymbol3);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        ASSERT_TRUE(RunUntil(h, c.reached, 10));
+        h.world.Quit();
+        platform::PrefsStore onDisk(path);
+        EXPECT_EQ(onDisk.GetInt("Coins Left", -1), 50000 - 100 + ThreeOfSymbol3Win());
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 namespace {
