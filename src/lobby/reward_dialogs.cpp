@@ -43,6 +43,15 @@ void RewardDialogs::CongrassOKButton() {
     Invoke("RestartScene", kReloadDelay);
 }
 
+void RewardDialogs::OnApplicationQuit() {
+    // The video was watched to the end: its reward is the player's even when
+    // the game closes before OK is pressed.
+    if (!congrassPannelGO || !congrassPannelGO->activeSelf()) return;
+    congrassPannelGO->SetActive(false);
+    Game::noOfCoinsLeft = SatAdd(Game::noOfCoinsLeft, rewardedAmount);
+    Game::SaveGameSettings();
+}
+
 void RewardDialogs::ResetPannelShowing() {
     ShowingFlag() = false;
     OfferedFlag() = false;

@@ -27,6 +27,8 @@ public:
     RewardDialogs();
 
     void Update() override;
+    /// Closing the game with the congratulation on screen pays its reward.
+    void OnApplicationQuit() override;
 
     /// The offer's "watch": closes it and asks for a rewarded video.
     void VideoPannelButton();

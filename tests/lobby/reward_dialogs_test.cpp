@@ -54,6 +54,17 @@ TEST_F(LobbyTest, WatchingTheOfferBeforeAVideoHasLoadedShowsNoneAndCloses) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, 1000) << "no video, no coins";
 }
 
+TEST_F(LobbyTest, ClosingTheGameWithTheCongratulationOnScreenPaysItsReward) {
+    SetBalance(2000);
+    OpenLobby();
+    h.Object("Video Offer").SetActive(false);
+    game::RewardCoinsPanel* panel = game::RewardCoinsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->Activate();
+    world.Quit();
+    EXPECT_EQ(prefs.GetInt("Coins Left", 0), 2500);
+}
+
 TEST_F(LobbyTest, TheCongratulationPaysOnceAndReloadsHalfASecondLater) {
     SetBalance(2000);
     OpenLobby();
