@@ -11,12 +11,10 @@
 #include "core/game.h"
 #include "lobby/coins_update.h"
 #include "online/account_controller.h"
-#include "platform/input/input_backend.h"
 #include "platform/log/log.h"
 #include "platform/services/credential_store.h"
 #include "platform/services/http_backend_client.h"
 #include "platform/services/http_push_channel.h"
-#include "platform/ui/box_collider.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "scenes/scene_registry.h"
@@ -115,18 +113,7 @@ void OnlineGame::Type(const std::string& field, const std::string& text) {
     Frames(1);
 }
 
-bool OnlineGame::Press(const std::string& name) {
-    GameObject& go = Object(name);
-    float x = 0, y = 0;
-    if (!go.activeInHierarchy() || !world.WorldToScreen(go.transform()->position(), x, y)) return false;
-    BoxCollider* hit = world.PickCollider(x, y);
-    if (!hit || hit->gameObject() != &go) return false;
-    auto& input = static_cast<HeadlessInput&>(world.inputBackend());
-    input.Push({InputEvent::Type::PointerDown, x, y});
-    input.Push({InputEvent::Type::PointerUp, x, y});
-    Frames(1);
-    return true;
-}
+bool OnlineGame::Press(const std::string& name) { return PressAsPlayer(world, Object(name)); }
 
 size_t OnlineGame::InFlight() { return world.services().Get<BackendClient>().InFlight(); }
 

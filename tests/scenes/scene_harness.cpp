@@ -85,8 +85,9 @@ std::string SceneHarness::Text(const std::string& name) const {
     return text->text;
 }
 
-bool SceneHarness::Press(const std::string& name) {
-    GameObject& go = Object(name);
+bool SceneHarness::Press(const std::string& name) { return PressAsPlayer(world, Object(name)); }
+
+bool PressAsPlayer(platform::World& world, GameObject& go) {
     float x = 0, y = 0;
     if (!go.activeInHierarchy() || !world.WorldToScreen(go.transform()->position(), x, y)) return false;
     BoxCollider* hit = world.PickCollider(x, y);

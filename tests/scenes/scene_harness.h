@@ -68,6 +68,11 @@ public:
     bool SettleSpin(double limit = 120);
 };
 
+/// A pointer press and release on the object's pick area, as a player makes
+/// it, then one frame; false when the object is hidden or something in
+/// front of it would take the press.
+bool PressAsPlayer(platform::World& world, platform::GameObject& go);
+
 /// Answers the reminder question (shown on the lobby's first start) as a
 /// player who allows reminders, when it is on screen; then one frame.
 void AnswerReminderQuestion(platform::World& world);
