@@ -67,16 +67,9 @@ void MathReport::PrintJson(std::ostream& out) const {
         classes[game::MathSimulator::WinClassName(c)] = t.classes[static_cast<size_t>(c)];
     nlohmann::json percentiles = nlohmann::json::object();
     for (size_t i = 0; i < kPercentiles.size(); ++i) percentiles[std::to_string(kPercentiles[i])] = sessionPercentiles[i];
-    nlohmann::json j = {
+    nlohmann::json j = RunSettingsJson(options_, result_.spread.sessions());
+    j.update(nlohmann::json{
         {"mode", "math"},
-        {"theme", game::ThemeName(options_.theme)},
-        {"lines", options_.lines},
-        {"bet", options_.bet},
-        {"seed", options_.seed},
-        {"threads", options_.threads},
-        {"session", options_.session},
-        {"sessions", result_.spread.sessions()},
-        {"policy", SimReport::Policy()},
         {"spins", t.spins},
         {"freeSpins", t.freeSpins},
         {"totalBet", t.bet},
@@ -99,7 +92,7 @@ void MathReport::PrintJson(std::ostream& out) const {
         {"sessionNetPercentiles", percentiles},
         {"seconds", result_.seconds},
         {"spinsPerSecond", spinsPerSecond},
-    };
+    });
     out << j.dump(2) << "\n";
 }
 

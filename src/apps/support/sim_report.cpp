@@ -17,6 +17,17 @@ std::string OneIn(int64_t count, int64_t spins) {
     return s.str();
 }
 
+nlohmann::json RunSettingsJson(const SimOptions& options, int64_t sessions) {
+    return {{"theme", game::ThemeName(options.theme)},
+            {"lines", options.lines},
+            {"bet", options.bet},
+            {"seed", options.seed},
+            {"threads", options.threads},
+            {"session", options.session},
+            {"sessions", sessions},
+            {"policy", SimReport::Policy()}};
+}
+
 SimReport::SimReport(const SimOptions& options, const SimRunner::Result& result) : options_(options), result_(result) {
     const auto& t = result.total;
     rtp = Ratio(t.credited, t.bet);
@@ -65,15 +76,8 @@ void SimReport::PrintJson(std::ostream& out) const {
     const auto& t = result_.total;
     nlohmann::json classes = nlohmann::json::object();
     for (int c = 0; c < SimPlayer::kWinClassCount; ++c) classes[SimPlayer::WinClassName(c)] = t.classes[static_cast<size_t>(c)];
-    nlohmann::json j = {
-        {"theme", game::ThemeName(options_.theme)},
-        {"lines", options_.lines},
-        {"bet", options_.bet},
-        {"seed", options_.seed},
-        {"threads", options_.threads},
-        {"session", options_.session},
-        {"sessions", result_.spread.sessions()},
-        {"policy", Policy()},
+    nlohmann::json j = RunSettingsJson(options_, result_.spread.sessions());
+    j.update(nlohmann::json{
         {"spins", t.spins},
         {"freeSpins", t.freeSpins},
         {"totalBet", t.bet},
@@ -95,7 +99,7 @@ void SimReport::PrintJson(std::ostream& out) const {
         {"reloads", t.reloads},
         {"seconds", result_.seconds},
         {"spinsPerSecond", spinsPerSecond},
-    };
+    });
     out << j.dump(2) << "\n";
 }
 

@@ -2,6 +2,7 @@
 // SimReport: the figures of a simulator run, as text or as JSON.
 #include <cstdint>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "apps/support/sim_options.h"
@@ -13,6 +14,9 @@ namespace app {
 double Ratio(int64_t a, int64_t b);
 /// "1 in 123.4 spins (count)", or "never".
 std::string OneIn(int64_t count, int64_t spins);
+/// What every simulator report states of its run: machine, lines, bet, seed,
+/// threads, session length, the number of sessions and the player's policy.
+nlohmann::json RunSettingsJson(const SimOptions& options, int64_t sessions);
 
 class SimReport {
 public:
