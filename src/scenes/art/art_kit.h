@@ -58,6 +58,8 @@ public:
 /// What the picture sets share: the gold of lettering and rims, its dark
 /// shade, and the ink of outlines.
 namespace art {
+/// A colour from its 0xRRGGBB value: the short form every picture set writes.
+constexpr platform::Color H(uint32_t rgb, float alpha = 1) { return ArtKit::Hex(rgb, alpha); }
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr platform::Color kGold = ArtKit::Hex(0xFFD24A);
 inline constexpr platform::Color kDeepGold = ArtKit::Hex(0xB07800);

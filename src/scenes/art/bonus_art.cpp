@@ -20,8 +20,6 @@ using M = Motifs;
 
 namespace {
 
-Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-
 /// A glossy button with its word drawn on it.
 Picture WordButton(float w, float h, Color base, const std::string& word, bool enabled) {
     Picture p = K::Button(w, h, enabled ? base : H(0x5A5A60), enabled ? kGold : H(0x8A8A90), false);

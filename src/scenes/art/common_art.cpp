@@ -19,8 +19,6 @@ using M = Motifs;
 
 namespace {
 
-Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-
 Picture Splash() {
     Picture p(150, 100);
     p.Rect(0, 0, 150, 100, Paint::Radial(H(0x5A1A7A), H(0x0C0418)));

@@ -14,8 +14,6 @@ using namespace art;
 
 namespace {
 
-Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-
 /// A wrapped present with a bow; `lit` adds the glow of a gift ready to take.
 Picture Gift(bool lit) {
     Picture p(100, 100);

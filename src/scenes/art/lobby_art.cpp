@@ -21,8 +21,6 @@ using M = Motifs;
 
 namespace {
 
-Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-
 // ---- backgrounds (150 x 100, the 15 x 10 units of the view) -------------------
 
 void Rays(Picture& p, float cx, float cy, int n, Color c) {

@@ -14,8 +14,6 @@ using namespace art;
 
 namespace {
 
-Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
-
 /// A medal: a ribbon and a disc of `metal` with the place number.
 Picture Medal(Color metal, const std::string& place) {
     Picture p(100, 100);

@@ -14,6 +14,7 @@ using platform::Color;
 using platform::Paint;
 using platform::Picture;
 using K = ArtKit;
+using namespace art;
 using M = Motifs;
 
 namespace {
@@ -26,7 +27,6 @@ struct Look {
     Color panelTop, panelBottom;
 };
 
-Color H(uint32_t rgb, float a = 1) { return K::Hex(rgb, a); }
 
 // Backdrops are 150 x 100 (the 15 x 10 world units of the view).
 Picture CasinoBackdrop() {
