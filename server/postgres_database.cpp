@@ -136,6 +136,11 @@ void PostgresDatabase::Run(const std::function<void(SqlConnection&)>& work, Mode
     Release(std::move(connection));
 }
 
+PoolUse PostgresDatabase::Pool() const {
+    std::lock_guard lock(mutex_);
+    return {open_ - idle_.size(), poolSize_};
+}
+
 void PostgresDatabase::Transaction(const std::function<void(SqlConnection&)>& work) { Run(work, Mode::kTransaction); }
 
 void PostgresDatabase::Autocommit(const std::function<void(SqlConnection&)>& work) { Run(work, Mode::kAutocommit); }

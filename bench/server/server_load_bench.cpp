@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/api.h"
+#include "server/http_server.h"
 #include "server/mailer.h"
 #include "server/secret_token.h"
 #include "server/sql_storage.h"
@@ -205,11 +206,10 @@ int main(int argc, char** argv) {
         apiSettings.requestsPerSecond = 0;
         apiSettings.threads = static_cast<std::size_t>(settings.clients) + 4;
         server::Api api(*storage, mailer, apiSettings);
-        httplib::Server http;
+        server::HttpServer http(server::HttpServer::Limits{}, apiSettings.threads, 2);
         api.Bind(http);
-        int port = http.bind_to_any_port("127.0.0.1");
-        std::thread serving([&] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        int port = http.Listen("127.0.0.1", 0);
+        std::thread serving([&] { http.Run(); });
 
         Phase updates = Updates(port, tokens, settings);
         Phase quiet = Reads(port, tokens.front(), settings, false, tokens);
