@@ -24,8 +24,8 @@ std::string Now() {
 
 // The JSON writer escapes line breaks and control bytes, so no text can
 // forge a line; bytes that are not UTF-8 become U+FFFD.
-void Write(nlohmann::json line) {
-    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+void Write(const nlohmann::ordered_json& line) {
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::lock_guard lock(logMutex);
     std::cerr << text << '\n' << std::flush;
 }

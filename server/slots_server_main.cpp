@@ -226,6 +226,17 @@ int main(int argc, char** argv) {
         ->check(Finite)
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    auto seconds = [&](const char* name, std::chrono::milliseconds& field, const char* what) {
+        app.add_option_function<double>(
+               name, [&field](double value) { field = std::chrono::milliseconds(static_cast<long long>(value * 1000)); },
+               what)
+            ->check(Finite)
+            ->check(CLI::Range(0.1, 3600.0))
+            ->default_str(std::to_string(field.count() / 1000));
+    };
+    seconds("--header-timeout", options.limits.headerTimeout, "Seconds a client has to send a request's headers");
+    seconds("--body-timeout", options.limits.bodyTimeout, "Seconds a client has to send a request's body");
+    seconds("--idle-timeout", options.limits.idleTimeout, "Seconds a kept-alive connection may wait for its next request");
     app.add_option("--max-connections", options.limits.maxConnections, "Client connections open at once")
         ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
