@@ -44,6 +44,10 @@ void Log::Request(const std::string& method, const std::string& path, int status
 
 void Log::Error(const std::string& message) { Write({{"time", Now()}, {"level", "error"}, {"message", message}}); }
 
-void Log::Info(const std::string& message) { Write({{"time", Now()}, {"level", "info"}, {"message", message}}); }
+void Log::Info(const std::string& message) {
+    std::string text = message;
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    Write({{"time", Now()}, {"level", "info"}, {"message", text}});
+}
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include "server/log.h"
 #include "server/storage_error.h"
 
 namespace server {
@@ -21,6 +22,10 @@ public:
             PQfinish(conn_);
             throw StorageError(what);
         }
+        // The server's notices (e.g. a table that already exists) go to the
+        // log as its other lines do, not straight to standard error.
+        PQsetNoticeProcessor(
+            conn_, [](void*, const char* message) { Log::Info(std::string("postgresql: ") + message); }, nullptr);
         try {
             Query("SET client_encoding TO 'UTF8'", {});
         } catch (...) {

@@ -21,6 +21,7 @@
 #include "server/api_error.h"
 #include "server/http_server.h"
 #include "server/input_rules.h"
+#include "server/log.h"
 #include "server/mailer.h"
 #include "server/secret_token.h"
 #include "server/sql_storage.h"
@@ -121,7 +122,7 @@ int Serve(Options& options) {
     if (options.api.publicUrl.empty()) {
         options.api.publicUrl = base;
         if (options.listen == "0.0.0.0" || options.listen == "::")
-            std::cerr << "slots-server: recovery links will point to " << base << "; set --public-url\n";
+            server::Log::Info("recovery links will point to " + base + "; set --public-url");
     }
     server::Api api(*storage, mailer, options.api);
     api.Bind(http);
@@ -131,7 +132,7 @@ int Serve(Options& options) {
         int signal = 0;
         sigwait(&stopSignals, &signal);
         if (served) return;
-        std::cerr << "slots-server: stopping\n";
+        server::Log::Info("stopping");
         api.Stop();
         http.Stop();
     });

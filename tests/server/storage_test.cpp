@@ -63,6 +63,27 @@ TEST_F(StorageTest, EqualValuesRankInTheOrderTheyWereReached) {
     EXPECT_EQ(page[1].position, 2);
 }
 
+TEST_F(StorageTest, ARankIsThePositionOnTheLeaderboard) {
+    std::int64_t t = TestDatabase::NowMicros();
+    std::vector<server_test::SeededPlayer> players;
+    // Equal values in pairs, so that the time reached and then the id decide.
+    for (int i = 0; i < 6; ++i) {
+        players.push_back(TestDatabase::Seed(*storage_, "r" + std::to_string(i)));
+        storage_->SetStatistic(players.back().id, "CoinsRanking", std::numeric_limits<std::int32_t>::min() + i / 2, t + (i % 2 ? 0 : 1));
+    }
+    std::int64_t total = static_cast<std::int64_t>(storage_->Leaderboard("CoinsRanking", 0, 10000).size());
+    for (const auto& player : players) {
+        auto rank = storage_->Rank(player.id, "CoinsRanking");
+        ASSERT_TRUE(rank);
+        ASSERT_LT(*rank, total);
+        auto at = storage_->Leaderboard("CoinsRanking", *rank, 1);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(at[0].playerId, player.id);
+    }
+    EXPECT_EQ(*storage_->Rank(players[0].id, "CoinsRanking"), total - 1) << "the lowest value is last";
+    EXPECT_FALSE(storage_->Rank(TestDatabase::Seed(*storage_, "none").id, "CoinsRanking"));
+}
+
 TEST_F(StorageTest, DeletingAnAccountTakesEverythingOfIt) {
     auto player = TestDatabase::Seed(*storage_, "gone", 500);
     std::int64_t now = TestDatabase::NowMicros();
