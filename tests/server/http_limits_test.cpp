@@ -116,6 +116,7 @@ TEST(HttpLimitsTest, BodiesPastTheLimitAreRefusedWhateverTheFraming) {
 
 TEST(HttpLimitsTest, AChunkedFloodIsCutOffWithoutTheServerGrowing) {
     ServerProcess process({"--rate", "0"});
+    std::ofstream(("/proc/" + std::to_string(process.Pid()) + "/clear_refs").c_str()) << "5";  // the peak starts here
     long before = MemoryKb(process.Pid(), "VmRSS");
     RawConnection connection(process.Host(), process.Port());
     connection.Send("POST /v1/register HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
