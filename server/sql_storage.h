@@ -8,6 +8,7 @@
 
 #include "server/database.h"
 #include "server/storage.h"
+#include "server/write_batch.h"
 
 namespace server {
 
@@ -74,6 +75,7 @@ private:
     std::optional<Account> FindAccount(std::string_view sql, const SqlParam& key);
 
     std::unique_ptr<Database> database_;
+    WriteBatch statistics_;
 };
 
 }  // namespace server

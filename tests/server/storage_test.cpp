@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <limits>
 
 #include "server/secret_token.h"
@@ -61,6 +63,31 @@ TEST_F(StorageTest, EqualValuesRankInTheOrderTheyWereReached) {
     ASSERT_EQ(page.size(), 2u);
     EXPECT_EQ(page[0].position, 1);
     EXPECT_EQ(page[1].position, 2);
+}
+
+TEST_F(StorageTest, UpdatesSentAtOnceAreAllCommittedAndABadOneFailsAlone) {
+    std::vector<server_test::SeededPlayer> players;
+    for (int i = 0; i < 8; ++i) players.push_back(TestDatabase::Seed(*storage_, "g" + std::to_string(i)));
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&, i] {
+            for (int n = 1; n <= 50; ++n) storage_->SetStatistic(players[i].id, "CoinsRanking", i * 1000 + n, n);
+        });
+    }
+    // An account that does not exist breaks its own update, not the others'.
+    threads.emplace_back([&] {
+        for (int n = 0; n < 20; ++n) {
+            try {
+                storage_->SetStatistic(std::numeric_limits<std::int64_t>::max() - n, "CoinsRanking", 1, n);
+            } catch (const server::StorageError&) {
+                ++refused;
+            }
+        }
+    });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(refused, 20);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(storage_->Statistic(players[i].id, "CoinsRanking"), i * 1000 + 50) << i;
 }
 
 TEST_F(StorageTest, ARankIsThePositionOnTheLeaderboard) {
