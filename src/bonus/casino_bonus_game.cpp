@@ -48,6 +48,13 @@ std::optional<int32_t> CasinoBonusGame::PrizeOf(const std::string& segment) {
     return std::nullopt;
 }
 
+std::string CasinoBonusGame::PrizeNames() {
+    std::string names;
+    for (size_t i = 0; i < kPrizes.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == kPrizes.size() ? " or " : ", ") + std::string(kPrizes[i].first);
+    return names;
+}
+
 void CasinoBonusGame::Start() {
     auto& random = platform::World::Current().random();
     spinRate = static_cast<float>(random.Range(100, 200));

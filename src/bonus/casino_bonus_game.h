@@ -50,6 +50,8 @@ public:
 
     /// The coins a segment name pays; none for a name outside the prize table.
     static std::optional<int32_t> PrizeOf(const std::string& segment);
+    /// The segment names that pay, for messages ("100, 250, ... or Jackpot").
+    static std::string PrizeNames();
 
 private:
     void SetContinueEnabled(bool enabled);

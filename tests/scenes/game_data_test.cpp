@@ -105,6 +105,8 @@ TEST_F(BrokenData, EachFaultNamesItsFileAndField) {
         {"tutorial.json", [](json& d) { d["instructionText"][2] = ""; }, "instructionText[2]", "empty"},
         {"bonus.json", [](json& d) { d["casinoWheel"]["segments"][0]["degrees"] = 50; }, "casinoWheel.segments",
          "add up to 360"},
+        {"bonus.json", [](json& d) { d["casinoWheel"]["segments"][3]["name"] = "Lucky"; }, "casinoWheel.segments[3].name",
+         "'Lucky' is not a prize of the wheel (100, 250, 300, 500, 670, 750, 900, 1000, 1200, 1700, 5000 or Jackpot)"},
         {"bonus.json", [](json& d) { d["egypt"]["randomDisplayDelay"] = 0.05; }, "egypt.randomDisplayDelay", "outside"},
         {"themes/casino.json", [](json& d) { d["symbols"][3] = "casino/symbl3"; }, "symbols[3]",
          "\"casino/symbl3\" is not a picture"},
