@@ -9,7 +9,6 @@
 // the Casino machine; it cannot be pressed from the spin until the prize is
 // paid, so a prize is never left behind.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "lobby/coins_update.h"
@@ -47,11 +46,6 @@ public:
     void Continue();
     void GiveReward(int32_t reward);
     platform::Routine EndBonusGame();
-
-    /// The coins a segment name pays; none for a name outside the prize table.
-    static std::optional<int32_t> PrizeOf(const std::string& segment);
-    /// The segment names that pay, for messages ("100, 250, ... or Jackpot").
-    static std::string PrizeNames();
 
 private:
     void SetContinueEnabled(bool enabled);
