@@ -334,7 +334,7 @@ void Api::Login(const HttpRequest& req, HttpResponse& res, std::chrono::millisec
     if (locked > 0) {
         metrics_.ThrottledLogin();
         throw ApiError(429, "too_many_logins",
-                       "Too many attempts, try again in " + std::to_string(locked) + " s.", locked);
+                       "too many attempts, try again in " + std::to_string(locked) + " s", locked);
     }
     auto account = storage_.AccountByEmail(email);
     bool good = false;

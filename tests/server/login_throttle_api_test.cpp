@@ -91,7 +91,7 @@ TEST_F(LoginThrottleApiTest, ThirtyFailuresFromOneAddressAcrossManyEmailsLockThe
     int seconds = std::stoi(locked.retryAfter);
     EXPECT_GT(seconds, 200);
     EXPECT_LE(seconds, 300);
-    EXPECT_EQ(locked.message, "Too many attempts, try again in " + locked.retryAfter + " s.");
+    EXPECT_EQ(locked.message, "too many attempts, try again in " + locked.retryAfter + " s");
     EXPECT_EQ(Login(owner_.email, "right-one", "198.51.100.78").status, 200) << "other addresses are not touched";
 }
 
