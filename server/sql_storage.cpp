@@ -62,7 +62,8 @@ SqlStorage::SqlStorage(std::unique_ptr<Database> database)
       statistics_(*database_,
                   "INSERT INTO statistics (account_id, name, value, reached_at) VALUES ($1, $2, $3, $4) "
                   "ON CONFLICT (account_id, name) DO UPDATE SET value = excluded.value, reached_at = CASE "
-                  "WHEN statistics.value = excluded.value THEN statistics.reached_at ELSE excluded.reached_at END") {
+                  "WHEN statistics.value = excluded.value THEN statistics.reached_at ELSE excluded.reached_at END",
+                  database_->Kind() == "sqlite" ? 1 : database_->Pool().size) {
     Migrate();
 }
 

@@ -2,7 +2,9 @@
 // send at once (the statistic updates): statements that arrive while a
 // commit is under way wait for the next one and go in together, one
 // transaction for all, so that the database commits once per batch rather
-// than once per request. Each caller returns when its own statement is
+// than once per request. Up to `committers` batches commit side by side (one
+// for a database that writes on one connection, the pool's size for one
+// that writes on many). Each caller returns when its own statement is
 // committed; a batch that fails is retried statement by statement, so that
 // one bad row fails only its own request.
 #pragma once
@@ -20,7 +22,8 @@ namespace server {
 
 class WriteBatch {
 public:
-    WriteBatch(Database& database, std::string sql) : database_(database), sql_(std::move(sql)) {}
+    WriteBatch(Database& database, std::string sql, std::size_t committers)
+        : database_(database), sql_(std::move(sql)), committers_(committers == 0 ? 1 : committers) {}
 
     // Runs the statement with params, committed when this returns; throws
     // what the database threw for it.
@@ -37,10 +40,11 @@ private:
 
     Database& database_;
     std::string sql_;
+    std::size_t committers_;
     std::mutex mutex_;
     std::condition_variable finished_;
     std::vector<std::shared_ptr<Pending>> queue_;
-    bool committing_ = false;
+    std::size_t committing_ = 0;
 };
 
 }  // namespace server
