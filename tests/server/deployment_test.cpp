@@ -121,7 +121,8 @@ private:
 };
 
 TEST(DeploymentTest, TwoServersBehindNginxOnPostgresqlLoseNoAcknowledgedWriteWhenOneIsKilled) {
-    if (TestDatabase::Url().empty() || !std::getenv("SLOTS_TEST_PG_STOP"))
+    // It stops its PostgreSQL at the end: only on a cluster of its own.
+    if (TestDatabase::Url().empty() || !std::getenv("SLOTS_TEST_PG_STOP") || !std::getenv("SLOTS_TEST_DEPLOYMENT"))
         GTEST_SKIP() << "runs on a PostgreSQL cluster of its own (the server_deployment test)";
     if (!std::filesystem::exists(kNginx)) GTEST_SKIP() << "nginx is not installed (Debian package nginx-light)";
     auto prefix = ServerProcess::TempDir("nginx");
