@@ -88,9 +88,12 @@ private:
             parser.header_limit(static_cast<std::uint32_t>(limits.headerBytes));
             parser.body_limit(limits.bodyBytes);
             if (buffer_.size() == 0) {
-                // Waiting for the next request costs the idle time, not the header time.
+                // Waiting for the next request costs the idle time, not the
+                // header time, and keeps only a small buffer: thousands of
+                // connections may wait at once.
+                buffer_.shrink_to_fit();
                 Lowest().expires_after(first ? limits.headerTimeout : limits.idleTimeout);
-                std::size_t n = co_await stream_.async_read_some(buffer_.prepare(4096), token);
+                std::size_t n = co_await stream_.async_read_some(buffer_.prepare(512), token);
                 if (ec) co_return;
                 buffer_.commit(n);
             }
