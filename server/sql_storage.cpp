@@ -57,15 +57,7 @@ bool StartsWith(const std::string& text, std::string_view prefix) { return text.
 
 }  // namespace
 
-SqlStorage::SqlStorage(std::unique_ptr<Database> database)
-    : database_(std::move(database)),
-      statistics_(*database_,
-                  "INSERT INTO statistics (account_id, name, value, reached_at) VALUES ($1, $2, $3, $4) "
-                  "ON CONFLICT (account_id, name) DO UPDATE SET value = excluded.value, reached_at = CASE "
-                  "WHEN statistics.value = excluded.value THEN statistics.reached_at ELSE excluded.reached_at END",
-                  database_->Kind() == "sqlite" ? 1 : database_->Pool().size) {
-    Migrate();
-}
+SqlStorage::SqlStorage(std::unique_ptr<Database> database) : database_(std::move(database)) { Migrate(); }
 
 std::unique_ptr<Storage> SqlStorage::Open(const std::string& url, const std::filesystem::path& dataDir,
                                           std::size_t poolSize) {
@@ -165,9 +157,11 @@ void SqlStorage::DeleteSession(const std::string& tokenHash) {
 
 void SqlStorage::SetStatistic(std::int64_t accountId, const std::string& name, std::int32_t value,
                               std::int64_t now) {
-    // Updates come in floods (the game sends one per frame of its count-up):
-    // they are committed in groups.
-    statistics_.Run({accountId, name, std::int64_t{value}, now});
+    Query(
+        "INSERT INTO statistics (account_id, name, value, reached_at) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT (account_id, name) DO UPDATE SET value = excluded.value, reached_at = CASE "
+        "WHEN statistics.value = excluded.value THEN statistics.reached_at ELSE excluded.reached_at END",
+        {accountId, name, std::int64_t{value}, now});
 }
 
 std::optional<std::int32_t> SqlStorage::Statistic(std::int64_t accountId, const std::string& name) {

@@ -8,7 +8,6 @@
 
 #include "server/database.h"
 #include "server/storage.h"
-#include "server/write_batch.h"
 
 namespace server {
 
@@ -75,7 +74,6 @@ private:
     std::optional<Account> FindAccount(std::string_view sql, const SqlParam& key);
 
     std::unique_ptr<Database> database_;
-    WriteBatch statistics_;
 };
 
 }  // namespace server

@@ -65,7 +65,7 @@ TEST_F(StorageTest, EqualValuesRankInTheOrderTheyWereReached) {
     EXPECT_EQ(page[1].position, 2);
 }
 
-TEST_F(StorageTest, UpdatesSentAtOnceAreAllCommittedAndABadOneFailsAlone) {
+TEST_F(StorageTest, UpdatesSentAtOnceAreAllKeptAndABadOneFailsAlone) {
     std::vector<server_test::SeededPlayer> players;
     for (int i = 0; i < 8; ++i) players.push_back(TestDatabase::Seed(*storage_, "g" + std::to_string(i)));
     std::atomic<int> refused{0};
