@@ -49,7 +49,7 @@ std::optional<int32_t> CasinoBonusGame::PrizeOf(const std::string& segment) {
     return std::nullopt;
 }
 
-void CasinoBonusGame::Start() {
+void CasinoBonusGame::Awake() {
     auto& random = platform::World::Current().random();
     spinRate = static_cast<float>(random.Range(100, 200));
     randomVal = static_cast<float>(random.Range(50, 150));

@@ -50,7 +50,9 @@ public:
 
     CasinoBonusGame();
 
-    void Start() override;
+    /// Draws the wheel's speed and slow-down rate as the scene is built, so
+    /// that a spin asked for before the first frame has its course.
+    void Awake() override;
     void Update() override;
     /// Closing the game while the wheel turns, or before its prize is paid, pays that prize.
     void OnApplicationQuit() override;

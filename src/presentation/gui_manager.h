@@ -67,6 +67,9 @@ private:
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.
     platform::Ref<MyButtonScript> spinButton_;
+    platform::Ref<MyButtonScript> backButton_;
+    /// True while a press on the back control would reach it.
+    bool BackPressable() const;
     // The total-bet summary last formatted, and the selection it was made for.
     std::string infoText_;
     int infoLines_ = 0;
