@@ -127,17 +127,25 @@ TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
     }
 }
 
+/// A machine on which every win opens the treasure wheel, of one slice with `multiplier`.
+SceneHarness::Options OneSliceWheel(int32_t multiplier) {
+    auto data = DataCopy();
+    data->machine.minForWheel = 1;
+    data->wheel.slices = {{1.0f, multiplier}};
+    SceneHarness::Options options;
+    options.data = data;
+    return options;
+}
+
+/// What kFiveOfSymbol0 wins on the Vegas machine at 4 a line.
+int FiveOfSymbol0OnVegas() { return 4 * game::PayTable::RowValue(scenes::GameData::Default()->themes[4].items[0][0]); }
+
 TEST(SpinFeatures, TheTreasureWheelPaysFourTimesAWonStakeAndNothingForALoss) {
     for (int32_t slice : {2, 0}) {
         SCOPED_TRACE("slice multiplier " + std::to_string(slice));
-        auto data = DataCopy();
-        data->machine.minForWheel = 1;
-        data->wheel.slices = {{1.0f, slice}};
-        SceneHarness::Options options;
-        options.data = data;
-        SceneHarness h(options);
+        SceneHarness h(OneSliceWheel(slice));
         h.LoadGamePlay(Themes::Vegas);
-        const int win = 4 * game::PayTable::RowValue(data->themes[4].items[0][0]);
+        const int win = FiveOfSymbol0OnVegas();
         h.Force(kFiveOfSymbol0);
         ASSERT_TRUE(h.Press("Spin Button"));
         const auto tally = Settle(h);
@@ -149,14 +157,9 @@ TEST(SpinFeatures, TheTreasureWheelPaysFourTimesAWonStakeAndNothingForALoss) {
 }
 
 TEST(SpinFeatures, TheTreasureWheelsCollectSaysWhatItPays) {
-    auto data = DataCopy();
-    data->machine.minForWheel = 1;
-    data->wheel.slices = {{1.0f, 2}};
-    SceneHarness::Options options;
-    options.data = data;
-    SceneHarness h(options);
+    SceneHarness h(OneSliceWheel(2));
     h.LoadGamePlay(Themes::Vegas);
-    const int win = 4 * game::PayTable::RowValue(data->themes[4].items[0][0]);
+    const int win = FiveOfSymbol0OnVegas();
     h.Force(kFiveOfSymbol0);
     ASSERT_TRUE(h.Press("Spin Button"));
     for (int i = 0; i < 600 && !h.Press("Wheel Spin Button"); ++i) h.Frames(1);
