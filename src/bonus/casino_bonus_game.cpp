@@ -1,11 +1,10 @@
 #include "bonus/casino_bonus_game.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "bonus/bonus_prize.h"
+#include "bonus/casino_wheel_prizes.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "lobby/reskin_ui.h"
@@ -23,30 +22,11 @@ namespace {
 constexpr float kFullSpeedSeconds = 7;
 constexpr float kRankPoints = 100;
 
-constexpr std::array<std::pair<const char*, int32_t>, 12> kPrizes{{{"100", 100},
-                                                                    {"250", 250},
-                                                                    {"300", 300},
-                                                                    {"500", 500},
-                                                                    {"670", 670},
-                                                                    {"750", 750},
-                                                                    {"900", 900},
-                                                                    {"1000", 1000},
-                                                                    {"1200", 1200},
-                                                                    {"1700", 1700},
-                                                                    {"5000", 5000},
-                                                                    {"Jackpot", 50000}}};
-
 }  // namespace
 
 CasinoBonusGame::CasinoBonusGame() {
     Expose("SpinTheWheel", [this] { SpinTheWheel(); });
     Expose("Continue", [this] { Continue(); });
-}
-
-std::optional<int32_t> CasinoBonusGame::PrizeOf(const std::string& segment) {
-    for (const auto& [name, coins] : kPrizes)
-        if (segment == name) return coins;
-    return std::nullopt;
 }
 
 void CasinoBonusGame::Awake() {
@@ -114,7 +94,7 @@ void CasinoBonusGame::Settle() {
 platform::Routine CasinoBonusGame::EndBonusGame() {
     co_await platform::WaitForSeconds{1.0f};
     if (auto* ui = platform::World::Current().FindObjectOfType<ReskinUI>()) ui->BonusRounWin(winnings);
-    if (auto coins = PrizeOf(winnings)) GiveReward(*coins);
+    if (auto coins = CasinoWheelPrizeOf(winnings)) GiveReward(*coins);
     rewarded = true;
     SetContinueEnabled(true);
 }
@@ -122,7 +102,7 @@ platform::Routine CasinoBonusGame::EndBonusGame() {
 void CasinoBonusGame::OnApplicationQuit() {
     if (rewarded || !(spinning || spun)) return;
     rewarded = true;
-    if (auto coins = PrizeOf(SegmentAt(static_cast<float>(std::fmod(stopAngle_, 360.0))))) GiveReward(*coins);
+    if (auto coins = CasinoWheelPrizeOf(SegmentAt(static_cast<float>(std::fmod(stopAngle_, 360.0))))) GiveReward(*coins);
 }
 
 void CasinoBonusGame::GiveReward(int32_t reward) { PayBonusPrize(reward, coinsDisplay.get()); }

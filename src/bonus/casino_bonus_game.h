@@ -10,7 +10,6 @@
 // Casino machine; it cannot be pressed from the spin until the prize is paid,
 // so a prize is never left behind.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +61,6 @@ public:
     void GiveReward(int32_t reward);
     platform::Routine EndBonusGame();
 
-    /// The coins a segment name pays; none for a name outside the prize table.
-    static std::optional<int32_t> PrizeOf(const std::string& segment);
     /// The segment under the pointer's tip with the wheel turned to `angle`
     /// degrees; empty when the wheel has no segments.
     std::string SegmentAt(float angle) const;
