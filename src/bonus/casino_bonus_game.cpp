@@ -70,6 +70,11 @@ std::string CasinoBonusGame::SegmentAt(float angle) const {
     return segments.back().name;
 }
 
+std::string CasinoBonusGame::StopSegment() const {
+    // The angle the wheel shows at the stop.
+    return SegmentAt(static_cast<float>(std::fmod(stopAngle_, 360.0)));
+}
+
 void CasinoBonusGame::Update() {
     const float dt = platform::Time::deltaTime();
     if (platform::World::Current().input().GetKeyDown(platform::KeyCode::Space) && !spinning && !spun) SpinTheWheel();
@@ -78,7 +83,8 @@ void CasinoBonusGame::Update() {
     platform::Vector3 turn = wheel->localEulerAngles();
     turn.z = static_cast<float>(std::fmod(startAngle_ + TurnedAfter(spinTime), 360.0));
     wheel->SetLocalEulerAngles(turn);
-    if (spinTime > kFullSpeedSeconds) spinRate = static_cast<float>(startRate_ - randomVal * (spinTime - kFullSpeedSeconds));
+    if (spinTime > kFullSpeedSeconds)
+        spinRate = static_cast<float>(startRate_ - randomVal * (spinTime - kFullSpeedSeconds));
     if (spinTime >= stopTime_ && !spun) Settle();
 }
 
@@ -86,7 +92,7 @@ void CasinoBonusGame::Settle() {
     spinning = false;
     spun = true;
     spinRate = 0;
-    winnings = SegmentAt(static_cast<float>(std::fmod(stopAngle_, 360.0)));
+    winnings = StopSegment();
     StopSound(&SoundFxManager::spinSound);
     StartCoroutine(EndBonusGame(), "EndBonusGame");
 }
@@ -102,7 +108,7 @@ platform::Routine CasinoBonusGame::EndBonusGame() {
 void CasinoBonusGame::OnApplicationQuit() {
     if (rewarded || !(spinning || spun)) return;
     rewarded = true;
-    if (auto coins = CasinoWheelPrizeOf(SegmentAt(static_cast<float>(std::fmod(stopAngle_, 360.0))))) GiveReward(*coins);
+    if (auto coins = CasinoWheelPrizeOf(StopSegment())) GiveReward(*coins);
 }
 
 void CasinoBonusGame::GiveReward(int32_t reward) { PayBonusPrize(reward, coinsDisplay.get()); }

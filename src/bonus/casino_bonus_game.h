@@ -69,6 +69,8 @@ private:
     void SetContinueEnabled(bool enabled);
     /// Degrees turned `t` seconds after the press.
     double TurnedAfter(double t) const;
+    /// The segment the wheel stops on, known from the press.
+    std::string StopSegment() const;
     void Settle();
 
     // The course fixed at the press: start angle, speed and when it stops.

@@ -394,7 +394,7 @@ game::LevelBonus* BuildBonusCoinPanel(Lobby& lobby) {
     MakeSprite("Bonus Coin Picture", panel->transform(), {0, -0.55f, -0.05f}, {1.0f, 1.0f, 0}, "hud/coin");
     // Sized for the longest amount it may state.
     Button* collect = CaptionedButton("Collect Bonus Button", panel->transform(), {0, -1.75f, -0.1f}, {3.6f, 0.85f, 0},
-                                      "lobby/button_green", "COLLECT 00,000");
+                                      "lobby/button_green", "COLLECT 000,000");
     collect->AddListener([r = lobby.reskin] { r->RecieveBonusCoin(); });
     bonus->collectButton = collect;
     bonus->collectCaption = collect->transform()->Find("Collect Bonus Button Caption")->gameObject()->GetComponent<Text>();
