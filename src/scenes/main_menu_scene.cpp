@@ -404,12 +404,17 @@ game::LevelBonus* BuildBonusCoinPanel(Lobby& lobby) {
     return bonus;
 }
 
-/// A glow behind each control that opens the level bonus, shown while a bonus waits.
+/// A glow behind each control that opens the level bonus and a badge on its
+/// corner, shown while a bonus waits.
 void MarkLevelBonusControls(game::LevelBonus& bonus, std::initializer_list<Button*> controls) {
     for (Button* control : controls) {
         const Vector3 size = control->GetComponent<BoxCollider>()->size;
-        bonus.waitingMarks.emplace_back(MakeSprite(control->gameObject()->name() + " Waiting", control->transform(), {0, 0, 0.02f},
-                                                   {size.x + 0.5f, size.y + 0.5f, 0}, "lobby/glow")->gameObject());
+        const std::string name = control->gameObject()->name() + " Waiting";
+        GameObject* mark = MakeSprite(name, control->transform(), {0, 0, 0.02f}, {size.x + 0.5f, size.y + 0.5f, 0},
+                                      "lobby/glow")->gameObject();
+        MakeSprite(name + " Badge", mark->transform(), {size.x / 2 - 0.08f, size.y / 2 - 0.05f, -0.05f}, {0.36f, 0.36f, 0},
+                   "lobby/waiting_badge");
+        bonus.waitingMarks.emplace_back(mark);
     }
 }
 
