@@ -62,6 +62,30 @@ TEST_F(WatchAdsMissionTest, VideosCountForAllThreeUpToTheirTargets) {
     }
 }
 
+TEST_F(WatchAdsMissionTest, AClaimOneVideoShortOfItsTargetPaysNothing) {
+    // The claims are also reached by name, past the locked button.
+    struct Case {
+        int videos;
+        const char* claim;
+        int mission;
+    };
+    const Case cases[] = {{4, "ClaimReward_5Ads", 0}, {9, "ClaimReward_10Ads", 1}, {14, "ClaimReward_15Ads", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claim);
+        Launch(DateTime(2026, 12, 24, 10, 0, 0));
+        Build();
+        Watch(c.videos);
+        mission->CallByName(c.claim);
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50000);
+        EXPECT_EQ(prefs().GetInt("AdsRewardClaimed_" + std::to_string(5 * (c.mission + 1))), 0);
+        Watch(1);  // the target reached: now it pays
+        mission->CallByName(c.claim);
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 51000);
+        Kill();
+        std::filesystem::remove(prefsPath);
+    }
+}
+
 TEST_F(WatchAdsMissionTest, AClaimPaysOnceAndHoldsThroughAKillAndAClockSetBackWhileTheOthersCountOn) {
     Launch(DateTime(2026, 12, 24, 10, 0, 0));
     Build();
