@@ -152,4 +152,20 @@ TEST_F(ShareMissionTest, SharingCopiesTheLinkOpensAnEncodedDraftAndUnlocksOneCla
     EXPECT_EQ(game::Game::noOfCoinsLeft, 53000);
 }
 
+TEST_F(ShareMissionTest, PastTheYear9999TheLastDayStaysClaimed) {
+    Launch(DateTime(10000, 1, 1, 10, 0, 0));
+    Build();
+    share->Press();
+    claim->Press();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 51500);
+    EXPECT_EQ(prefs().GetString("ShareRewardClaimed_"), "9999-12-31");
+    Close();
+    Launch(DateTime(10000, 3, 1, 10, 0, 0));
+    Build();
+    EXPECT_EQ(caption->text, "Share Reward Claimed");
+    share->Press();
+    claim->Press();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 51500);
+}
+
 }  // namespace
