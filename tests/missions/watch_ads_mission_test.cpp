@@ -121,6 +121,28 @@ TEST_F(WatchAdsMissionTest, TheNextDayStartsOverOnceAndAVideoJustAfterMidnightCo
     EXPECT_EQ(prefs().GetString("LastLoginDateAds"), "2026-12-25");
 }
 
+TEST_F(WatchAdsMissionTest, AClaimFoundOnAClockMovedBackStopsCountingAtItsMidnight) {
+    Launch(DateTime(2026, 12, 24, 10, 0, 0));
+    Build();
+    Watch(5);
+    buttons[0]->Press();
+    ASSERT_EQ(game::Game::noOfCoinsLeft, 51000);
+    Close();
+    Launch(DateTime(2026, 12, 25, 10, 0, 0));  // the next day starts over
+    Build();
+    Close();
+    Launch(DateTime(2026, 12, 24, 23, 59, 59));  // and the clock goes back to the day of the claim
+    Build();
+    Watch(5);
+    EXPECT_FALSE(buttons[0]->interactable);
+    mission->ClaimReward_5Ads();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 51000);
+    Run(2);  // its midnight: the 25th, not claimed yet
+    EXPECT_TRUE(buttons[0]->interactable);
+    buttons[0]->Press();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 52000);
+}
+
 TEST_F(WatchAdsMissionTest, ASecondCopyRemovesItselfAndTheFirstKeepsCounting) {
     Launch(DateTime(2026, 12, 24, 10, 0, 0));
     Build();
