@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <variant>
 
-#include "platform/scene/world.h"
 #include "platform/services/desktop_locale.h"
 
 namespace platform {
@@ -124,10 +123,6 @@ std::string BackendError::Report() const {
     r += ": " + message;
     if (!detail.empty()) r += " [" + detail + "]";
     return r;
-}
-
-std::shared_ptr<BackendClient> BackendClient::MakeDefault() {
-    return std::make_shared<HttpBackendClient>(HttpBackendClient::kDefaultServer, World::Current().mainThread());
 }
 
 template <class T>

@@ -17,8 +17,6 @@ namespace platform {
 
 class HttpBackendClient : public BackendClient {
 public:
-    static constexpr const char* kDefaultServer = "http://127.0.0.1:8470";
-
     HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
                       HttpWorker::Timeouts timeouts = {});
 

@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
-#include "platform/scene/world.h"
-#include "platform/services/http_backend_client.h"
 
 namespace platform {
 namespace {
@@ -38,10 +36,6 @@ bool ReadMessages(const std::string& body, std::vector<PushMessage>& out) {
 }
 
 }  // namespace
-
-std::shared_ptr<PushMessaging> PushMessaging::MakeDefault() {
-    return std::make_shared<HttpPushChannel>(HttpBackendClient::kDefaultServer, World::Current().mainThread());
-}
 
 HttpPushChannel::HttpPushChannel(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread, Options options)
     : options_(std::move(options)), mainThread_(std::move(mainThread)), retry_(options_.firstRetry) {
