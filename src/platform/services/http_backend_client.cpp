@@ -15,6 +15,8 @@ using nlohmann::json;
 /// replacement characters rather than failing the request on the main thread.
 std::string Body(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
+constexpr const char* kUnreadable = "The game server sent an answer the game cannot read. Please try again later.";
+
 /// A 200 answer whose body is not what the operation promises.
 struct UnreadableAnswer : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -94,6 +96,12 @@ std::vector<LeaderboardEntry> ReadLeaderboard(const std::string& body) {
 /// The error a failed answer stands for, with a message fit for the account panel.
 BackendError ErrorOf(const HttpAnswer& a, const std::string& server) {
     BackendError e;
+    if (a.tooLarge) {
+        e.code = "bad-answer";
+        e.message = kUnreadable;
+        e.detail = a.failure + " (" + server + ")";
+        return e;
+    }
     if (!a.answered) {
         e.code = a.timedOut ? "timeout" : "unreachable";
         e.message = a.timedOut ? "The game server did not answer in time. Please try again later."
@@ -132,7 +140,8 @@ struct HttpBackendClient::Outcome {
 
 HttpBackendClient::HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
                                      HttpWorker::Timeouts timeouts)
-    : mainThread_(std::move(mainThread)), worker_(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts)) {}
+    : mainThread_(std::move(mainThread)),
+      worker_(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts, kConnections)) {}
 
 template <class T, class Read, class Deliver>
 void HttpBackendClient::Send(HttpCall call, Read read, Deliver deliver, ErrorHandler onError, std::string mergeKey) {
@@ -152,7 +161,7 @@ void HttpBackendClient::Send(HttpCall call, Read read, Deliver deliver, ErrorHan
                     BackendError error;
                     error.status = 200;
                     error.code = "bad-answer";
-                    error.message = "The game server sent an answer the game cannot read. Please try again later.";
+                    error.message = kUnreadable;
                     error.detail = e.what();
                     outcome.result = error;
                 }

@@ -40,7 +40,9 @@ bool ReadMessages(const std::string& body, std::vector<PushMessage>& out) {
 HttpPushChannel::HttpPushChannel(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread, Options options)
     : options_(std::move(options)), mainThread_(std::move(mainThread)), retry_(options_.firstRetry) {
     HttpWorker::Timeouts t = options_.timeouts;
+    // A poll is held by the service for up to waitSeconds: no timeout may end it sooner.
     t.read = std::max(t.read, std::chrono::milliseconds((options_.waitSeconds + 10) * 1000));
+    t.total = std::max(t.total, t.read + t.connect);
     worker_ = std::make_unique<HttpWorker>(std::move(serverUrl), t);
 }
 
