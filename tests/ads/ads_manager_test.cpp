@@ -17,6 +17,7 @@
 #include "platform/services/house_video_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/game_world_reset.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class AdsManagerTest : public ::testing::Test {
 protected:
     platform::World world;
     game::WatchAdsMission* mission = nullptr;
+    AdsManagerTest() { scenes::ResetGameWorld(); }
 
     void Use(HouseVideoService::Settings settings) {
         world.services().Set<platform::RewardedVideoService>(std::make_shared<HouseVideoService>(settings, Clip()));

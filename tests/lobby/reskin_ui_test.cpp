@@ -6,6 +6,7 @@
 #include "lobby_fixture.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/toggle.h"
+#include "scenes/game_world_reset.h"
 #include "slots/rank.h"
 
 namespace {
@@ -131,7 +132,7 @@ TEST(ReskinUITest, BonusRoundWinShowsThePrize) {
 
 TEST(ReskinUITest, BonusCoinOutsideTheLobbyPaysOnceAndClosesWithoutAHud) {
     platform::World world;
-    game::Game::RestoreStartValues();
+    scenes::ResetGameWorld();
     platform::GameObject* manager = world.CreateGameObject("RankManager");
     manager->AddComponent<game::Rank>()->bonusCoinReward = 700;
     game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();
