@@ -277,9 +277,11 @@ TEST_F(HttpBackendClientTest, AnAnswerThatComesAByteASecondEndsAtTheDeadlineAndH
     *over = true;
 }
 
-// The game does not ignore SIGPIPE: a write the client cuts off (at a deadline,
-// or because the game ends) must fail in the client, not end the process.
-TEST(HttpWorkerBrokenPipeTest, AWriteCutOffByTheDeadlineOrByTheGamesEndLeavesTheGameRunning) {
+// The game does not ignore SIGPIPE. The threads that write the service's
+// sockets must not die of it: a write cut off by the deadline or by the end
+// of the game fails in the client, and a write to a socket whose peer has
+// gone fails with EPIPE on those threads instead of ending the process.
+TEST(HttpWorkerBrokenPipeTest, AWriteToAClosedSocketOnTheServiceThreadsLeavesTheGameRunning) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -304,8 +306,19 @@ TEST(HttpWorkerBrokenPipeTest, AWriteCutOffByTheDeadlineOrByTheGamesEndLeavesThe
                 client.UpdateDisplayName(name, nullptr, nullptr);
                 std::this_thread::sleep_for(100ms);  // the game ends while this write waits
             }
+            int pair[2];
+            if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) std::exit(5);
+            ::close(pair[1]);
+            std::atomic<bool> written{false};
+            {
+                platform::HttpWorker worker(url, {500ms, 500ms, 500ms, 300ms});
+                worker.Submit({}, [&](const platform::HttpAnswer&) {
+                    written = ::write(pair[0], "x", 1) < 0;  // on a worker thread, as the client's own writes
+                });
+                for (int i = 0; i < 500 && !written; ++i) std::this_thread::sleep_for(10ms);
+            }
             ::close(listener);
-            std::exit(0);
+            std::exit(written ? 0 : 6);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -180,11 +179,6 @@ HttpAnswer HttpWorker::Send(httplib::Client& client, const HttpCall& call) {
     // The body is kept here, not by the library, so that a huge one is cut off
     // at the cap instead of being read into memory whole.
     std::string body;
-    req.response_handler = [&answer](const httplib::Response& r) {
-        const std::string length = r.get_header_value("Content-Length");
-        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > kMaxAnswerBytes) answer.tooLarge = true;
-        return !answer.tooLarge;
-    };
     req.content_receiver = [&answer, &body](const char* data, size_t size, uint64_t, uint64_t) {
         if (body.size() + size > kMaxAnswerBytes) {
             answer.tooLarge = true;
