@@ -13,6 +13,7 @@
 #include "presentation/format_thousands.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/toggle.h"
+#include "scenes/game_world_reset.h"
 #include "slots/rank.h"
 
 namespace {
@@ -85,6 +86,14 @@ TEST_F(LobbyTest, SettingsOverlayOpensOnTheProfileAndTurnsItsPages) {
     Tap("Settings Button");  // opens on the profile again
     EXPECT_TRUE(h.Active("Profile Page"));
     EXPECT_FALSE(h.Active("Top10 Page"));
+    // The settings button shows above the overlay's dim, at its own place, and closes it.
+    const auto at = [&](const char* name) { return h.Object(name).transform()->position(); };
+    EXPECT_EQ(at("Settings Panel Toggle").x, at("Settings Button").x);
+    EXPECT_EQ(at("Settings Panel Toggle").y, at("Settings Button").y);
+    Tap("Settings Panel Toggle");
+    EXPECT_FALSE(h.Active("Settings Panel"));
+    Tap("Settings Button");
+    EXPECT_TRUE(h.Active("Settings Panel"));
 }
 
 bool Pressable(testing_support::SceneHarness& h, const std::string& name) {
@@ -156,7 +165,6 @@ TEST(LevelBonusTest, TheCollectedLevelSurvivesARestart) {
     testing_support::SceneHarness::Options options;
     options.prefsPath = (dir / "prefs.sqlite").string();
     auto session = [&](const std::function<void(testing_support::SceneHarness&)>& play) {
-        game::Game::RestoreStartValues();
         testing_support::SceneHarness h(options);
         h.world.scenes().LoadScene("Main Menu");
         h.Frames(3);
@@ -201,7 +209,7 @@ TEST(ReskinUITest, BonusRoundWinShowsThePrize) {
 
 TEST(ReskinUITest, BonusCoinOutsideTheLobbyPaysOnceAndClosesWithoutAHud) {
     platform::World world;
-    game::Game::RestoreStartValues();
+    scenes::ResetGameWorld();
     platform::GameObject* manager = world.CreateGameObject("RankManager");
     manager->AddComponent<game::Rank>()->userRanks = {{"First", 0, 1500, 700}, {"Second", 1, 2100, 900}};
     game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();
