@@ -81,6 +81,8 @@ void ReskinUI::RecieveBonusCoin() {
             // A scene without the machine's HUD has no balance to refresh; the panel still closes.
             if (GUIManager* hud = GUIManager::instance.get()) hud->UpdateGUI();
         }
+        // The collected level and the coins reach the disk together, at once.
+        world.prefs().Save();
     }
     BonusCoinPanel();
 }

@@ -172,10 +172,14 @@ TEST(LevelBonusTest, TheCollectedLevelSurvivesARestart) {
         play(h);
         h.world.Quit();
     };
-    session([](testing_support::SceneHarness& h) {
+    session([&](testing_support::SceneHarness& h) {
         ASSERT_TRUE(h.Press("Bonus Plus Button"));
         ASSERT_TRUE(h.Press("Collect Bonus Button"));
         EXPECT_EQ(game::Game::noOfCoinsLeft, 50500);
+        // What a process killed now would find: the coins and the collected level.
+        platform::PrefsStore onDisk(options.prefsPath);
+        EXPECT_EQ(onDisk.GetInt("Coins Left", -1), 50500);
+        EXPECT_EQ(onDisk.GetInt(game::LevelBonus::kCollectedKey, -1), 1);
     });
     session([](testing_support::SceneHarness& h) {
         EXPECT_EQ(game::Game::noOfCoinsLeft, 50500);
