@@ -112,6 +112,7 @@ TEST_F(LobbyTest, BonusCoinPaysTheRanksBonusAndNothingWithoutARankManager) {
 
 TEST(ReskinUITest, BonusRoundWinShowsThePrize) {
     platform::World world;
+    scenes::ResetGameWorld();
     game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();
     platform::GameObject* panel = world.CreateGameObject("Bonus Winnings");
     panel->SetActive(false);
