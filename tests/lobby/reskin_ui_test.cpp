@@ -79,6 +79,14 @@ TEST_F(LobbyTest, SettingsOverlayOpensOnTheProfileAndTurnsItsPages) {
     Tap("Settings Button");  // opens on the profile again
     EXPECT_TRUE(h.Active("Profile Page"));
     EXPECT_FALSE(h.Active("Top10 Page"));
+    // The settings button shows above the overlay's dim, at its own place, and closes it.
+    const auto at = [&](const char* name) { return h.Object(name).transform()->position(); };
+    EXPECT_EQ(at("Settings Panel Toggle").x, at("Settings Button").x);
+    EXPECT_EQ(at("Settings Panel Toggle").y, at("Settings Button").y);
+    Tap("Settings Panel Toggle");
+    EXPECT_FALSE(h.Active("Settings Panel"));
+    Tap("Settings Button");
+    EXPECT_TRUE(h.Active("Settings Panel"));
 }
 
 TEST_F(LobbyTest, BonusCoinPaysTheRanksBonusAndNothingWithoutARankManager) {

@@ -115,8 +115,9 @@ int SceneHarness::Played(const std::string& clip) {
 void SceneHarness::Force(const std::array<std::array<int, 5>, 3>& rows) { game::ColumnManager::forcedWindow = rows; }
 
 bool SceneHarness::ControlsEnabled() const {
+    // The spin button also takes a press while the reels turn (a quick stop).
     auto* spin = Object("Spin Button").GetComponent<game::MyButtonScript>();
-    return spin && spin->IsPressable();
+    return spin && spin->IsPressable() && !game::SlotManager::instance->isSpinning;
 }
 
 bool SceneHarness::SpinAndSettle(double limit) {

@@ -23,6 +23,7 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
+#include "scenes/game_data.h"
 #include "presentation/free_spin_indication_script.h"
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
@@ -288,6 +289,7 @@ private:
             reel->transform()->SetPosition({kReelX[c], kRow0Y, 0});
             auto* column = reel->AddComponent<game::ColumnScript>();
             column->luckyItemPercent = luckyItemPercent;
+            column->wrapsPerSpin = scenes::GameData::Default()->machine.reelWraps[static_cast<size_t>(c)];
             cm->columnScripts.push_back(column);
         }
 

@@ -43,6 +43,7 @@ SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins, std::atomic
         world.SetClock(std::make_unique<Clock>(Clock::Fixed(DateTime(2025, 1, 1, 12, 0, 0), TimeZone::Fixed(0))));
         world.prefs().SetInt("Instruction Shown Game Play", 1);
         world.prefs().SetInt("Coins Left", kSessionBalance);
+        world.prefs().SetInt("Turbo", options_.turbo ? 1 : 0);
         scenes::RegisterAllScenes(world, data_);
         game::Game::currentTheme = options_.theme;
         world.scenes().LoadScene("Game Play");
