@@ -201,6 +201,7 @@ TEST(LevelBonusTest, TheCollectedLevelSurvivesARestart) {
 
 TEST(ReskinUITest, BonusRoundWinShowsThePrize) {
     platform::World world;
+    scenes::ResetGameWorld();
     game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();
     platform::GameObject* panel = world.CreateGameObject("Bonus Winnings");
     panel->SetActive(false);
