@@ -70,23 +70,43 @@ void GUIManager::Start() {
         if (!button) continue;
         auto* script = button->GetComponent<MyButtonScript>();
         if (script && script->methodToInvoke == "OnSpinButtonClicked") spinButton_ = script;
+        if (script && script->methodToInvoke == "BackButtonClicked") backButton_ = script;
     }
 }
 
 void GUIManager::Update() {
     const platform::Input& input = platform::World::Current().input();
-    // The back key waits for the spin and its panel: leaving then would drop
-    // the spin's win or the panel's stake.
+    // The back key goes back only when the back control would take a press
+    // (not during a spin, its panel or the hand-over to a bonus round), and
+    // waits for the spin and its panel: leaving then would drop the spin's
+    // win, the panel's stake or the bonus round.
     const SlotManager& slots = *SlotManager::instance;
-    if (input.GetKeyDown(platform::KeyCode::Escape) && !slots.IsSettling() && !slots.IsPanelOpen()) BackButtonClicked();
+    if (input.GetKeyDown(platform::KeyCode::Escape) && BackPressable() && !slots.IsSettling() && !slots.IsPanelOpen())
+        BackButtonClicked();
     // Space and Enter press the spin button whenever a pointer could.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
         if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
+    }
+    if (input.GetKeyDown(platform::KeyCode::T)) SlotManager::instance->SetTurbo(!SlotManager::instance->turbo);
+}
+
+void GUIManager::LateUpdate() {
+    // While the reels turn the spin button takes a second press: a quick stop.
+    // Set after every Update, so that the frame in which the last reel stops
+    // ends with the button taken again.
+    if (MyButtonScript* spin = spinButton_.get()) {
+        auto* collider = spin->GetComponent<platform::BoxCollider>();
+        const bool pressable = controlsEnabled_ || SlotManager::instance->isSpinning;
+        if (collider && collider->enabled() != pressable) collider->SetEnabled(pressable);
     }
 }
 
 void GUIManager::OnSpinButtonClicked() {
     platform::Log::Info("OnSpinButtonClicked");
+    if (SlotManager::instance->isSpinning) {
+        SlotManager::instance->QuickStop();
+        return;
+    }
     // A request the spin controller would refuse leaves the controls and the count alone.
     if (!SlotManager::instance->CanSpin()) return;
     DisableAllLineOnSpinStart();
@@ -182,6 +202,11 @@ void GUIManager::OnPayTableButtonClicked() {
     }
 }
 
+bool GUIManager::BackPressable() const {
+    MyButtonScript* back = backButton_.get();
+    return back && back->IsPressable();
+}
+
 void GUIManager::BackButtonClicked() {
     PlaySound(&SoundFxManager::buttonTapSound);
     platform::World::Current().scenes().LoadScene("Main Menu");
@@ -222,6 +247,7 @@ void GUIManager::OnSpinComplete() {
 }
 
 void GUIManager::SetGuiButtonState(bool enable) {
+    controlsEnabled_ = enable;
     for (const auto& button : AllGuiButton) {
         if (auto* collider = button->GetComponent<platform::BoxCollider>()) collider->SetEnabled(enable);
     }

@@ -2,6 +2,8 @@
 // refusal of a broken configuration.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -72,6 +74,29 @@ TEST(SimRunner, TheSameSeedGivesTheSameFiguresWhateverTheThreads) {
                      static_cast<double>(one.total.credited) / static_cast<double>(one.total.bet));
 }
 
+TEST(SimRunner, TurboPlaysTheSameSpinsSoonerAndReturnsWithinTheInterval) {
+    app::SimOptions o;
+    o.theme = game::Themes::Farm;
+    o.spins = 2000;
+    o.seed = 9;
+    const auto normal = app::SimRunner(o, scenes::GameData::Default()).Run();
+    o.turbo = true;
+    const auto turbo = app::SimRunner(o, scenes::GameData::Default()).Run();
+    // The same draws: every spin, line win and panel alike; only the jackpot
+    // pools, which grow with game time, may pay differently.
+    EXPECT_EQ(turbo.total.spins, normal.total.spins);
+    EXPECT_EQ(turbo.total.lineWins, normal.total.lineWins);
+    EXPECT_EQ(turbo.total.hits, normal.total.hits);
+    EXPECT_EQ(turbo.total.classes, normal.total.classes);
+    EXPECT_EQ(turbo.total.credited - turbo.total.jackpotCoins, normal.total.credited - normal.total.jackpotCoins);
+    const app::SimReport a(o, normal), b(o, turbo);
+    EXPECT_NEAR(b.rtp, a.rtp, a.ciHalfWidth);
+    app::SimOptions refused;
+    std::string error;
+    EXPECT_FALSE(refused.Parse({"--turbo", "--mode", "math"}, error));
+    EXPECT_FALSE(refused.Parse({"--turbo", "--exact"}, error));
+}
+
 TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
     namespace fs = std::filesystem;
     const fs::path sim = testing_support::BuiltProgram("slots-sim");
@@ -138,9 +163,13 @@ TEST(SlotsSim, AHugeRunStreamsProgressFromTheStart) {
             output += line;
             if (output.find(" / 100000000000 spins (") != std::string::npos) break;
         }
-        // Closing the pipe ends it at its next progress line.
-        pclose(p);
+        // Closing the pipe ends it at its next progress line, also when the
+        // broken-pipe signal is ignored (this test binary ignores it), not
+        // at the time limit.
+        const int status = pclose(p);
         EXPECT_NE(output.find(" / 100000000000 spins (0%)"), std::string::npos) << output;
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_NE(WEXITSTATUS(status), 124) << "the run went on after its reader had gone";
     }
 }
 

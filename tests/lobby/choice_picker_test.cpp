@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/game_world_reset.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct LonePicker {
     game::BackgroundSelector* picker = nullptr;
     platform::Text* rank = nullptr;
     explicit LonePicker(int n, const std::string& shownRank) {
+        scenes::ResetGameWorld();
         rank = world.CreateGameObject("Rank Text")->AddComponent<platform::Text>();
         rank->text = shownRank;
         picker = world.CreateGameObject("Picker")->AddComponent<game::BackgroundSelector>();
@@ -138,6 +140,7 @@ TEST(GameIconChangerTest, ShowsTheSavedIconOrNoneOutsideTheIcons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         platform::World world;
+        scenes::ResetGameWorld();
         world.prefs().SetInt("SelectedIcon", c.saved);
         auto* changer = world.CreateGameObject("Changer")->AddComponent<game::GameIconChanger>();
         for (int i = 0; i < 13; ++i) changer->gameplayIcons.emplace_back(world.CreateGameObject("Icon " + std::to_string(i)));

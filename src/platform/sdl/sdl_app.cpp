@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "platform/audio/audio_backend.h"
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/render_backend.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_audio.h"
@@ -19,6 +21,7 @@
 #include "platform/sdl/desktop_notifications.h"
 #include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_url_opener.h"
+#include "platform/time/frame_time.h"
 
 namespace platform::sdl {
 namespace {
@@ -37,6 +40,14 @@ void InitialSize(int logicalW, int logicalH, int& w, int& h) {
     const float k = std::min({1.0f, 0.9f * usable.w / logicalW, 0.9f * usable.h / logicalH});
     w = std::max(1, static_cast<int>(logicalW * k));
     h = std::max(1, static_cast<int>(logicalH * k));
+}
+
+// Rasterised pictures are kept beside the world's preference store, in the
+// data folder; a world without a store file keeps none.
+std::string PictureFolder(World& world) {
+    const std::string& prefs = world.prefs().path();
+    if (prefs.empty()) return {};
+    return (std::filesystem::path(prefs).parent_path() / "picture-cache").string();
 }
 
 }  // namespace
@@ -77,7 +88,7 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     }
     SDL_SetWindowMinimumSize(window, 300, 200);
 
-    auto drawer = std::make_unique<SdlRenderer>(renderer, pictures, true, SDL_GetWindowPixelFormat(window));
+    auto drawer = std::make_unique<SdlRenderer>(renderer, pictures, true, SDL_GetWindowPixelFormat(window), PictureFolder(world));
     SdlRenderer* drawerPtr = drawer.get();
     auto input = std::make_unique<SdlInput>(window, renderer, [drawerPtr] { return drawerPtr->letterbox(); });
     RunningWindow running{window, input.get()};
@@ -124,7 +135,14 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
 
 bool RenderScreenshot(World& world, const PictureLibrary& pictures, const std::string& pngPath, double afterSeconds) {
     if (afterSeconds > 0) world.RunFor(afterSeconds);
-    SdlOffscreen image(pictures, world.screenWidth(), world.screenHeight());
+    // A scene asked for is built at the end of a frame (and may ask for more,
+    // as a machine does for its theme), and its components start in the frame
+    // after: a world that has not run yet is first brought to that point.
+    if (Time::frameCount() == 0) {
+        for (int i = 0; i < 10 && (i == 0 || world.scenes().HasPendingLoad()); ++i) world.Frame(world.fixedStep());
+        world.Frame(world.fixedStep());
+    }
+    SdlOffscreen image(pictures, world.screenWidth(), world.screenHeight(), PictureFolder(world));
     if (!image.ok()) return false;
     image.Render(world);
     return image.SavePng(pngPath);
