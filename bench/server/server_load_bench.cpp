@@ -29,6 +29,7 @@
 #include "server/api.h"
 #include "server/http_server.h"
 #include "server/mailer.h"
+#include "server/process_memory.h"
 #include "server/raw_connection.h"
 #include "server/secret_token.h"
 #include "server/sql_storage.h"
@@ -249,33 +250,18 @@ Phase WithIdleConnections(int port, const Settings& settings, int& held) {
     return phase;
 }
 
-long MemoryKb(pid_t pid, const std::string& field) {
-    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-    if (!status) return -1;
-    char line[256];
-    long value = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::string(line).rfind(field + ":", 0) == 0) value = std::atol(line + field.size() + 1);
-    std::fclose(status);
-    return value;
-}
-
 // Sends a chunked body of floodMb to /v1/register; returns the bytes sent
 // (into the socket buffers) before the server closed, and its growth in kB.
 std::pair<std::size_t, long> Flood(int port, pid_t server, const Settings& settings) {
-    // The peak starts again from here ("5" resets it).
-    if (FILE* reset = std::fopen(("/proc/" + std::to_string(server) + "/clear_refs").c_str(), "w")) {
-        std::fputs("5", reset);
-        std::fclose(reset);
-    }
-    long before = MemoryKb(server, "VmRSS");
+    server_test::ProcessMemory::ResetPeak(server);
+    long before = server_test::ProcessMemory::ResidentKb(server);
     server_test::RawConnection connection("127.0.0.1", port);
     connection.Send("POST /v1/register HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
                     "Transfer-Encoding: chunked\r\n\r\n");
     const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
     std::size_t sent = 0;
     while (sent < static_cast<std::size_t>(settings.floodMb) * 1024 * 1024 && connection.Send(chunk)) sent += 0x10000;
-    return {sent, MemoryKb(server, "VmHWM") - before};
+    return {sent, server_test::ProcessMemory::PeakKb(server) - before};
 }
 
 // The server's process: seeds the storage, serves it, and tells the parent

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <fstream>
 #include <future>
 #include <memory>
 #include <vector>
 
 #include "server/api_client.h"
+#include "server/process_memory.h"
 #include "server/raw_connection.h"
 #include "server/server_process.h"
 #include "server/shared_server.h"
@@ -16,19 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using server_test::ApiClient;
+using server_test::ProcessMemory;
 using server_test::RawConnection;
 using server_test::ServerProcess;
 using server_test::SharedServer;
 using server_test::TestDatabase;
-
-// Kilobytes of the process's resident memory, "VmRSS" or its peak "VmHWM".
-long MemoryKb(pid_t pid, const std::string& field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
 
 std::string Registration(const std::string& email) {
     return "{\"email\":\"" + email +
@@ -116,8 +108,8 @@ TEST(HttpLimitsTest, BodiesPastTheLimitAreRefusedWhateverTheFraming) {
 
 TEST(HttpLimitsTest, AChunkedFloodIsCutOffWithoutTheServerGrowing) {
     ServerProcess process({"--rate", "0"});
-    std::ofstream(("/proc/" + std::to_string(process.Pid()) + "/clear_refs").c_str()) << "5";  // the peak starts here
-    long before = MemoryKb(process.Pid(), "VmRSS");
+    ProcessMemory::ResetPeak(process.Pid());
+    long before = ProcessMemory::ResidentKb(process.Pid());
     RawConnection connection(process.Host(), process.Port());
     connection.Send("POST /v1/register HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
                     "Transfer-Encoding: chunked\r\n\r\n");
@@ -125,7 +117,7 @@ TEST(HttpLimitsTest, AChunkedFloodIsCutOffWithoutTheServerGrowing) {
     std::size_t sent = 0;
     while (sent < 300u * 1024 * 1024 && connection.Send(chunk)) sent += 0x10000;
     EXPECT_LT(sent, 300u * 1024 * 1024) << "the server stopped reading long before 300 MB";
-    long peak = MemoryKb(process.Pid(), "VmHWM");
+    long peak = ProcessMemory::PeakKb(process.Pid());
     EXPECT_LT(peak - before, 20 * 1024) << "grew from " << before << " to " << peak << " kB";
     EXPECT_EQ(ApiClient(process.Host(), process.Port()).Get("/v1/health").status, 200);
 }
