@@ -1,7 +1,6 @@
 #include "bonus/credit_panel_win.h"
 
-#include "core/coins.h"
-#include "core/game.h"
+#include "core/wallet.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "presentation/gui_manager.h"
@@ -11,13 +10,12 @@ namespace game {
 
 void CreditPanelWin(int32_t amount) {
     SlotManager::instance->currentSpinWinningAmount = amount;
-    Game::noOfCoinsLeft = SatAdd(Game::noOfCoinsLeft, amount);
+    // The wallet writes the new balance into the store, and the flush below
+    // puts it on disk with the win before the collect returns.
+    Wallet::Credit(amount);
     GUIManager::instance->UpdateWiningAmount();
     auto& prefs = platform::World::Current().prefs();
     prefs.SetInt("LastWinAmm", amount);
-    // The new balance goes into the store before the flush, so that the
-    // collected win is on disk when the collect returns.
-    Game::SaveGameSettings();
     prefs.Save();
     GUIManager::instance->UpdateGUI();
 }

@@ -8,7 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/tween/tween_service.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 
 namespace game {
 

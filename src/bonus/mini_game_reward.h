@@ -5,7 +5,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
-#include "slots/game_event.h"
+#include "core/game_event.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "platform/scene/ref.h"
 #include "platform/time/routine.h"
 #include "platform/tween/tween_service.h"
-#include "slots/game_event.h"
+#include "core/game_event.h"
 
 namespace game {
 

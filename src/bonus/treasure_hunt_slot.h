@@ -6,7 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/time/routine.h"
-#include "slots/game_event.h"
+#include "core/game_event.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {

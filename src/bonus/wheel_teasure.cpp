@@ -7,7 +7,7 @@
 #include "bonus/prize_wheel.h"
 #include "core/coins.h"
 #include "platform/log/log.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {

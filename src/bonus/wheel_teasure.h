@@ -10,7 +10,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/text.h"
-#include "slots/game_event.h"
+#include "core/game_event.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/services/local_notifications.h"
-#include "slots/game_event.h"
+#include "core/game_event.h"
 
 namespace game {
 

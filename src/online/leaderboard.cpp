@@ -8,7 +8,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 
 namespace game {
 namespace {

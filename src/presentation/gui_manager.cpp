@@ -6,12 +6,13 @@
 #include "core/coins.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "core/wallet.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -54,6 +55,14 @@ void GUIManager::Awake() {
     // The cameras' aspect follows the window, which the desktop opens at 3:2.
     betAmmountIndex = 6;
 }
+
+void GUIManager::OnEnable() {
+    Wallet::OnBalanceChanged.Add(this, [this](int32_t, int32_t) {
+        if (totalCoinText) UpdateGUI();
+    });
+}
+
+void GUIManager::OnDisable() { Wallet::OnBalanceChanged.Remove(this); }
 
 void GUIManager::Start() {
     auto& world = platform::World::Current();

@@ -37,6 +37,9 @@ public:
     GUIManager();
 
     void Awake() override;
+    /// While enabled the balance text follows every change of the wallet.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

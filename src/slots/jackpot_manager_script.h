@@ -22,7 +22,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/text.h"
-#include "slots/game_event.h"
+#include "core/game_event.h"
 #include "slots/rooms.h"
 
 namespace game {

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "core/themes.h"
+#include "core/wallet.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/random/random.h"
@@ -78,8 +79,7 @@ void SlotManager::SpinButtonClicked() {
     settling_ = true;
     Game::currentGameState = GameState::isSpining;
     // No balance check: the balance may go below zero (down to INT32_MIN, where it stops).
-    Game::noOfCoinsLeft = SatSub(Game::noOfCoinsLeft, totalBetAmount);
-    Game::SaveGameSettings();
+    Wallet::Debit(totalBetAmount);
     platform::Log::Info("Spin Button Clicked");
     ResetAllAmount();
     ColumnManager& columns = *ColumnManager::instance;

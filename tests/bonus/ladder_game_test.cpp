@@ -7,7 +7,7 @@
 #include "bonus/ladder_game.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "scenes/scene_harness.h"
 
 namespace {

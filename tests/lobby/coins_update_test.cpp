@@ -2,6 +2,7 @@
 #include "lobby/coins_update.h"
 
 #include "core/game.h"
+#include "core/wallet.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/world_fixture.h"
 
@@ -44,6 +45,7 @@ TEST_F(CoinsUpdateTest, NewTotalIsTheBalanceAtOnceWhileTheTextCountsUpToItExactl
 
     // Large enough that a float step cannot hold it exactly.
     constexpr int32_t kTotal = 123'456'789;
+    game::Wallet::Set(kTotal);
     display->CoinsLerb(kTotal);
     EXPECT_EQ(Game::noOfCoinsLeft, kTotal);
     EXPECT_EQ(world.prefs().GetInt("Coins Left"), kTotal);

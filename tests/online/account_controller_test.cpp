@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/wallet.h"
 #include "lobby/coins_update.h"
 #include "online/online_game.h"
 #include "platform/world_pump.h"
@@ -211,6 +212,7 @@ TEST_F(AccountControllerTest, WhileLoggedInTheCountingBalanceIsSubmittedAndTheLa
     display->texMesh = go->AddComponent<platform::TextMesh>();
     game->world.EndBatch();
     game->Frames(1);
+    game::Wallet::Set(777'777);
     display->CoinsLerb(777'777);
     game->world.RunFor(0.6);  // the half-second count, a submission each frame
     ASSERT_TRUE(game->Settle());

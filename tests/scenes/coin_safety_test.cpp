@@ -11,7 +11,7 @@
 #include "core/game.h"
 #include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
 #include "scene_harness.h"
 #include "slots/game_operations.h"

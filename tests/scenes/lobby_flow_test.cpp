@@ -4,7 +4,7 @@
 
 #include "lobby/lobby_fixture.h"
 #include "platform/input/input_backend.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 
 namespace {
 
