@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "core/wallet.h"
 #include "lobby/balance_count.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
-#include "core/format_thousands.h"
 
 namespace game {
 namespace {

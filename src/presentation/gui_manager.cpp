@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "core/wallet.h"
@@ -12,7 +13,6 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
-#include "core/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -206,6 +206,8 @@ void GUIManager::UpdateWiningAmount() {
 
 void GUIManager::ShowPerLineWinAmount(const std::string& winAmount) { perLineWinText->text = winAmount; }
 
+void GUIManager::UsePayTable(platform::Template payTable) { payTablePopupPrefab = std::move(payTable); }
+
 void GUIManager::ChangeLineInfoToTotalBet() {
     const SlotManager& slots = *SlotManager::instance;
     // The summary is shown after every spin and in every animation cycle:
@@ -245,7 +247,7 @@ void GUIManager::DisableAllLineOnSpinStart() {
 
 void GUIManager::CalculateTotalBetAmount() {
     SlotManager& slots = *SlotManager::instance;
-    slots.totalBetAmount = SatMul(slots.noOfLinesSelected, slots.betPerLineAmount);
+    slots.CalculateTotalBetAmount();
     ScrollTextScript::Scroll(totalBetAmountText.get(), ShownNumber(totalBetAmountText->text), slots.totalBetAmount,
                              1.0f, 0.0f);
 }

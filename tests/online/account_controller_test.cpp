@@ -12,8 +12,8 @@
 #include "core/wallet.h"
 #include "lobby/coins_update.h"
 #include "online/online_game.h"
-#include "platform/world_pump.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/world_pump.h"
 #include "server/server_process.h"
 #include "server/test_database.h"
 

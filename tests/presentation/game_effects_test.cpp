@@ -8,6 +8,7 @@
 
 #include "machine_fixture.h"
 #include "platform/found.h"
+#include "platform/tween/tween_service.h"
 #include "presentation/big_win_popup_script.h"
 #include "presentation/bonus_popup_script.h"
 #include "presentation/free_spin_indication_script.h"
@@ -16,7 +17,6 @@
 #include "presentation/nx_win_multi_plyer_script.h"
 #include "presentation/spacial_popup_script.h"
 #include "presentation/super_big_win_popup_script.h"
-#include "platform/tween/tween_service.h"
 
 namespace presentation_test {
 namespace {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bonus/tersure_script.h"
+#include "bonus/wheel_game.h"
+#include "bonus/wheel_teasure.h"
 #include "core/game.h"
 #include "core/themes.h"
 #include "lobby/ui_manager_script.h"
@@ -24,14 +27,11 @@
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
-#include "presentation/line_colors.h"
 #include "presentation/slot_item_effects.h"
-#include "bonus/tersure_script.h"
-#include "bonus/wheel_game.h"
-#include "bonus/wheel_teasure.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
+#include "slots/line_colors.h"
 #include "slots/line_item.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
@@ -275,6 +275,9 @@ private:
         rank_->userRanks = {{"One", 0, 1e9f, 0}, {"Two", 1, 1e9f, 0}};
 
         auto* sm = w.CreateGameObject("Slot Manager")->AddComponent<game::SlotManager>();
+        sm->hud = gui;
+        sm->lineAnimation = animation;
+        sm->effects = effects;
         for (int t = 0; t < game::kThemeCount; ++t) {
             sm->themeSlotItemPrefabArray.push_back(SymbolTemplate());
             sm->themePayTablePrefabArray.push_back({});
