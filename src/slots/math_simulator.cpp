@@ -116,7 +116,19 @@ double MathSimulator::Tally::Volatility(int lines) const {
     return std::sqrt(std::max(0.0, squares - mean * mean));
 }
 
-MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine) {
+MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine), jackpotChance_(machine.JackpotChance()) {
+    for (const auto& slice : machine_.wheelSlices)
+        if (slice.probability > 0) wheelTotal_ += slice.probability;
+    // One chest of the board is opened: a reward, or one of the chests left empty.
+    int treasureAvailable = 0;
+    treasureTotal_ = std::max(0, machine_.treasureChests - 1);
+    for (const auto& r : machine_.treasureRewards)
+        if (r.probability > 0) {
+            ++treasureAvailable;
+            treasureTotal_ += r.probability;
+        }
+    treasureTotal_ -= std::min<double>(treasureAvailable, std::max(0, machine_.treasureChests - 1));
+
     // Every line of symbols evaluated once, by the game's own line evaluation,
     // leaving out the bonus symbols' count: a window with fewer than three bonus
     // symbols cannot make a bonus line, and the rare one with three or more is
@@ -162,188 +174,202 @@ MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine) {
     }
 }
 
+// The state of one session: its generator, its tally, the machine visit
+// under way, the free spins left and a bonus line held for the series' end.
+struct MathSimulator::Session {
+    platform::Random random;
+    Tally t;
+    std::array<bool, kReels> keeps{};
+    Visit visit;
+    std::array<uint32_t, kReels * kRows> cell{};
+    int64_t poolSpins = 0;
+    int64_t freeLeft = 0;
+    bool bonusHeld = false;
+
+    Session(const MachineModel& m, uint64_t seed) : random(seed), visit(m, random) {
+        for (int c = 0; c < kReels; ++c) keeps[static_cast<size_t>(c)] = m.reels[static_cast<size_t>(c)].KeepsLuckySymbol();
+    }
+};
+
+namespace {
+
+// The classification: the first class that answers, or kWinClassCount.
+int ClassOf(int64_t win, int64_t totalBet, bool fiveRun, bool bonusNow) {
+    if (bonusNow) return MathSimulator::kBonus;
+    for (const ClassTest& test : kClassTests)
+        if (win >= test.factor * totalBet && win > test.floor) return test.wins;
+    if (fiveRun) return MathSimulator::kSpecialWin;
+    if (win >= 1)
+        for (int k = 5; k >= 2; --k)
+            if (win >= k * totalBet) return MathSimulator::k5x + (5 - k);
+    return MathSimulator::kWinClassCount;
+}
+
+}  // namespace
+
+int MathSimulator::DrawWindow(Session& s) const {
+    const MachineModel& m = machine_;
+    // Ordinary symbols everywhere, two from each 64 random bits...
+    for (size_t i = 0; i < s.cell.size(); i += 2) {
+        const uint64_t bits = s.random.Bits();
+        s.cell[i] = static_cast<uint32_t>(Ordinary(s.random, static_cast<uint32_t>(bits)));
+        if (i + 1 < s.cell.size()) s.cell[i + 1] = static_cast<uint32_t>(Ordinary(s.random, static_cast<uint32_t>(bits >> 32)));
+    }
+    // ...and the lucky symbol where it rests in view.
+    int bonusSymbols = 0;
+    for (int c = 0; c < kReels; ++c) {
+        const int row = s.visit.restRow[static_cast<size_t>(c)];
+        if (row >= kRows) continue;
+        const int pictures = m.reels[static_cast<size_t>(c)].pictureCount;
+        int lucky;
+        if (s.keeps[static_cast<size_t>(c)]) {
+            int& kept = s.visit.kept[static_cast<size_t>(c)];
+            if (Chance(s.random, s.visit.special[static_cast<size_t>(c)])) kept = LuckySymbol(s.random.Range(1, 4), pictures);
+            lucky = kept;
+        } else {
+            lucky = Chance(s.random, s.visit.special[static_cast<size_t>(c)]) ? LuckySymbol(s.random.Range(1, 4), pictures)
+                                                                              : -1;
+        }
+        if (lucky >= 0) s.cell[static_cast<size_t>(kRows * c + row)] = static_cast<uint32_t>(lucky);
+        bonusSymbols += lucky == kBonusSymbol;
+    }
+    return bonusSymbols;
+}
+
+void MathSimulator::RollJackpot(Session& s) const {
+    // The roll comes when the reels stop, before the lines. The pool has grown
+    // a coin a second since the session began or it was last paid, at the
+    // pace of a spin that wins nothing.
+    const MachineModel& m = machine_;
+    ++s.poolSpins;
+    if (!Chance(s.random, jackpotChance_)) return;
+    const int64_t pool = m.restartMin + std::llround(m.secondsPerSpin * static_cast<double>(s.poolSpins));
+    ++s.t.jackpots;
+    s.t.jackpotCoins += pool;
+    s.t.credited += pool;
+    s.poolSpins = 0;
+}
+
+MathSimulator::Lines MathSimulator::EvaluateLines(const Session& s, int bonusSymbols) const {
+    const auto& cell = s.cell;
+    int64_t multipliers = 0;
+    uint32_t flags = 0;
+    if (bonusSymbols >= 3) {
+        LineSymbols symbols{};
+        for (const auto& group : groups_)
+            for (const auto& at : group.lines) {
+                for (int c = 0; c < kReels; ++c) symbols[static_cast<size_t>(c)] = static_cast<int>(cell[at[static_cast<size_t>(c)]]);
+                const LineOutcome o = machine_.pays.Evaluate(symbols);
+                multipliers += o.multiplier;
+                if (o.run.count == 5) flags |= kFiveRun;
+                if (o.bonusSymbols >= 3) flags |= kBonusLine;
+            }
+    } else {
+        for (const auto& group : groups_) {
+            const uint32_t pair = cell[group.first] * kSymbols + cell[group.second];
+            const uint32_t settled = pairs_[pair];
+            if (settled == 0) continue;  // the usual case: no line of the group pays
+            for (const auto& at : group.lines) {
+                uint32_t o = settled;
+                if (o & kUnsettled) {
+                    o = prefixes_[pair * kSymbols + cell[at[2]]];
+                    if (o & kUnsettled) o = endings_[(o & ~kUnsettled) * kSuffixes + cell[at[3]] * kSymbols + cell[at[4]]];
+                }
+                multipliers += o & kMultiplierBits;
+                flags |= o;
+            }
+        }
+    }
+    return {multipliers, (flags & kFiveRun) != 0, (flags & kBonusLine) != 0};
+}
+
+void MathSimulator::StartFreeSpins(Session& s, bool bonusNow) const {
+    int scatters = 0;
+    for (uint32_t symbol : s.cell) scatters += symbol == kScatterSymbol;
+    ++s.t.scatters[static_cast<size_t>(std::min(scatters, 5))];
+    // A bonus line takes over from the series.
+    if (scatters < 4 || bonusNow) return;
+    s.freeLeft = machine_.FreeSpinsFor(scatters);
+    if (s.freeLeft <= 0) return;
+    ++s.t.freeSeries;
+    s.t.longestSeries = std::max(s.t.longestSeries, s.freeLeft);
+}
+
+void MathSimulator::PlayPanel(Session& s, int64_t win) const {
+    const MachineModel& m = machine_;
+    const double w = static_cast<double>(win);
+    if (win >= 1 && m.minForTeasure <= w) {
+        ++s.t.treasures;
+        // One chest of the board opened: a reward or an empty chest.
+        double pick = Pick(s.random, treasureTotal_);
+        int64_t paid = 0;
+        for (size_t r = 0; r < m.treasureRewards.size(); ++r) {
+            const double p = m.treasureRewards[r].probability;
+            if (p <= 0) continue;
+            pick -= p;
+            if (pick <= 0) {
+                int& found = s.visit.treasureMultipliers[r];
+                found *= 2;
+                paid = win * found * 2;
+                break;
+            }
+        }
+        s.t.credited += paid;
+    } else if (win >= 1 && m.minForWheel <= w) {
+        ++s.t.wheels;
+        double pick = Pick(s.random, wheelTotal_);
+        for (const auto& slice : m.wheelSlices) {
+            if (slice.probability <= 0) continue;
+            pick -= slice.probability;
+            if (pick < 0) {
+                if (slice.multiPlexer != 0) s.t.credited += 4 * win;
+                break;
+            }
+        }
+    } else if (win >= 1 && m.minForGambling <= w) {
+        ++s.t.gambles;
+        s.t.credited += win;
+    }
+}
+
 MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int64_t spins) const {
     const MachineModel& m = machine_;
-    platform::Random random(seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index + 1));
-    Tally t;
+    Session s(m, seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index + 1));
+    Tally& t = s.t;
     const int64_t totalBet = m.TotalBet();
-    const double jackpot = m.JackpotChance();
-    double wheelTotal = 0;
-    for (const auto& s : m.wheelSlices)
-        if (s.probability > 0) wheelTotal += s.probability;
-    int treasureAvailable = 0;
-    double treasureTotal = std::max(0, m.treasureChests - 1);
-    for (const auto& r : m.treasureRewards)
-        if (r.probability > 0) {
-            ++treasureAvailable;
-            treasureTotal += r.probability;
-        }
-    treasureTotal -= std::min<double>(treasureAvailable, std::max(0, m.treasureChests - 1));
-
-    std::array<bool, kReels> keeps{};
-    for (int c = 0; c < kReels; ++c) keeps[static_cast<size_t>(c)] = m.reels[static_cast<size_t>(c)].KeepsLuckySymbol();
-    Visit visit(m, random);
-    int64_t poolSpins = 0;
     const int64_t bonusPrize = std::llround(m.bonusRoundValue);
-    int64_t freeLeft = 0, series = 0;
-    bool bonusHeld = false;
-    std::array<uint32_t, kReels * kRows> cell{};
-    while (t.spins < spins || freeLeft > 0) {
-        const bool freeSpin = freeLeft > 0;
+    while (t.spins < spins || s.freeLeft > 0) {
+        const bool freeSpin = s.freeLeft > 0;
         ++t.spins;
         t.bet += totalBet;
         if (freeSpin) {
             ++t.freeSpins;
-            --freeLeft;
+            --s.freeLeft;
         }
-        // The window: ordinary symbols everywhere, two from each 64 random bits...
-        for (size_t i = 0; i < cell.size(); i += 2) {
-            const uint64_t bits = random.Bits();
-            cell[i] = static_cast<uint32_t>(Ordinary(random, static_cast<uint32_t>(bits)));
-            if (i + 1 < cell.size()) cell[i + 1] = static_cast<uint32_t>(Ordinary(random, static_cast<uint32_t>(bits >> 32)));
-        }
-        // ...and the lucky symbol where it rests in view.
-        int bonusSymbols = 0;
-        for (int c = 0; c < kReels; ++c) {
-            const int row = visit.restRow[static_cast<size_t>(c)];
-            if (row >= kRows) continue;
-            const int pictures = m.reels[static_cast<size_t>(c)].pictureCount;
-            int lucky;
-            if (keeps[static_cast<size_t>(c)]) {
-                int& kept = visit.kept[static_cast<size_t>(c)];
-                if (Chance(random, visit.special[static_cast<size_t>(c)])) kept = LuckySymbol(random.Range(1, 4), pictures);
-                lucky = kept;
-            } else {
-                lucky = Chance(random, visit.special[static_cast<size_t>(c)]) ? LuckySymbol(random.Range(1, 4), pictures)
-                                                                              : -1;
-            }
-            if (lucky >= 0) cell[static_cast<size_t>(kRows * c + row)] = static_cast<uint32_t>(lucky);
-            bonusSymbols += lucky == kBonusSymbol;
-        }
-        // The jackpot roll comes when the reels stop, before the lines. The
-        // pool has grown a coin a second since the session began or it was
-        // last paid, at the pace of a spin that wins nothing.
-        ++poolSpins;
-        if (Chance(random, jackpot)) {
-            const int64_t pool = m.restartMin + std::llround(m.secondsPerSpin * static_cast<double>(poolSpins));
-            ++t.jackpots;
-            t.jackpotCoins += pool;
-            t.credited += pool;
-            poolSpins = 0;
-        }
-        int64_t multipliers = 0;
-        uint32_t flags = 0;
-        if (bonusSymbols >= 3) {
-            LineSymbols symbols{};
-            for (const auto& group : groups_)
-                for (const auto& at : group.lines) {
-                    for (int c = 0; c < kReels; ++c) symbols[static_cast<size_t>(c)] = static_cast<int>(cell[at[static_cast<size_t>(c)]]);
-                    const LineOutcome o = m.pays.Evaluate(symbols);
-                    multipliers += o.multiplier;
-                    if (o.run.count == 5) flags |= kFiveRun;
-                    if (o.bonusSymbols >= 3) flags |= kBonusLine;
-                }
-        } else {
-            for (const auto& group : groups_) {
-                const uint32_t pair = cell[group.first] * kSymbols + cell[group.second];
-                const uint32_t settled = pairs_[pair];
-                if (settled == 0) continue;  // the usual case: no line of the group pays
-                for (const auto& at : group.lines) {
-                    uint32_t o = settled;
-                    if (o & kUnsettled) {
-                        o = prefixes_[pair * kSymbols + cell[at[2]]];
-                        if (o & kUnsettled) o = endings_[(o & ~kUnsettled) * kSuffixes + cell[at[3]] * kSymbols + cell[at[4]]];
-                    }
-                    multipliers += o & kMultiplierBits;
-                    flags |= o;
-                }
-            }
-        }
-        const bool fiveRun = flags & kFiveRun, bonusLine = flags & kBonusLine;
-        const int64_t win = multipliers * m.betPerLine;
+        const int bonusSymbols = DrawWindow(s);
+        RollJackpot(s);
+        const Lines lines = EvaluateLines(s, bonusSymbols);
+        const int64_t win = lines.multipliers * m.betPerLine;
         t.lineWins += win;
         if (win > 0) ++t.hits;
-        t.multiplierSquares += static_cast<uint64_t>(multipliers * multipliers);
-        if (bonusLine) ++t.bonusLines;
+        t.multiplierSquares += static_cast<uint64_t>(lines.multipliers * lines.multipliers);
+        if (lines.bonusLine) ++t.bonusLines;
 
-        // The classification: the first class that answers.
-        const bool bonusNow = bonusLine && !freeSpin;
-        if (bonusLine && freeSpin) bonusHeld = true;
-        int shown = kWinClassCount;
-        if (bonusNow) {
-            shown = kBonus;
-        } else {
-            for (const ClassTest& test : kClassTests)
-                if (win >= test.factor * totalBet && win > test.floor) {
-                    shown = test.wins;
-                    break;
-                }
-            if (shown == kWinClassCount && fiveRun) shown = kSpecialWin;
-            if (shown == kWinClassCount && win >= 1) {
-                for (int k = 5; k >= 2 && shown == kWinClassCount; --k)
-                    if (win >= k * totalBet) shown = k5x + (5 - k);
-            }
-        }
+        const bool bonusNow = lines.bonusLine && !freeSpin;
+        if (lines.bonusLine && freeSpin) s.bonusHeld = true;
+        const int shown = ClassOf(win, totalBet, lines.fiveRun, bonusNow);
         if (shown != kWinClassCount) ++t.classes[static_cast<size_t>(shown)];
+        if (!freeSpin) StartFreeSpins(s, bonusNow);
+        PlayPanel(s, win);
 
-        // Scatters outside free spins; four or more start a series, unless a bonus line takes over.
-        if (!freeSpin) {
-            int scatters = 0;
-            for (uint32_t s : cell) scatters += s == kScatterSymbol;
-            ++t.scatters[static_cast<size_t>(std::min(scatters, 5))];
-            if (scatters >= 4 && !bonusNow) {
-                freeLeft = m.FreeSpinsFor(scatters);
-                if (freeLeft > 0) {
-                    ++t.freeSeries;
-                    series = freeLeft;
-                    t.longestSeries = std::max(t.longestSeries, series);
-                }
-            }
-        }
-
-        // The win panel the policy plays.
-        const double w = static_cast<double>(win);
-        if (win >= 1 && m.minForTeasure <= w) {
-            ++t.treasures;
-            // One chest of the board opened: a reward or an empty chest.
-            double pick = Pick(random, treasureTotal);
-            int64_t paid = 0;
-            for (size_t r = 0; r < m.treasureRewards.size(); ++r) {
-                const double p = m.treasureRewards[r].probability;
-                if (p <= 0) continue;
-                pick -= p;
-                if (pick <= 0) {
-                    int& found = visit.treasureMultipliers[r];
-                    found *= 2;
-                    paid = win * found * 2;
-                    break;
-                }
-            }
-            t.credited += paid;
-        } else if (win >= 1 && m.minForWheel <= w) {
-            ++t.wheels;
-            double pick = Pick(random, wheelTotal);
-            for (const auto& s : m.wheelSlices) {
-                if (s.probability <= 0) continue;
-                pick -= s.probability;
-                if (pick < 0) {
-                    if (s.multiPlexer != 0) t.credited += 4 * win;
-                    break;
-                }
-            }
-        } else if (win >= 1 && m.minForGambling <= w) {
-            ++t.gambles;
-            t.credited += win;
-        }
-
-        // A bonus line hands the machine over to its bonus game; play resumes on a fresh machine.
-        // The bonus round pays its expected prize.
-        if ((bonusNow || bonusHeld) && freeLeft == 0) {
-            bonusHeld = false;
+        // A bonus line hands the machine over to its bonus game, which pays its
+        // expected prize; play resumes on a fresh machine.
+        if ((bonusNow || s.bonusHeld) && s.freeLeft == 0) {
+            s.bonusHeld = false;
             ++t.bonusRounds;
             t.bonusCoins += bonusPrize;
             t.credited += bonusPrize;
-            visit = Visit(m, random);
+            s.visit = Visit(m, s.random);
         }
     }
     return t;

@@ -51,7 +51,28 @@ public:
 
 private:
     struct Visit;
+    struct Session;
+    /// What the lines of one window pay, in multipliers of the bet per line.
+    struct Lines {
+        int64_t multipliers = 0;
+        bool fiveRun = false, bonusLine = false;
+    };
+
+    // The steps of one spin of a session, in the order the game plays them.
+    /// Draws the window; returns the bonus symbols in view.
+    int DrawWindow(Session& s) const;
+    void RollJackpot(Session& s) const;
+    Lines EvaluateLines(const Session& s, int bonusSymbols) const;
+    /// Counts the scatters of a spin outside free spins and starts a series on four or more.
+    void StartFreeSpins(Session& s, bool bonusNow) const;
+    /// The win panel the simulator's policy plays for a win.
+    void PlayPanel(Session& s, int64_t win) const;
+
     MachineModel machine_;
+    /// The jackpot roll's chance per spin.
+    double jackpotChance_ = 0;
+    /// The total odds of the wheel's slices and of the treasure pick's chests.
+    double wheelTotal_ = 0, treasureTotal_ = 0;
     /// Line outcomes (bonus symbols left out) by the first two symbols, by the
     /// first three (s0 x 144 + s1 x 12 + s2), and for those that do not settle
     /// the line, by their last two in a block of 144.
