@@ -9,8 +9,8 @@
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/box_collider.h"
-#include "scenes/scene_harness.h"
 #include "slots/rank.h"
+#include "support/scene_harness.h"
 
 namespace {
 

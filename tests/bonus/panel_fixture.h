@@ -23,7 +23,7 @@
 #include "platform/ui/text.h"
 #include "presentation/gui_manager.h"
 #include "slots/slot_manager.h"
-#include "platform/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace panel_test {
 

@@ -5,8 +5,8 @@
 #include "bonus/qix_game.h"
 #include "platform/input/input_backend.h"
 #include "platform/ui/sprite_renderer.h"
-#include "platform/world_fixture.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
+#include "support/world_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
-#include "platform/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/wallet.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "lobby/ui_manager_script1.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/network_reachability.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 
 namespace testing_support {
 

@@ -15,9 +15,9 @@
 #include "online/online_game.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/world_pump.h"
 #include "server/server_process.h"
 #include "server/test_database.h"
+#include "support/world_pump.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "online/account_controller.h"
 #include "online/online_game.h"
-#include "platform/local_http_server.h"
+#include "support/local_http_server.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <type_traits>
 
 #include "machine_fixture.h"
-#include "platform/found.h"
 #include "platform/tween/tween_service.h"
 #include "presentation/big_win_popup_script.h"
 #include "presentation/bonus_popup_script.h"
@@ -17,6 +16,7 @@
 #include "presentation/nx_win_multi_plyer_script.h"
 #include "presentation/spacial_popup_script.h"
 #include "presentation/super_big_win_popup_script.h"
+#include "support/found.h"
 
 namespace presentation_test {
 namespace {

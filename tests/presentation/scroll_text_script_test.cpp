@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/world_fixture.h"
 #include "platform/ui/audio_source.h"
+#include "support/world_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "platform/input/input_backend.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
-#include "platform/offscreen_region.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
@@ -20,6 +19,7 @@
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
+#include "support/offscreen_region.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "lobby/coins_update.h"
 #include "platform/clock/clock.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/world_fixture.h"
 #include "slots/update_jackpot.h"
 #include "slots/update_jackpot_in_game_play.h"
+#include "support/world_fixture.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "core/game.h"
 #include "core/themes.h"
 #include "lobby/ui_manager_script.h"
-#include "platform/found.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
@@ -39,6 +38,7 @@
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
 #include "slots/spin_data_manager.h"
+#include "support/found.h"
 
 namespace slots_test {
 

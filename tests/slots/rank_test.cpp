@@ -3,7 +3,7 @@
 #include "slots/rank.h"
 
 #include "platform/prefs/prefs_store.h"
-#include "platform/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace {
 
