@@ -32,12 +32,4 @@ void Game::Reset() {
     Wallet::Set(kStartBalance);
 }
 
-void Game::RestoreStartValues() {
-    isReadyForAppStore = true;
-    Wallet::RestoreStartBalance();
-    currentTheme = Themes::Casino;
-    currentGameState = GameState::none;
-    isAllThemeUnlocked = 0;
-}
-
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "platform/input/input_backend.h"
 #include "platform/ui/sprite_renderer.h"
 #include "support/scene_harness.h"
-#include "support/world_fixture.h"
+#include "support/game_world_test.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using game::QixGame;
 using platform::KeyCode;
 
 /// A field of any size in a bare world, steered through the input as a player steers it.
-class QixTest : public testing_support::WorldTest {
+class QixTest : public testing_support::GameWorldTest {
 protected:
     QixGame* game = nullptr;
 

@@ -9,16 +9,13 @@
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "support/game_world_test.h"
 
 using namespace game;
 
 namespace {
 
-class WalletTest : public ::testing::Test {
-protected:
-    platform::World world;
-    void SetUp() override { Game::RestoreStartValues(); }
-};
+class WalletTest : public testing_support::GameWorldTest {};
 
 enum class Op { Debit, Credit, Set };
 

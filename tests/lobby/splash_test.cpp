@@ -4,11 +4,13 @@
 
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "support/found.h"
 
 TEST(SplashTest, FillsOverFourSecondsThenLoadsTheLobby) {
     platform::World world;
+    scenes::ResetGameWorld();
     bool lobbyBuilt = false;
     scenes::RegisterAllScenes(world);
     world.scenes().Register("Main Menu", 1, [&] { lobbyBuilt = true; });

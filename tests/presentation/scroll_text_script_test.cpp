@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "platform/ui/audio_source.h"
-#include "support/world_fixture.h"
+#include "support/game_world_test.h"
 
 namespace {
 
-class ScrollTextTest : public testing_support::WorldTest {};
+class ScrollTextTest : public testing_support::GameWorldTest {};
 
 TEST_F(ScrollTextTest, RollsInTicksOfEightyMillisecondsAndLandsExactly) {
     struct Case {
