@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "core/wallet.h"
+#include "lobby/level_bonus.h"
 #include "lobby/main_screen.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -65,11 +66,16 @@ void ReskinUI::RecieveBonusCoin() {
     platform::World& world = platform::World::Current();
     platform::GameObject* manager = world.Find("RankManager");
     Rank* rank = manager ? manager->GetComponent<Rank>() : nullptr;
-    if (rank) {
+    // Each level's bonus is paid once: a collect with none waiting pays nothing.
+    const int32_t bonus = rank ? LevelBonus::Waiting(*rank) : 0;
+    if (bonus > 0) {
+        LevelBonus::MarkCollected(*rank);
         // The machine's HUD shows the new balance through the wallet's event;
         // the lobby counts its shown balance up to it.
-        Wallet::Credit(rank->bonusCoinReward);
+        Wallet::Credit(bonus);
         if (world.scenes().GetActiveScene().name == "Main Menu") MainScreen::instance->CoinsLerb(Game::noOfCoinsLeft);
+        // The collected level and the coins reach the disk together, at once.
+        world.prefs().Save();
     }
     BonusCoinPanel();
 }

@@ -21,7 +21,8 @@ class SdlRenderer;
 
 class SdlOffscreen {
 public:
-    SdlOffscreen(const PictureLibrary& pictures, int width = 1200, int height = 800);
+    /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
+    SdlOffscreen(const PictureLibrary& pictures, int width = 1200, int height = 800, const std::string& pictureFolder = {});
     ~SdlOffscreen();
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;

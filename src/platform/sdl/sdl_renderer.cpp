@@ -112,12 +112,13 @@ struct SdlRenderer::Pass {
     size_t first = 0, end = 0;  // its items
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
+                         const std::string& pictureFolder)
     : renderer_(renderer),
       present_(present),
       fonts_(std::make_unique<TtfFonts>()),
       glyphs_(std::make_unique<GlyphCache>(renderer, *fonts_)),
-      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat))),
+      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat), pictureFolder)),
       texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {}
 
 SdlRenderer::~SdlRenderer() = default;

@@ -38,7 +38,9 @@ class SdlRenderer : public RenderBackend {
 public:
     /// Draws with `renderer` (not owned) into a target of pixel format `targetFormat`
     /// (an SDL_PIXELFORMAT_*); presents each frame when `present` is set (a window).
-    SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat);
+    /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
+    SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
+                const std::string& pictureFolder = {});
     ~SdlRenderer() override;
 
     void Render(World& world) override;
