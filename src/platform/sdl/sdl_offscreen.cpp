@@ -29,6 +29,10 @@ void SdlOffscreen::Render(World& world) {
     if (drawer_) drawer_->Render(world);
 }
 
+void SdlOffscreen::RedrawWhole() {
+    if (drawer_) drawer_->RedrawWhole();
+}
+
 SdlOffscreen::Rgb SdlOffscreen::Pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0};
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch);

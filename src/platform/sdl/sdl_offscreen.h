@@ -32,6 +32,8 @@ public:
     int height() const { return height_; }
     /// Draws the world's current state into the image.
     void Render(World& world);
+    /// The next Render draws the whole image rather than what changed.
+    void RedrawWhole();
     struct Rgb {
         uint8_t r, g, b;
     };
