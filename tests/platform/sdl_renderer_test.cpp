@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/log/log.h"
-#include "platform/offscreen_region.h"
 #include "platform/render/picture_library.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/letterbox.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
+#include "support/offscreen_region.h"
 
 namespace {
 
