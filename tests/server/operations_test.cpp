@@ -130,10 +130,14 @@ TEST(OperationsTest, MetricsAndTheLogDescribeEachRequest) {
                                     std::string("slots_http_requests_total{route=\"other\",status=\"404\"} 1\n"),
                                     std::string("slots_http_requests_total{route=\"/v1/login\",status=\"401\"} 4\n"),
                                     std::string("slots_http_request_duration_seconds_count 9\n"),
-                                    std::string("slots_http_request_duration_seconds_bucket{le=\"+Inf\"} 9\n"),
-                                    std::string("slots_open_connections 1\n")}) {
+                                    std::string("slots_http_request_duration_seconds_bucket{le=\"+Inf\"} 9\n")}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     }
+    // The connection asking counts; one the client has just closed may not
+    // have been seen to close yet.
+    const auto open = text.find("\nslots_open_connections ");
+    ASSERT_NE(open, std::string::npos) << text;
+    EXPECT_GE(std::stoi(text.substr(open + 24)), 1) << text;
     EXPECT_NE(text.find("slots_db_pool_size "), std::string::npos);
     // The fourth failure is held back (more when the address failed before,
     // as on a database shared with other tests).
