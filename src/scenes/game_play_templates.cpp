@@ -58,8 +58,9 @@ void WinCelebration(Transform* root) {
     CoinRain(root, 28);
     GameObject* go = MakeObject("Win Amount", root, {0, -1.5f, -0.05f});
     auto* count = go->AddComponent<game::WinCountUp>();
-    MakeSprite("Win Amount Backing", go->transform(), {0, 0, 0.02f}, {6.2f, 1.25f, 0}, "popup/win_amount");
-    count->amountText = MakeText("Win Amount Text", go->transform(), {}, "", Style(0.85f, {5.8f, 1.1f, 0}, kGold, true));
+    // Wide enough for the largest amount there is ("2,147,483,647").
+    MakeSprite("Win Amount Backing", go->transform(), {0, 0, 0.02f}, {6.8f, 1.25f, 0}, "popup/win_amount");
+    count->amountText = MakeText("Win Amount Text", go->transform(), {}, "", Style(0.7f, {6.4f, 1.1f, 0}, kGold, true));
     auto* tick = go->AddComponent<AudioSource>();
     tick->clip = "sfx/win_count";
     tick->loop = true;

@@ -9,12 +9,16 @@
 #include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/audio_source.h"
+#ifdef SLOTS_HAVE_SDL
+#include "platform/sdl/sdl_offscreen.h"
+#endif
 #include "presentation/coin_shower.h"
 #include "presentation/format_thousands.h"
 #include "presentation/game_effects.h"
 #include "presentation/slot_item_effects.h"
 #include "presentation/win_count_up.h"
 #include "scene_harness.h"
+#include "scenes/art/game_art.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
@@ -138,5 +142,30 @@ TEST(WinCelebration, ALevelUpShowsTheLevelItsBonusAndWhatItOpens) {
         if (*c.opens) EXPECT_EQ(h.Text("Unlock Text"), c.opens);
     }
 }
+
+#ifdef SLOTS_HAVE_SDL
+TEST(WinCelebration, TheLargestAmountAndTheLongestLevelUpFitTheirBoxes) {
+    auto data = std::make_shared<scenes::GameData>(*scenes::GameData::Default());
+    for (auto& r : data->userRanks) r.rankPointsRequired = 100;
+    SceneHarness::Options options;
+    options.data = data;
+    SceneHarness h(options);
+    h.world.prefs().SetInt("UserRank", 1);  // to level 3: a background and Witch
+    h.LoadGamePlay(Themes::Casino);
+    platform::sdl::SdlOffscreen img(scenes::GameArt());
+    ASSERT_TRUE(img.ok());
+    ASSERT_TRUE(h.Press("Spin Button"));
+    h.Run(0.5);
+    img.Render(h.world);
+    EXPECT_TRUE(img.overflowingTexts().empty()) << img.overflowingTexts().front();
+
+    game::SlotManager::instance->currentSpinWinningAmount = INT32_MAX;
+    game::GameEffects::instance->ShowJeckPotEffect();
+    h.Run(2.6);
+    ASSERT_EQ(h.Text("Win Amount Text"), "2,147,483,647");
+    img.Render(h.world);
+    EXPECT_TRUE(img.overflowingTexts().empty()) << img.overflowingTexts().front();
+}
+#endif
 
 }  // namespace

@@ -224,8 +224,8 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
         Picture level = K::Panel(80, 36, H(0x3A0A6A, 0.96f), H(0x12021E, 0.96f), kGold, 6);
         level.Rect(6, 5, 68, 10, Paint::Vertical(H(0xFFFFFF, 0.14f), H(0xFFFFFF, 0)), 4);
         lib.Add("popup/level_up", level);
-        Picture amount(62, 12.5f);
-        amount.Rect(0.5f, 0.5f, 61, 11.5f, Paint::Vertical(H(0x2A0A3A, 0.92f), H(0x0A0210, 0.92f)).Outline(kGold, 0.8f), 5.5f);
+        Picture amount(68, 12.5f);
+        amount.Rect(0.5f, 0.5f, 67, 11.5f, Paint::Vertical(H(0x2A0A3A, 0.92f), H(0x0A0210, 0.92f)).Outline(kGold, 0.8f), 5.5f);
         lib.Add("popup/win_amount", amount);
     }
     for (int f = 2; f <= 5; ++f)
