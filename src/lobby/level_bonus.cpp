@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
-#include "presentation/format_thousands.h"
 
 namespace game {
 namespace {

@@ -4,14 +4,15 @@
 #include <charconv>
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "core/wallet.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
-#include "presentation/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -54,6 +55,14 @@ void GUIManager::Awake() {
     // The cameras' aspect follows the window, which the desktop opens at 3:2.
     betAmmountIndex = 6;
 }
+
+void GUIManager::OnEnable() {
+    Wallet::OnBalanceChanged.Add(this, [this](int32_t, int32_t) {
+        if (totalCoinText) UpdateGUI();
+    });
+}
+
+void GUIManager::OnDisable() { Wallet::OnBalanceChanged.Remove(this); }
 
 void GUIManager::Start() {
     auto& world = platform::World::Current();
@@ -222,6 +231,8 @@ void GUIManager::UpdateWiningAmount() {
 
 void GUIManager::ShowPerLineWinAmount(const std::string& winAmount) { perLineWinText->text = winAmount; }
 
+void GUIManager::UsePayTable(platform::Template payTable) { payTablePopupPrefab = std::move(payTable); }
+
 void GUIManager::ChangeLineInfoToTotalBet() {
     const SlotManager& slots = *SlotManager::instance;
     // The summary is shown after every spin and in every animation cycle:
@@ -262,7 +273,7 @@ void GUIManager::DisableAllLineOnSpinStart() {
 
 void GUIManager::CalculateTotalBetAmount() {
     SlotManager& slots = *SlotManager::instance;
-    slots.totalBetAmount = SatMul(slots.noOfLinesSelected, slots.betPerLineAmount);
+    slots.CalculateTotalBetAmount();
     ScrollTextScript::Scroll(totalBetAmountText.get(), ShownNumber(totalBetAmountText->text), slots.totalBetAmount,
                              1.0f, 0.0f);
 }

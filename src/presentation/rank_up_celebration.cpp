@@ -7,7 +7,7 @@
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/ui/audio_source.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "slots/rank.h"
 
 namespace game {

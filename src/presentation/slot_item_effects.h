@@ -5,12 +5,13 @@
 #include "platform/scene/math.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/sprite_renderer.h"
+#include "slots/symbol_highlight.h"
 
 namespace game {
 
 class SlotItem;
 
-class SlotItemEffects : public platform::Component {
+class SlotItemEffects : public SymbolHighlight {
 public:
     platform::Ref<SlotItem> mySlotItemScript;
     bool isHighlighting = false;
@@ -26,8 +27,8 @@ public:
     void Update() override;
     /// Plays the symbol's sound and animates it in style `val`: 0 punch, 1 grow in
     /// width, 2 grow in height, any other value no movement.
-    void Highlight(int val);
-    void UnHighlight();
+    void Highlight(int val) override;
+    void UnHighlight() override;
     /// A quarter turn back into place (available by name).
     void DoAnimation();
 

@@ -12,7 +12,6 @@
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
-#include "presentation/line_colors.h"
 #include "scenes/game_play_templates.h"
 #include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
@@ -25,6 +24,7 @@
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
+#include "slots/line_colors.h"
 #include "slots/line_item.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
@@ -201,7 +201,12 @@ void BuildLines(const GameData& data) {
     }
 }
 
-void BuildEffects(const GameData& data) {
+struct Effects {
+    game::LineAnimationScript* lineAnimation;
+    game::GameEffects* effects;
+};
+
+Effects BuildEffects(const GameData& data) {
     GameObject* animGo = MakeObject("Line Animation", nullptr);
     auto* anim = animGo->AddComponent<game::LineAnimationScript>();
     anim->highlightBoxPrefab = HighlightBoxTemplate();
@@ -223,6 +228,7 @@ void BuildEffects(const GameData& data) {
     GameObject* opsGo = MakeObject("Game Operations", nullptr);
     auto* ops = opsGo->AddComponent<game::GameOperations>();
     ops->freeSpinIndicationPrefeb = FreeSpinIndicatorTemplate();
+    return {anim, fx};
 }
 
 }  // namespace
@@ -240,10 +246,13 @@ void BuildGamePlayScene(std::shared_ptr<const GameData> data) {
     BuildGameplayIcon();
     BuildReels(*data);
     BuildLines(*data);
-    BuildEffects(*data);
+    const Effects effects = BuildEffects(*data);
 
     GameObject* go = MakeObject("Slot Manager", nullptr);
     auto* slots = go->AddComponent<game::SlotManager>();
+    slots->hud = hud.gui;
+    slots->lineAnimation = effects.lineAnimation;
+    slots->effects = effects.effects;
     for (const auto& theme : data->themes) {
         slots->themeSlotItemPrefabArray.push_back(SymbolTemplate(theme));
         slots->themePayTablePrefabArray.push_back(PayTableViewerTemplate(theme));

@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <sstream>
 
-#include "apps/support/lobby_commands.h"
 #include "apps/support/daily_commands.h"
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
 #include "platform/services/house_video_player.h"
 #include "presentation/slot_item_effects.h"
 #include "scenes/daily_data.h"
-#include "scenes/scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/pay_table.h"
 #include "slots/slot_item.h"
+#include "support/scene_harness.h"
 
 namespace {
 
@@ -196,7 +196,8 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
         app::DefineLobbyCommands(runner, h.world);
         ASSERT_EQ(runner.RunFile(entry.path().string()), 0) << err.str();
         EXPECT_EQ(h.Text("Per Line Win Text").rfind("Line 1 pays", 0), 0u) << h.Text("Per Line Win Text");
-        EXPECT_TRUE(game::ColumnManager::instance->GetSlotItemAt(0, 1)->myEffectScript->glow->gameObject()->activeSelf());
+        const auto* fx = game::ColumnManager::instance->GetSlotItemAt(0, 1)->GetComponent<game::SlotItemEffects>();
+        EXPECT_TRUE(fx->glow->gameObject()->activeSelf());
     }
     EXPECT_EQ(machines, game::kThemeCount);
 }

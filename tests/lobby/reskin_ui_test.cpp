@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/format_thousands.h"
 #include "core/sound_fx_manager.h"
 #include "lobby/level_bonus.h"
 #include "lobby_fixture.h"
-#include "platform/ui/button.h"
-#include "presentation/format_thousands.h"
 #include "platform/ui/audio_source.h"
+#include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "scenes/game_world_reset.h"
 #include "slots/rank.h"

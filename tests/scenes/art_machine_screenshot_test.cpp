@@ -10,7 +10,6 @@
 
 #include "core/game.h"
 #include "platform/input/input_backend.h"
-#include "platform/offscreen_region.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_offscreen.h"
@@ -23,6 +22,7 @@
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
+#include "support/offscreen_region.h"
 
 namespace {
 

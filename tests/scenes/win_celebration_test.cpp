@@ -6,18 +6,18 @@
 #include <string>
 
 #include "core/game.h"
-#include "platform/found.h"
+#include "support/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/audio_source.h"
 #ifdef SLOTS_HAVE_SDL
 #include "platform/sdl/sdl_offscreen.h"
 #endif
 #include "presentation/coin_shower.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "presentation/game_effects.h"
 #include "presentation/slot_item_effects.h"
 #include "presentation/win_count_up.h"
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 #include "scenes/art/game_art.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
@@ -92,8 +92,8 @@ TEST(WinCelebration, TheSymbolsOfTheLineOnShowGlowAndStopGlowingWhenTheReelsTurn
     h.Force({{{1, 2, 3, 4, 5}, {0, 0, 0, 6, 7}, {5, 4, 3, 2, 1}}});
     ASSERT_TRUE(h.SpinAndSettle());
     auto glowing = [](int reel, int row) {
-        const auto& fx = *game::ColumnManager::instance->GetSlotItemAt(reel, row)->myEffectScript;
-        return fx.glow->gameObject()->activeSelf();
+        const auto* fx = game::ColumnManager::instance->GetSlotItemAt(reel, row)->GetComponent<game::SlotItemEffects>();
+        return fx->glow->gameObject()->activeSelf();
     };
     bool seen = false;
     for (int i = 0; i < 60 * 8 && !seen; ++i) {
