@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 
+#include "bonus/casino_wheel_prizes.h"
 #include "platform/render/picture_library.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/config_error.h"
@@ -97,6 +98,9 @@ void ReadMachine(GameData& d, const std::string& dir) {
     ConfigNode lucky = root["luckyItemPercent"];
     lucky.ArraySize(GameData::kReels, GameData::kReels);
     for (size_t i = 0; i < GameData::kReels; ++i) m.luckyItemPercent[i] = lucky[i].Int(0, 100);
+    ConfigNode wraps = root["reelWraps"];
+    wraps.ArraySize(GameData::kReels, GameData::kReels);
+    for (size_t i = 0; i < GameData::kReels; ++i) m.reelWraps[i] = wraps[i].Int(1, 1000);
     m.restartMin = root["restartMin"].Int(0, 1000000000);
     m.congratulationText = root["congratulationText"].String();
     m.blinkTime = root["blinkTime"].Float(0.01f, 5);
@@ -161,6 +165,10 @@ void ReadBonus(GameData& d, const std::string& dir) {
     for (size_t i = 0; i < n; ++i) {
         GameData::WheelSegment s;
         s.name = segments[i]["name"].String();
+        // The wheel pays a segment by its name: a name outside the prize table would stop on nothing.
+        if (!game::CasinoWheelPrizeOf(s.name))
+            segments[i]["name"].Fail("'" + ConfigNode::Printable(s.name) + "' is not a prize of the wheel (" +
+                                     game::CasinoWheelPrizeNames() + ")");
         s.degrees = segments[i]["degrees"].Float(1, 360);
         turn += s.degrees;
         d.casinoWheel.push_back(s);

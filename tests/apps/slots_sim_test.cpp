@@ -72,6 +72,29 @@ TEST(SimRunner, TheSameSeedGivesTheSameFiguresWhateverTheThreads) {
                      static_cast<double>(one.total.credited) / static_cast<double>(one.total.bet));
 }
 
+TEST(SimRunner, TurboPlaysTheSameSpinsSoonerAndReturnsWithinTheInterval) {
+    app::SimOptions o;
+    o.theme = game::Themes::Farm;
+    o.spins = 2000;
+    o.seed = 9;
+    const auto normal = app::SimRunner(o, scenes::GameData::Default()).Run();
+    o.turbo = true;
+    const auto turbo = app::SimRunner(o, scenes::GameData::Default()).Run();
+    // The same draws: every spin, line win and panel alike; only the jackpot
+    // pools, which grow with game time, may pay differently.
+    EXPECT_EQ(turbo.total.spins, normal.total.spins);
+    EXPECT_EQ(turbo.total.lineWins, normal.total.lineWins);
+    EXPECT_EQ(turbo.total.hits, normal.total.hits);
+    EXPECT_EQ(turbo.total.classes, normal.total.classes);
+    EXPECT_EQ(turbo.total.credited - turbo.total.jackpotCoins, normal.total.credited - normal.total.jackpotCoins);
+    const app::SimReport a(o, normal), b(o, turbo);
+    EXPECT_NEAR(b.rtp, a.rtp, a.ciHalfWidth);
+    app::SimOptions refused;
+    std::string error;
+    EXPECT_FALSE(refused.Parse({"--turbo", "--mode", "math"}, error));
+    EXPECT_FALSE(refused.Parse({"--turbo", "--exact"}, error));
+}
+
 TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
     namespace fs = std::filesystem;
     const fs::path sim = testing_support::BuiltProgram("slots-sim");
@@ -82,13 +105,30 @@ TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
         << badOption.output;
 
     const fs::path dir = fs::path(::testing::TempDir()) / "slots_sim_broken_data";
+    const struct {
+        const char* file;
+        const char* text;
+        const char* message;
+    } faults[] = {
+        {"machine.json", R"({"probality": 0, "minForGambling": 1})", "machine.json: minForWheel: is missing"},
+        {"ads.json", R"({"videoAdUnitId": 5})", "ads.json: videoAdUnitId: must be a string, not number"},
+        {"missions.json", R"({"giftCoins": -1})", "missions.json: giftCoins: -1 is outside 0 to 100000000"},
+    };
+    for (const auto& fault : faults) {
+        fs::remove_all(dir);
+        fs::copy(scenes::GameData::DefaultDir(), dir, fs::copy_options::recursive);
+        std::ofstream(dir / fault.file) << fault.text;
+        // Every mode reads the whole configuration before it plays.
+        for (const char* mode : {"--spins 1", "--mode math --spins 1", "--exact"}) {
+            SCOPED_TRACE(std::string(fault.file) + " " + mode);
+            const auto run =
+                testing_support::RunProgram("SLOTS_CONFIG_DIR='" + dir.string() + "' '" + sim.string() + "' " + mode);
+            EXPECT_EQ(run.status, 2) << run.output;
+            EXPECT_NE(run.output.find(std::string("slots-sim: ") + dir.string() + "/" + fault.message), std::string::npos)
+                << run.output;
+        }
+    }
     fs::remove_all(dir);
-    fs::copy(scenes::GameData::DefaultDir(), dir, fs::copy_options::recursive);
-    std::ofstream(dir / "machine.json") << R"({"probality": 0, "minForGambling": 1})";
-    const auto run = testing_support::RunProgram("SLOTS_CONFIG_DIR='" + dir.string() + "' '" + sim.string() + "' --spins 1");
-    fs::remove_all(dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("machine.json: minForWheel: is missing"), std::string::npos) << run.output;
 }
 
 TEST(SlotsSim, TheExactSheetPrintsEveryMachinesFiguresAsJson) {

@@ -120,9 +120,18 @@ int ScenarioRunner::RunFile(const std::string& path) {
         err_ << path << ":0: cannot read the scenario file\n";
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return RunText(ss.str(), path);
+    // Read in pieces up to the cap, so that an endless source (a device, a pipe
+    // that never closes) is refused instead of filling the memory.
+    std::string text;
+    char piece[64 * 1024];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        text.append(piece, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScenarioBytes) {
+            err_ << path << ":0: the scenario file is larger than 1 MiB\n";
+            return 2;
+        }
+    }
+    return RunText(text, path);
 }
 
 int ScenarioRunner::RunText(const std::string& text, const std::string& source) {
@@ -191,7 +200,7 @@ std::string ScenarioRunner::Press(const std::string& name) {
 std::string ScenarioRunner::Key(const std::string& name) {
     platform::KeyCode code = platform::KeyFromName(name);
     if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow)";
+        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, P, R, T, Plus, Minus, 1 to 4)";
     auto* input = HeadlessInputOf(world_);
     if (!input) return "key needs the headless input";
     platform::InputEvent down{platform::InputEvent::Type::KeyDown};
@@ -207,7 +216,7 @@ std::string ScenarioRunner::Key(const std::string& name) {
 std::string ScenarioRunner::Hold(const std::string& name, const std::string& seconds) {
     platform::KeyCode code = platform::KeyFromName(name);
     if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow)";
+        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, P, R, T, Plus, Minus, 1 to 4)";
     auto time = ParseDecimal<double>(seconds, 0.0, 86400.0);
     if (!time) return "hold needs seconds between 0 and 86400, got '" + seconds + "'";
     auto* input = HeadlessInputOf(world_);
