@@ -22,7 +22,7 @@ set(SLOTS_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where Dej
 file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX "src/platform/sdl/(sdl_app|desktop_notifications|sdl_url_opener)\\.cpp$")
 list(FILTER WEB_ENGINE_SOURCES EXCLUDE REGEX
-  "src/platform/services/(http_push_channel|http_worker|secret_service_credential_store|interface_reachability)\\.cpp$")
+  "src/platform/services/(http_worker|secret_service_credential_store|interface_reachability)\\.cpp$")
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
   src/core/*.cpp src/slots/*.cpp src/presentation/*.cpp src/bonus/*.cpp src/lobby/*.cpp
   src/missions/*.cpp src/online/*.cpp src/notify/*.cpp src/ads/*.cpp src/scenes/*.cpp)

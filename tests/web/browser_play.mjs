@@ -1,10 +1,14 @@
 // Plays the browser version in headless Chromium as a player would: the
 // splash, the lobby, a machine, one spin (the balance on the page drops by the
 // bet), a reload (the balance is kept). Serves build/web itself on a free
-// loopback port. Prints the download size, the time to the first frame and
-// the frames per second while the reels turn.
-//   node browser_play.mjs WEB_DIR SHOT_DIR
+// loopback port and, given a slots-server program, starts one on another free
+// port and passes the page's /v1/ calls to it from the same origin (the push
+// channel must register and poll through the browser's fetch). Prints the
+// download size, the time to the first frame and the frames per second while
+// the reels turn.
+//   node browser_play.mjs WEB_DIR SHOT_DIR [SLOTS_SERVER]
 // Exits 0 when every check passed, 1 on a failed check.
+import { spawn } from "node:child_process";
 import { createRequire } from "node:module";
 import http from "node:http";
 import fs from "node:fs";
@@ -15,7 +19,7 @@ import zlib from "node:zlib";
 const require = createRequire(process.env.SLOTS_WEB_NODE_MODULES + "/");
 const puppeteer = require("puppeteer-core");
 
-const [webDir, shotDir] = process.argv.slice(2);
+const [webDir, shotDir, serverProgram] = process.argv.slice(2);
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
 let failures = 0;
 const check = (ok, what) => {
@@ -23,7 +27,38 @@ const check = (ok, what) => {
   if (!ok) failures++;
 };
 
+// The account server, on a free port of its own with a throw-away data folder.
+let service = null, servicePort = 0;
+const serviceData = fs.mkdtempSync(path.join(os.tmpdir(), "slots-web-server-"));
+const proxied = [];
+if (serverProgram) {
+  service = spawn(serverProgram, ["--port", "0", "--listen", "127.0.0.1", "--data-dir", serviceData, "--rate", "0"],
+                  { stdio: ["ignore", "pipe", "ignore"] });
+  servicePort = await new Promise((resolve, reject) => {
+    let text = "";
+    const t = setTimeout(() => reject(new Error("slots-server did not start within 20 s")), 20000);
+    service.stdout.on("data", (d) => {
+      text += d;
+      const m = /listening on http:\/\/127\.0\.0\.1:(\d+)/.exec(text);
+      if (m) { clearTimeout(t); resolve(Number(m[1])); }
+    });
+    service.on("exit", (code) => reject(new Error(`slots-server ended (${code})`)));
+  });
+}
+
 const server = http.createServer((req, res) => {
+  if (servicePort && req.url.startsWith("/v1/")) {
+    proxied.push(`${req.method} ${req.url.split("?")[0]}`);
+    const upstream = http.request({ host: "127.0.0.1", port: servicePort, method: req.method, path: req.url,
+                                    headers: req.headers }, (answer) => {
+      proxied.push(`${req.method} ${req.url.split("?")[0]} ${answer.statusCode}`);
+      res.writeHead(answer.statusCode, answer.headers);
+      answer.pipe(res);
+    });
+    upstream.on("error", () => res.writeHead(502).end());
+    req.pipe(upstream);
+    return;
+  }
   const name = new URL(req.url, "http://x").pathname.replace(/^\/$/, "/index.html");
   const file = path.join(webDir, path.normalize(name).replace(/^(\.\.[/\\])+/, ""));
   if (!file.startsWith(webDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -50,7 +85,11 @@ try {
   const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  // Failed loads are judged by their address below: without a server the account calls fail, as offline.
+  page.on("console", (m) => { if (m.type() === "error" && !/^Failed to load resource/.test(m.text())) errors.push(m.text()); });
+  page.on("response", (r) => {
+    if (r.status() >= 400 && (serverProgram || !r.url().startsWith(origin + "/v1/"))) errors.push(`${r.status()} ${r.url()}`);
+  });
 
   const waitFor = async (what, fn, arg, timeout = 30000) => {
     try {
@@ -111,7 +150,54 @@ try {
   await waitFor("the lobby after the reload", () => window.slots.locate("Casino Button"), undefined, 30000);
   const reloaded = await page.evaluate(() => window.slots.coins());
   check(reloaded === kept, `the balance survives a reload (${kept} before, ${reloaded} after)`);
+  await answerQuestion();
   await shot("web-reloaded.png");
+
+  // A browser that refuses to store (a full quota): the page says so, the game
+  // plays on, and the next save once storage works again keeps everything.
+  await press("Casino Button");
+  await waitFor("the machine again", () => window.slots.bet() > 0 && window.slots.locate("Spin Button"), undefined, 30000);
+  await answerQuestion();
+  await page.evaluate(() => {
+    window.realTransaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function () {
+      throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    };
+  });
+  await new Promise((r) => setTimeout(r, 500));
+  const beforeRefused = await page.evaluate(() => window.slots.coins());
+  await press("Spin Button");
+  await new Promise((r) => setTimeout(r, 500));
+  check(await page.evaluate(() => window.slots.coins()) === beforeRefused - bet, "the game plays on while storage refuses");
+  await waitFor("the storage error on the page", () => getComputedStyle(document.getElementById("storage-error")).display !== "none",
+                undefined, 10000).catch(() => {});
+  const banner = await page.evaluate(() => {
+    const e = document.getElementById("storage-error");
+    return getComputedStyle(e).display !== "none" ? e.textContent : "";
+  });
+  await shot("web-storage-error.png");
+  check(/could not be saved/.test(banner) && /quota/i.test(banner), `a refused save is shown on the page ("${banner}")`);
+  errors.length = 0;  // the refused save is reported on the console too, on purpose
+  await page.evaluate(() => { IDBDatabase.prototype.transaction = window.realTransaction; });
+  await new Promise((r) => setTimeout(r, 4000));
+  const beforeSecond = await page.evaluate(() => window.slots.coins());
+  await press("Spin Button");
+  await new Promise((r) => setTimeout(r, 500));
+  check(await page.evaluate(() => window.slots.coins()) === beforeSecond - bet, "a second spin takes the bet");
+  const cleared = await page.waitForFunction(() => getComputedStyle(document.getElementById("storage-error")).display === "none",
+                                             { timeout: 10000, polling: 100 }).then(() => true, () => false);
+  check(cleared, "the storage error goes once a save succeeds");
+  await new Promise((r) => setTimeout(r, 4000));
+  const keptAgain = await page.evaluate(() => window.slots.coins());
+  await page.reload({ waitUntil: "load", timeout: 60000 });
+  await waitFor("the lobby after the second reload", () => window.slots.locate("Casino Button"), undefined, 60000);
+  const reloadedAgain = await page.evaluate(() => window.slots.coins());
+  check(reloadedAgain === keptAgain, `nothing was lost to the refused save (${keptAgain} before the reload, ${reloadedAgain} after)`);
+  if (serverProgram) {
+    const seen = (what) => proxied.some((p) => p.startsWith(what));
+    check(seen("POST /v1/push/register 200") && seen("GET /v1/push/messages"),
+          "the push channel registered and polls through the page's origin (" + [...new Set(proxied)].join(", ") + ")");
+  }
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""));
 
   let raw = 0, gz = 0;
@@ -124,11 +210,15 @@ try {
 } catch (e) {
   console.log("FAILED: " + e.message);
   failures++;
+  const pages = await browser.pages();
+  if (pages.length) await pages[pages.length - 1].screenshot({ path: path.join(shotDir, "web-failed.png") }).catch(() => {});
 } finally {
   clearTimeout(timer);
   await browser.close();
   server.close();
+  if (service) service.kill("SIGTERM");
   fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(serviceData, { recursive: true, force: true });
 }
 console.log(failures ? `${failures} check(s) failed` : "all checks passed");
 process.exit(failures ? 1 : 0);

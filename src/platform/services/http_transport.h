@@ -41,6 +41,8 @@ public:
     virtual void Submit(HttpCall call, Done done, std::string mergeKey = {}) = 0;
     /// The service's address ("" for the origin the game was loaded from).
     virtual const std::string& baseUrl() const = 0;
+    /// Drops every call still waiting or on the wire; their `done` never runs.
+    virtual void Stop() = 0;
 };
 
 }  // namespace platform

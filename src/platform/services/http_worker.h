@@ -51,7 +51,7 @@ public:
     HttpWorker& operator=(const HttpWorker&) = delete;
 
     /// The same as the destructor; later submissions are dropped.
-    void Stop();
+    void Stop() override;
     void Submit(HttpCall call, Done done, std::string mergeKey = {}) override;
     const std::string& baseUrl() const override { return baseUrl_; }
 

@@ -77,7 +77,13 @@ void FetchTransport::Answered(emscripten_fetch_t* fetch) {
 FetchTransport::FetchTransport(std::string baseUrl, unsigned timeoutMs)
     : baseUrl_(std::move(baseUrl)), timeoutMs_(timeoutMs), self_(std::make_shared<FetchTransport*>(this)) {}
 
-FetchTransport::~FetchTransport() { *self_ = nullptr; }
+FetchTransport::~FetchTransport() { Stop(); }
+
+void FetchTransport::Stop() {
+    stopped_ = true;
+    *self_ = nullptr;
+    waiting_.clear();
+}
 
 std::string FetchTransport::Target(const HttpCall& call) {
     std::string target = call.path;
@@ -91,6 +97,7 @@ std::string FetchTransport::Target(const HttpCall& call) {
 }
 
 void FetchTransport::Submit(HttpCall call, Done done, std::string mergeKey) {
+    if (stopped_) return;
     if (!mergeKey.empty() && keyOnWire_[mergeKey]) {
         Waiting& w = waiting_[mergeKey];
         w.call = std::move(call);

@@ -26,6 +26,7 @@ public:
 
     void Submit(HttpCall call, Done done, std::string mergeKey = {}) override;
     const std::string& baseUrl() const override { return baseUrl_; }
+    void Stop() override;
 
     /// "path?a=1&b=x%20y": the query's names and values percent-encoded.
     static std::string Target(const HttpCall& call);
@@ -46,6 +47,7 @@ private:
     const unsigned timeoutMs_;
     /// Shared with the requests on the wire, so that an answer after this transport is gone is dropped.
     std::shared_ptr<FetchTransport*> self_;
+    bool stopped_ = false;
     std::map<std::string, bool> keyOnWire_;
     std::map<std::string, Waiting> waiting_;
 };
