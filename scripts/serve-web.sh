@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Serves the browser version (build/web) on http://127.0.0.1:PORT/ (default
 # 8080) until interrupted. Without an account server behind the same origin
-# the game plays offline; scripts/nginx-web.sh serves both together.
+# the game plays offline; docs/web.md shows nginx serving both together.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 port="${1:-8080}"

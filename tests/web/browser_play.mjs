@@ -91,18 +91,36 @@ try {
     if (r.status() >= 400 && (serverProgram || !r.url().startsWith(origin + "/v1/"))) errors.push(`${r.status()} ${r.url()}`);
   });
 
+  // Polls from here rather than in the page, so that a navigation in between changes nothing.
   const waitFor = async (what, fn, arg, timeout = 30000) => {
-    try {
-      return await page.waitForFunction(fn, { timeout, polling: 100 }, arg);
-    } catch (e) {
-      throw new Error(`timed out waiting for ${what}`);
+    const end = Date.now() + timeout;
+    let last = "";
+    while (Date.now() < end) {
+      try {
+        const value = await page.evaluate(fn, arg);
+        if (value) return value;
+      } catch (e) {
+        last = e.message;  // the page is between two documents, or not started yet
+      }
+      await new Promise((r) => setTimeout(r, 100));
     }
+    throw new Error(`timed out waiting for ${what}` + (last ? ` (${last})` : ""));
   };
+
   const locate = (name) => page.evaluate((n) => window.slots && window.slots.locate(n), name);
   const press = async (name, timeout = 30000) => {
     await waitFor(`'${name}' on screen`, (n) => window.slots && window.slots.locate(n), name, timeout);
     const at = await locate(name);
     await page.mouse.click(at.x, at.y);
+  };
+  // Presses `name` until `opens` is on screen (a press during a scene's first frames or a closing dialog may be taken by it).
+  const pressUntil = async (name, opens) => {
+    for (let i = 0; i < 3; i++) {
+      await press(name);
+      const ok = await waitFor(opens, (n) => window.slots.locate(n), opens, 5000).then(() => true, () => false);
+      if (ok) return;
+    }
+    throw new Error(`pressing '${name}' did not bring '${opens}'`);
   };
   const shot = (name) => page.screenshot({ path: path.join(shotDir, name) });
   // Presses away the reminder question where it shows (it comes at the first start).
@@ -113,6 +131,13 @@ try {
     }
   };
 
+  // The lobby, with the reminder question (asked at every start while unanswered) pressed away.
+  const lobby = async (what) => {
+    await waitFor(what, () => window.slots.locate("Casino Button") || window.slots.locate("Deny"), undefined, 60000);
+    await answerQuestion();
+    await waitFor(what, () => window.slots.locate("Casino Button"), undefined, 30000);
+  };
+
   const start = Date.now();
   await page.goto(origin + "/?seed=7", { waitUntil: "load", timeout: 60000 });
   await waitFor("the first frame", () => window.slotsFirstFrameAt !== undefined, undefined, 60000);
@@ -120,8 +145,7 @@ try {
   console.log(`time to first frame: ${Math.round(firstFrameMs)} ms (page load to first frame drawn, ${Date.now() - start} ms wall)`);
   await shot("web-splash.png");
 
-  await waitFor("the lobby", () => window.slots.locate("Casino Button"), undefined, 30000);
-  await answerQuestion();
+  await lobby("the lobby");
   await shot("web-lobby.png");
   const startCoins = await page.evaluate(() => window.slots.coins());
   check(startCoins > 0, `the lobby shows a balance (${startCoins})`);
@@ -147,10 +171,9 @@ try {
   const kept = await page.evaluate(() => window.slots.coins());
   await page.reload({ waitUntil: "load", timeout: 60000 });
   await waitFor("the first frame after the reload", () => window.slotsFirstFrameAt !== undefined, undefined, 60000);
-  await waitFor("the lobby after the reload", () => window.slots.locate("Casino Button"), undefined, 30000);
+  await lobby("the lobby after the reload");
   const reloaded = await page.evaluate(() => window.slots.coins());
   check(reloaded === kept, `the balance survives a reload (${kept} before, ${reloaded} after)`);
-  await answerQuestion();
   await shot("web-reloaded.png");
 
   // A browser that refuses to store (a full quota): the page says so, the game
@@ -179,22 +202,31 @@ try {
   check(/could not be saved/.test(banner) && /quota/i.test(banner), `a refused save is shown on the page ("${banner}")`);
   errors.length = 0;  // the refused save is reported on the console too, on purpose
   await page.evaluate(() => { IDBDatabase.prototype.transaction = window.realTransaction; });
-  await new Promise((r) => setTimeout(r, 4000));
-  const beforeSecond = await page.evaluate(() => window.slots.coins());
-  await press("Spin Button");
-  await new Promise((r) => setTimeout(r, 500));
-  check(await page.evaluate(() => window.slots.coins()) === beforeSecond - bet, "a second spin takes the bet");
-  const cleared = await page.waitForFunction(() => getComputedStyle(document.getElementById("storage-error")).display === "none",
-                                             { timeout: 10000, polling: 100 }).then(() => true, () => false);
-  check(cleared, "the storage error goes once a save succeeds");
-  await new Promise((r) => setTimeout(r, 4000));
+  const cleared = await waitFor("the storage error to go",
+                                () => getComputedStyle(document.getElementById("storage-error")).display === "none",
+                                undefined, 15000).then(() => true, () => false);
+  check(cleared, "saving is tried again by itself and the storage error goes once it succeeds");
   const keptAgain = await page.evaluate(() => window.slots.coins());
   await page.reload({ waitUntil: "load", timeout: 60000 });
-  await waitFor("the lobby after the second reload", () => window.slots.locate("Casino Button"), undefined, 60000);
+  await lobby("the lobby after the second reload");
   const reloadedAgain = await page.evaluate(() => window.slots.coins());
   check(reloadedAgain === keptAgain, `nothing was lost to the refused save (${keptAgain} before the reload, ${reloadedAgain} after)`);
   if (serverProgram) {
+    // An account, typed in as a player would: the calls go out through the browser's fetch.
+    await pressUntil("Account Button", "Email Input");
+    for (const [field, text] of [["Email Input", "web.player@example.org"], ["Password Input", "a secret phrase"],
+                                 ["Username Input", "WebPlayer"]]) {
+      await press(field);
+      await new Promise((r) => setTimeout(r, 300));  // the press reaches the field in the next frame
+      await page.keyboard.type(text, { delay: 30 });
+    }
+    await press("Register Button");
+    await new Promise((r) => setTimeout(r, 3000));
+    await shot("web-account.png");
+  }
+  if (serverProgram) {
     const seen = (what) => proxied.some((p) => p.startsWith(what));
+    check(seen("POST /v1/register 200"), "an account registered through the page");
     check(seen("POST /v1/push/register 200") && seen("GET /v1/push/messages"),
           "the push channel registered and polls through the page's origin (" + [...new Set(proxied)].join(", ") + ")");
   }

@@ -21,18 +21,23 @@ EM_JS(void, slots_storage_mount, (const char* folderPtr), {
             if (Module.slotsHideStorageError) Module.slotsHideStorageError();
         }
     };
+    // A refused copy is tried again after kRetryMs, and at the next save.
+    const kRetryMs = 5000;
     state.save = () => {
         if (state.busy) {
             state.again = true;
             return;
         }
         state.busy = true;
+        clearTimeout(state.retry);
         FS.syncfs(false, (error) => {
             state.busy = false;
             state.done(error, "saving");
             if (state.again) {
                 state.again = false;
                 state.save();
+            } else if (error) {
+                state.retry = setTimeout(state.save, kRetryMs);
             }
         });
     };

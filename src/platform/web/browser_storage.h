@@ -4,7 +4,7 @@
 // progress survives a reload. The folder is loaded once before the game
 // starts; after that every Sync() copies it back. A copy that fails (a full
 // quota, storage turned off) is shown on the page and tried again with the
-// next Sync(): what the game holds is never dropped.
+// next Sync() or after a few seconds: what the game holds is never dropped.
 #include <string>
 
 namespace platform::web {
