@@ -48,6 +48,11 @@ MachineTest::MachineTest()
       world(harness.world),
       expectedErrors(harness.expectedErrors) {}
 
+void MachineTest::WithoutLuckOrPanels() {
+    data().machine.luckyItemPercent.fill(0);
+    data().machine.minForGambling = data().machine.minForWheel = data().machine.minForTeasure = 1e9f;
+}
+
 void MachineTest::BuildMachine() { harness.LoadGamePlay(theme); }
 
 game::SlotManager& MachineTest::slots() { return Found(game::SlotManager::instance.get(), "the spin controller"); }

@@ -55,6 +55,10 @@ protected:
     /// The error lines the test expects in the log, in order; none by default.
     std::vector<std::string>& expectedErrors;
 
+    /// Edits the data so that the reels draw ordinary symbols only (no
+    /// scatter, free spins or bonus round) and no win opens a panel: a spin
+    /// ends with its reels and its popups.
+    void WithoutLuckOrPanels();
     /// Loads "Game Play" for `theme` and runs until its theme scene is in.
     void BuildMachine();
 
