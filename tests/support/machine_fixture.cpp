@@ -1,7 +1,9 @@
 #include "support/machine_fixture.h"
 
 #include "platform/log/log.h"
+#include "platform/ui/audio_source.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/text.h"
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
@@ -69,6 +71,30 @@ game::LineAnimationScript& MachineTest::animation() {
 game::GameEffects& MachineTest::effects() { return Found(game::GameEffects::instance.get(), "the effects"); }
 game::Rank& MachineTest::rank() { return Found(world.FindObjectOfType<game::Rank>(), "the rank"); }
 game::LineItem& MachineTest::line(int i) { return *lines().lineItemScripts.at(static_cast<size_t>(i)); }
+
+void MachineTest::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        harness.Frames(1);
+        if (!game::GUIManager::instance || !game::GUIManager::instance->perLineWinText) continue;
+        const std::string& info = game::GUIManager::instance->perLineWinText->text;
+        if (infoLog.empty() || infoLog.back() != info) infoLog.push_back(info);
+    }
+}
+
+void MachineTest::Press(const std::string& name) { EXPECT_TRUE(harness.Press(name)) << "could not press " << name; }
+
+bool MachineTest::ControlEnabled(const std::string& name) const {
+    return Found(harness.Object(name).GetComponent<platform::BoxCollider>(), name + "'s pick area").enabled();
+}
+
+int MachineTest::Played(platform::Ref<platform::AudioSource> game::SoundFxManager::*slot) const {
+    return (Found(game::SoundFxManager::instance.get(), "the sound registry").*slot)->playCount();
+}
+
+void MachineTest::SelectBetStep(int index) {
+    hud().betAmmountIndex = index;
+    slots().betPerLineAmount = hud().betAmmountArray.at(static_cast<size_t>(index));
+}
 
 bool MachineTest::controlsEnabled() const { return harness.ControlsEnabled(); }
 

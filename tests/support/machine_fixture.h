@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_fx_manager.h"
 #include "core/themes.h"
+#include "platform/input/input_event.h"
 #include "platform/scene/world.h"
 #include "scenes/game_data.h"
 #include "slots/column_manager.h"
@@ -62,8 +64,11 @@ protected:
     /// Loads "Game Play" for `theme` and runs until its theme scene is in.
     void BuildMachine();
 
-    void Frame() { harness.Frames(1); }
-    void RunFor(double seconds) { harness.Run(seconds); }
+    /// Texts shown by the information line, each change once, in order.
+    std::vector<std::string> infoLog;
+    void Frame() { Frames(1); }
+    void Frames(int n);
+    void RunFor(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
     /// Runs frames until the condition holds, at most `seconds` of game time.
     template <class F>
     bool RunUntil(F&& condition, double seconds) {
@@ -91,6 +96,22 @@ protected:
     void SetWindow(const std::array<std::string, 3>& rows);
     static game::ColumnManager::Window Window(const std::array<std::string, 3>& rows);
     std::array<std::string, 3> ShownWindow();
+
+    /// A pointer press and release on a named object, as a player makes it,
+    /// and the frame that takes it; fails the test when the object cannot be pressed.
+    void Press(const std::string& name);
+    /// Presses a control and lets its delayed call run.
+    void PressAndWait(const std::string& name) {
+        Press(name);
+        RunFor(0.2);
+    }
+    void Key(platform::KeyCode key) { harness.Key(key); }
+    /// True while the named HUD control takes presses.
+    bool ControlEnabled(const std::string& name) const;
+    /// Times the sound in that slot of the sound registry has started.
+    int Played(platform::Ref<platform::AudioSource> game::SoundFxManager::*slot) const;
+    /// Chooses a bet per line from the HUD's steps.
+    void SelectBetStep(int index);
 
     /// Names of the win popups on screen.
     std::vector<std::string> ShownPopups() const;
