@@ -339,6 +339,9 @@ Template MultiplierPopupTemplate(int factor) {
                 GameObject* go = World::Current().CreateGameObject(name);
                 auto* popup = go->AddComponent<game::NXWinMultiPlyerScript>();
                 popup->multiPlyerGo = MakeSprite("Multiplier", go->transform(), {0, 0, 0}, {6, 2.4f, 0}, picture)->gameObject();
+                // Shown by the popup when it starts growing from nothing; until
+                // then it would stand at full size over the reels.
+                popup->multiPlyerGo->SetActive(false);
                 return go;
             }};
 }
