@@ -4,7 +4,6 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/text.h"
-#include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
 #include "slots/game_operations.h"
@@ -68,7 +67,6 @@ game::GUIManager& MachineTest::hud() { return Found(game::GUIManager::instance.g
 game::LineAnimationScript& MachineTest::animation() {
     return Found(game::LineAnimationScript::instance.get(), "the line animation");
 }
-game::GameEffects& MachineTest::effects() { return Found(game::GameEffects::instance.get(), "the effects"); }
 game::Rank& MachineTest::rank() { return Found(world.FindObjectOfType<game::Rank>(), "the rank"); }
 game::LineItem& MachineTest::line(int i) { return *lines().lineItemScripts.at(static_cast<size_t>(i)); }
 

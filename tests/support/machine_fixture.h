@@ -20,7 +20,6 @@
 #include "support/scene_harness.h"
 
 namespace game {
-class GameEffects;
 class GameOperations;
 class GUIManager;
 class LineAnimationScript;
@@ -86,7 +85,6 @@ protected:
     game::PayTable& payTable();
     game::GUIManager& hud();
     game::LineAnimationScript& animation();
-    game::GameEffects& effects();
     game::Rank& rank();
     game::LineItem& line(int i);
     /// True while the spin button takes a new request.
