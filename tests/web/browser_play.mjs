@@ -219,6 +219,8 @@ try {
       await press(field);
       await new Promise((r) => setTimeout(r, 300));  // the press reaches the field in the next frame
       await page.keyboard.type(text, { delay: 30 });
+      // Text and a press that reach the game in the same frame are taken press first: let the text land.
+      await new Promise((r) => setTimeout(r, 300));
     }
     await press("Register Button");
     await new Promise((r) => setTimeout(r, 3000));
