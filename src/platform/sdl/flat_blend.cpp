@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace platform::sdl {
@@ -62,7 +65,19 @@ void FlatBlend::Blend(uint32_t pixel, const SDL_Rect& rect) {
     for (int shift = 0; shift < 24; shift += 8) base |= (((pixel >> shift) & 255) * a >> 8) << shift;
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
-        for (int x = x0; x < x1; ++x) {
+        int x = x0;
+#if defined(__SSE2__)
+        // Four pixels at a time, each channel widened to 16 bits, where its product with `keep` fits.
+        const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(keep)),
+                      b = _mm_set1_epi32(static_cast<int>(base));
+        for (; x + 4 <= x1; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), 8);
+            const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), 8);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi32(_mm_packus_epi16(lo, hi), b));
+        }
+#endif
+        for (; x < x1; ++x) {
             // Two channels at a time: each product stays within its own 16 bits.
             const uint32_t d = row[x];
             const uint32_t rb = ((d & 0xFF00FFu) * keep >> 8) & 0xFF00FFu;
