@@ -151,10 +151,9 @@ struct HttpBackendClient::Outcome {
     std::variant<T, BackendError> result;
 };
 
-HttpBackendClient::HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
-                                     HttpWorker::Timeouts timeouts)
-    : mainThread_(std::move(mainThread)),
-      worker_(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts, kConnections)) {}
+HttpBackendClient::HttpBackendClient(std::unique_ptr<HttpTransport> transport,
+                                     std::shared_ptr<MainThreadQueue> mainThread)
+    : mainThread_(std::move(mainThread)), worker_(std::move(transport)) {}
 
 template <class T, class Read, class Deliver>
 void HttpBackendClient::Send(HttpCall call, Read read, Deliver deliver, ErrorHandler onError, std::string mergeKey) {

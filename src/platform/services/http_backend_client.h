@@ -22,8 +22,12 @@ public:
     /// Requests that may be on the wire at once.
     static constexpr size_t kConnections = 4;
 
+    HttpBackendClient(std::unique_ptr<HttpTransport> transport, std::shared_ptr<MainThreadQueue> mainThread);
+    /// Over sockets: an HttpWorker with kConnections connections.
     HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
-                      HttpWorker::Timeouts timeouts = {});
+                      HttpWorker::Timeouts timeouts = {})
+        : HttpBackendClient(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts, kConnections),
+                            std::move(mainThread)) {}
 
     void Register(const RegisterRequest& request, LoginHandler onSuccess, ErrorHandler onError) override;
     void LoginWithEmail(const std::string& email, const std::string& password, LoginHandler onSuccess,
@@ -64,7 +68,7 @@ private:
     std::shared_ptr<MainThreadQueue> mainThread_;
     std::shared_ptr<Session> session_ = std::make_shared<Session>();
     std::shared_ptr<std::atomic<size_t>> inFlight_ = std::make_shared<std::atomic<size_t>>(0);
-    std::unique_ptr<HttpWorker> worker_;
+    std::unique_ptr<HttpTransport> worker_;
 };
 
 }  // namespace platform
