@@ -11,6 +11,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "presentation/auto_spin.h"
 #include "presentation/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
@@ -78,7 +79,17 @@ void GUIManager::Update() {
     // The back key waits for the spin and its panel: leaving then would drop
     // the spin's win or the panel's stake.
     const SlotManager& slots = *SlotManager::instance;
-    if (input.GetKeyDown(platform::KeyCode::Escape) && !slots.IsSettling() && !slots.IsPanelOpen()) BackButtonClicked();
+    AutoSpin* autoSpin = AutoSpin::instance.get();
+    if (input.GetKeyDown(platform::KeyCode::Escape)) {
+        // Escape first stops an autospin, then closes its dialog, then leaves.
+        if (autoSpin && autoSpin->Running())
+            autoSpin->Stop();
+        else if (autoSpin && autoSpin->panel && autoSpin->panel->activeSelf())
+            autoSpin->Close();
+        else if (!slots.IsSettling() && !slots.IsPanelOpen())
+            BackButtonClicked();
+    }
+    if (input.GetKeyDown(platform::KeyCode::A) && autoSpin && controlsEnabled_) autoSpin->Open();
     // Space and Enter press the spin button whenever a pointer could.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
         if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
@@ -92,17 +103,29 @@ void GUIManager::LateUpdate() {
     // ends with the button taken again.
     if (MyButtonScript* spin = spinButton_.get()) {
         auto* collider = spin->GetComponent<platform::BoxCollider>();
-        const bool pressable = controlsEnabled_ || SlotManager::instance->isSpinning;
+        const AutoSpin* autoSpin = AutoSpin::instance.get();
+        // During an autospin it stays pressable throughout: a press ends the autospin.
+        const bool pressable =
+            controlsEnabled_ || SlotManager::instance->isSpinning || (autoSpin && autoSpin->Running());
         if (collider && collider->enabled() != pressable) collider->SetEnabled(pressable);
     }
 }
 
 void GUIManager::OnSpinButtonClicked() {
     platform::Log::Info("OnSpinButtonClicked");
+    // During an autospin a press of spin ends it after the spin under way.
+    if (AutoSpin* autoSpin = AutoSpin::instance.get(); autoSpin && autoSpin->Running()) {
+        autoSpin->Stop();
+        return;
+    }
     if (SlotManager::instance->isSpinning) {
         SlotManager::instance->QuickStop();
         return;
     }
+    RequestSpin();
+}
+
+void GUIManager::RequestSpin() {
     // A request the spin controller would refuse leaves the controls and the count alone.
     if (!SlotManager::instance->CanSpin()) return;
     DisableAllLineOnSpinStart();

@@ -42,6 +42,8 @@ public:
     void LateUpdate() override;
 
     // Button targets, also reachable by name.
+    /// Starts a spin; while the reels turn, stops them at once; during an
+    /// autospin, ends it after the spin under way.
     void OnSpinButtonClicked();
     void OnMaxLineButtonClicked();
     void OnLinePlusButtonClicked();
@@ -50,6 +52,9 @@ public:
     void OnBetMinusButtonClicked();
     void OnPayTableButtonClicked();
     void BackButtonClicked();
+
+    /// A spin as the spin button starts it (the autospin's spins too).
+    void RequestSpin();
 
     // Called by the spin controller, the panel games and the line animation.
     void UpdateGUI();
@@ -60,6 +65,8 @@ public:
     void SetGuiButtonState(bool enable);
     void DisableAllLineOnSpinStart();
     void CalculateTotalBetAmount();
+    /// The controls were last handed back to the player.
+    bool ControlsEnabled() const { return controlsEnabled_; }
 
 private:
     /// Line and bet presses are refused from a spin's request until it is settled.

@@ -16,6 +16,7 @@
 #include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
 #include "scenes/machine_displays.h"
+#include "scenes/auto_spin_panel.h"
 #include "scenes/out_of_coins_panel.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/sound_registry.h"
@@ -126,6 +127,7 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     button("BetMinus Button", L::kBetMinus, L::kSmallButton, "hud/minus_button", "OnBetMinusButtonClicked", "-");
     button("PayTable Button", L::kPayTable, L::kTopButton, "hud/pay_table_button", "OnPayTableButtonClicked", "PAYS");
     button("Back Button", L::kBack, L::kTopButton, "hud/back_button", "BackButtonClicked", "BACK");
+    BuildAutoSpin(t, spin);
     return {gui, spin};
 }
 

@@ -31,6 +31,7 @@ namespace game {
 namespace {
 constexpr const char* kTotalSpendingsKey = "TotalSpendings";
 constexpr const char* kTurboKey = "Turbo";
+constexpr const char* kCollectAtOnceKey = "CollectWinsAtOnce";
 // Turbo turns the reels this much faster and shortens the settlement's waits
 // by the same measure.
 constexpr float kTurboFactor = 2.5f;
@@ -51,6 +52,7 @@ SlotManager::SlotManager() {
 void SlotManager::Awake() {
     instance = this;
     turbo = platform::World::Current().prefs().GetInt(kTurboKey, 0) != 0;
+    collectWinsAtOnce = platform::World::Current().prefs().GetInt(kCollectAtOnceKey, 0) != 0;
     const int theme = static_cast<int>(Game::currentTheme);
     // A theme outside the seven loads nothing and leaves the reels without a symbol template.
     if (theme < 0 || theme >= kThemeCount) return;
@@ -99,6 +101,11 @@ void SlotManager::QuickStop() {
 void SlotManager::SetTurbo(bool on) {
     turbo = on;
     platform::World::Current().prefs().SetInt(kTurboKey, on ? 1 : 0);
+}
+
+void SlotManager::SetCollectWinsAtOnce(bool on) {
+    collectWinsAtOnce = on;
+    platform::World::Current().prefs().SetInt(kCollectAtOnceKey, on ? 1 : 0);
 }
 
 float SlotManager::Pace(float seconds) const { return turbo ? seconds / kTurboFactor : seconds; }
@@ -169,6 +176,12 @@ void SlotManager::startGambling() {
         return;
     }
     const float win = static_cast<float>(currentSpinWinningAmount);
+    // A win paid at once is collected as its panel's collect would pay it untouched.
+    if ((collectWinsAtOnce || autoSpinning) && minForGambling <= win) {
+        CreditPanelWin(currentSpinWinningAmount);
+        Settle();
+        return;
+    }
     // Each threshold is tested as threshold <= win, from the treasure pick down.
     // The slides run under their names: a collect pressed while its panel
     // still slides in stops the slide-in before sliding the panel out.

@@ -49,6 +49,11 @@ public:
     /// shorter; every spin still shows and pays what it would without.
     /// Saved under "Turbo" (off unless the player turns it on).
     bool turbo = false;
+    /// After a win: false opens the win's panel (the double-up or a treasure
+    /// game), true pays the win at once. Saved under "CollectWinsAtOnce".
+    bool collectWinsAtOnce = false;
+    /// An autospin is under way: every win is paid at once, whatever the setting.
+    bool autoSpinning = false;
     /// A bonus line was hit during free spins; the bonus round is due when they end.
     bool bonusinFreeSpin = false;
     /// From the spin request until the rightmost reel stops.
@@ -76,6 +81,8 @@ public:
     void QuickStop();
     /// Turns turbo on or off and saves the choice.
     void SetTurbo(bool on);
+    /// Chooses whether a win is paid at once or offered to its panel, and saves the choice.
+    void SetCollectWinsAtOnce(bool on);
     /// A wait of the spin road as this pace runs it: shorter with turbo.
     float Pace(float seconds) const;
     /// The reels' scroll speed at this pace, world units per second.
