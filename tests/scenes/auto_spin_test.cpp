@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
+#include "forced_windows.h"
 #include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
@@ -13,14 +14,11 @@ namespace {
 
 using game::Themes;
 using testing_support::SceneHarness;
-using Window = std::array<std::array<int, 5>, 3>;
+using testing_support::Window;
+using testing_support::kFiveOfSymbol0;
+using testing_support::kFourScatters;
+using testing_support::kLosing;
 
-// A window that pays nothing.
-constexpr Window kLosing{{{0, 3, 6, 0, 3}, {1, 4, 7, 1, 4}, {2, 5, 8, 2, 5}}};
-// Five of symbol 0 on line 1 (row 1); nothing else pays.
-constexpr Window kFiveOfSymbol0{{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {3, 4, 5, 1, 2}}};
-// Four scatters (10) and no line that pays.
-constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
 
 struct Machine {
     int32_t balance = 50000;

@@ -13,6 +13,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "presentation/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
+#include "forced_windows.h"
 #include "scene_harness.h"
 #include "slots/game_operations.h"
 #include "slots/pay_table.h"
@@ -22,14 +23,13 @@ namespace {
 
 using game::Themes;
 using testing_support::SceneHarness;
-using Window = std::array<std::array<int, 5>, 3>;
+using testing_support::Window;
+using testing_support::kFourScatters;
 
 // Three of symbol 3 from the left on row 1, nothing else in a paying run:
 // only the lines whose first three cells lie on row 1 pay, item4's three-run
 // (its row 2, per coin of the line's bet) on the Casino machine.
 constexpr Window kThreeOfSymbol3{{{1, 2, 4, 5, 6}, {3, 3, 3, 5, 6}, {4, 5, 6, 7, 8}}};
-// Four scatters (10) and no line that pays.
-constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
 
 game::SlotManager& Slots() { return testing_support::Found(game::SlotManager::instance.get(), "the spin controller"); }
 

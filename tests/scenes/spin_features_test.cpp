@@ -10,6 +10,7 @@
 #include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/bonus_popup_script.h"
+#include "forced_windows.h"
 #include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
@@ -23,14 +24,12 @@ using testing_support::Found;
 
 using game::Themes;
 using testing_support::SceneHarness;
-using Window = std::array<std::array<int, 5>, 3>;
+using testing_support::Window;
+using testing_support::kFiveOfSymbol0;
+using testing_support::kFourScatters;
 
-// Four scatters (10) and no line that pays.
-constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
 // Three bonus symbols (11) on line 1 (row 1), nothing that pays.
 constexpr Window kBonusLine{{{1, 2, 3, 4, 5}, {11, 11, 11, 6, 7}, {3, 4, 5, 1, 2}}};
-// Five of symbol 0 on line 1; nothing else pays.
-constexpr Window kFiveOfSymbol0{{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {3, 4, 5, 1, 2}}};
 
 std::shared_ptr<scenes::GameData> DataCopy() { return std::make_shared<scenes::GameData>(*scenes::GameData::Default()); }
 

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/time/frame_time.h"
+#include "forced_windows.h"
 #include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
@@ -85,7 +86,7 @@ Session PlaySession(game::Themes theme, Pace pace) {
 }
 
 // A window that pays nothing, so that the controls come back at once.
-constexpr std::array<std::array<int, 5>, 3> kWindow{{{0, 3, 6, 0, 3}, {1, 4, 7, 1, 4}, {2, 5, 8, 2, 5}}};
+constexpr testing_support::Window kWindow = testing_support::kLosing;
 
 /// Game seconds from a spin press until the rightmost reel has stopped.
 double SecondsToStop(SceneHarness& h, platform::KeyCode secondPress) {
