@@ -90,9 +90,13 @@ void GUIManager::Update() {
             BackButtonClicked();
     }
     if (input.GetKeyDown(platform::KeyCode::A) && autoSpin && controlsEnabled_) autoSpin->Open();
-    // Space and Enter press the spin button whenever a pointer could.
+    // Space and Enter press the spin button whenever a pointer could; while a
+    // win waits for its lines to be shown, they bring its panel at once.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
-        if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
+        if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable())
+            spin->Press();
+        else if (slots.WinWaitsForLines())
+            SlotManager::instance->showingWinningLines = false;
     }
     if (input.GetKeyDown(platform::KeyCode::T)) SlotManager::instance->SetTurbo(!SlotManager::instance->turbo);
 }

@@ -18,6 +18,7 @@
 #include "lobby/main_screen.h"
 #include "lobby/mouse_responses.h"
 #include "lobby/panel_manager.h"
+#include "lobby/play_settings.h"
 #include "lobby/play_button_sound.h"
 #include "lobby/reset_panel.h"
 #include "lobby/reskin_ui.h"
@@ -319,6 +320,13 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     MakeText("Sound Caption", o, {-3.9f, 0.85f, 0}, "SOUND", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
     reskin.sound = MakeSwitch("Sound Switch", o, {-2.1f, 0.85f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
     reskin.sound->AddListener([r = &reskin](bool on) { r->SoundToggle(on); });
+    // How the machines play: turbo, and a win paid at once instead of offered to its panel.
+    auto* play = options->AddComponent<game::PlaySettings>();
+    MakeText("Turbo Caption", o, {-3.9f, -2.65f, 0}, "TURBO", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
+    play->turbo = MakeSwitch("Turbo Switch", o, {-2.1f, -2.65f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
+    MakeText("Collect Caption", o, {1.0f, -2.65f, 0}, "COLLECT WINS AT ONCE", Style(0.28f, {3.6f, 0.5f, 0}, kGold, true));
+    play->collectAtOnce =
+        MakeSwitch("Collect Wins Switch", o, {3.95f, -2.65f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
     const Vector3 wide{3.4f, 0.7f, 0};
     TapButton("Options How To Play Button", o, {-3.0f, -0.05f, 0}, wide, "lobby/button_blue", "HOW TO PLAY",
               [howToPlay] { howToPlay->SetActive(true); });

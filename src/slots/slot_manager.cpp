@@ -30,8 +30,6 @@
 namespace game {
 namespace {
 constexpr const char* kTotalSpendingsKey = "TotalSpendings";
-constexpr const char* kTurboKey = "Turbo";
-constexpr const char* kCollectAtOnceKey = "CollectWinsAtOnce";
 // Turbo turns the reels this much faster and shortens the settlement's waits
 // by the same measure.
 constexpr float kTurboFactor = 2.5f;
@@ -41,6 +39,8 @@ constexpr float kPanelHidden = 640;
 constexpr float kPanelStep = 60;
 // How often a panel waiting for a win popup to go looks again.
 constexpr float kPopupWaitSeconds = 0.1f;
+// However many lines won, a panel waits for their first showing this long at most.
+constexpr float kLinesWaitLimit = 8.0f;
 }  // namespace
 
 SlotManager::SlotManager() {
@@ -119,6 +119,7 @@ void SlotManager::OnSpinComplete() {
     Invoke("_StopSpinSound", Pace(0.8f));
     isSpinning = false;
     Invoke("_SpinCompleted", Pace(1.0f));
+    linesWaited_ = 0;
     Invoke("startGambling", Pace(2.25f));
 }
 
@@ -170,8 +171,11 @@ void SlotManager::CalculateWinningAmount() {
 
 void SlotManager::startGambling() {
     // A win popup still on screen (a big win, a jackpot) finishes before a
-    // panel slides over it.
-    if (CelebrationOnScreen()) {
+    // panel slides over it, and the winning lines are shown once first.
+    const bool waitForLines =
+        showingWinningLines && !collectWinsAtOnce && !autoSpinning && linesWaited_ < kLinesWaitLimit;
+    if (CelebrationOnScreen() || waitForLines) {
+        if (waitForLines) linesWaited_ += kPopupWaitSeconds;
         Invoke("startGambling", kPopupWaitSeconds);
         return;
     }

@@ -23,6 +23,9 @@ class Rank;
 class SlotManager : public platform::Component {
 public:
     static inline thread_local platform::Ref<SlotManager> instance;
+    /// The saved play options (1 on, 0 or absent off).
+    static constexpr const char* kTurboKey = "Turbo";
+    static constexpr const char* kCollectAtOnceKey = "CollectWinsAtOnce";
 
     /// Symbol template per theme, indexed by Themes value.
     std::vector<platform::Template> themeSlotItemPrefabArray;
@@ -54,6 +57,10 @@ public:
     bool collectWinsAtOnce = false;
     /// An autospin is under way: every win is paid at once, whatever the setting.
     bool autoSpinning = false;
+    /// The line animation is showing this spin's winning lines for the first
+    /// time: a win's panel waits until they have been shown once, so that the
+    /// player sees what the spin paid before staking it.
+    bool showingWinningLines = false;
     /// A bonus line was hit during free spins; the bonus round is due when they end.
     bool bonusinFreeSpin = false;
     /// From the spin request until the rightmost reel stops.
@@ -94,6 +101,8 @@ public:
     void CalculateWinningAmount();
     void ResetAll();
     void ResetAllAmount();
+    /// A win waits for its winning lines to be shown before its panel opens.
+    bool WinWaitsForLines() const { return IsInvoking("startGambling") && showingWinningLines; }
     /// A win popup still on screen (tagged "EffectPop"), or null.
     platform::GameObject* GetPopUpObject() const;
 
@@ -136,6 +145,8 @@ private:
     void Settle();
 
     bool settling_ = false;
+    /// Seconds the win's panel has waited for the lines' first showing.
+    float linesWaited_ = 0;
     bool enableWhenSettled_ = false;
 };
 

@@ -56,7 +56,8 @@ protected:
             if (!game::ColumnManager::forcedWindow) game::ColumnManager::forcedWindow = window;
             h->Frames(1);
             if (each) each(Spins());
-            if (!Running() && h->ControlsEnabled()) break;
+            const game::SlotManager& slots = *game::SlotManager::instance;
+            if (!Running() && !slots.isSpinning && !slots.IsSettling()) break;
         }
         EXPECT_FALSE(Running());
         game::ColumnManager::forcedWindow.reset();

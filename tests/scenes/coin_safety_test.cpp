@@ -67,19 +67,20 @@ TEST(CoinSafety, AnOpenPanelTakesEveryPressAndKeyThatWouldReachTheMachine) {
     const int spent = h.world.prefs().GetInt("TotalSpendings", 0);
     for (const char* control : {"Spin Button", "BetPlus Button", "Back Button", "MaxLine Button"})
         EXPECT_FALSE(h.Press(control)) << control;
-    h.Key(platform::KeyCode::Space);
+    h.Key(platform::KeyCode::T);
+    h.Run(0.5);
+    EXPECT_EQ(Gamble().bet, stake);
+    // The panel's own keys act on the panel: Enter collects, and starts no spin.
     h.Key(platform::KeyCode::Return);
+    h.Key(platform::KeyCode::Space);
     h.Key(platform::KeyCode::Escape);
     h.Run(0.5);
     EXPECT_FALSE(Slots().isSpinning);
     EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent);
     EXPECT_EQ(game::SlotManager::instance->betPerLineAmount, 4);
     EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
-    EXPECT_EQ(Gamble().bet, stake);
 
     // Collected, the stake is paid and the machine answers again.
-    ASSERT_TRUE(h.Press("Gamble Collect Button"));
-    h.Run(0.5);
     EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
     EXPECT_FALSE(GambleOpen());
     EXPECT_TRUE(h.Press("Spin Button"));
@@ -144,7 +145,8 @@ TEST(CoinSafety, NoSpinStartsAndNoLateCallFreesTheControlsBeforeTheLastSpinIsSet
     Slots().SpinButtonClicked();
     EXPECT_FALSE(Slots().isSpinning);
     EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
-    ASSERT_TRUE(RunUntil(h, GambleOpen, 3));
+    // The panel opens once the winning lines have been shown.
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 12));
     EXPECT_EQ(Gamble().bet, ThreeOfSymbol3Win());
 }
 
@@ -185,7 +187,8 @@ TEST(CoinSafety, APanelSlidesInOnlyOnceTheWinsCelebrationHasFinished) {
         h.Frames(1);
     }
     EXPECT_FALSE(coveredWhileShowing);
-    ASSERT_TRUE(RunUntil(h, [] { return Slots().tersureCanvas->activeSelf(); }, 0.2));
+    // The panel waits for the winning lines' first showing too, at most 8 s in all.
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().tersureCanvas->activeSelf(); }, 8.2));
     EXPECT_GE(Slots().currentSpinWinningAmount, static_cast<int>(Slots().minForTeasure));
     // Played as the simulator does, the panel closes and the controls come back.
     app::SimPlayer player;

@@ -191,7 +191,7 @@ TEST(SpinFeatures, ABonusRoundWaitsForTheSpinsWinToBeCollected) {
     // Three bonus symbols on the middle line and three of symbol 0 on the top line.
     h.Force({{{0, 0, 0, 1, 2}, {11, 11, 11, 5, 8}, {7, 8, 4, 2, 1}}});
     ASSERT_TRUE(h.Press("Spin Button"));
-    h.Run(8);
+    h.Run(14);
     // The card gamble holds the line win: the machine stays until it is collected.
     EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
     ASSERT_TRUE(h.Active("Gambling Canvas"));

@@ -76,6 +76,8 @@ Session PlaySession(game::Themes theme, Pace pace) {
         if (pace == Pace::QuickStop && slots->isSpinning && pressAt >= 0 && (pressAt -= kStep) < 0)
             session.quickStops += h.Press("Spin Button") ? 1 : 0;
         wasSpinning = slots->isSpinning;
+        // An impatient player: the win's panel comes without waiting for its lines.
+        if (slots->WinWaitsForLines()) h.Key(platform::KeyCode::Space);
         if (player.tally().spins >= kSpins) {
             player.SetSpinning(false);
             if (player.Idle()) break;
