@@ -18,6 +18,7 @@
 #include "apps/support/sim_report.h"
 #include "apps/support/sim_runner.h"
 #include "scenes/config_error.h"
+#include "scenes/daily_data.h"
 #include "scenes/game_data.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
     }
     std::shared_ptr<const scenes::GameData> data;
     try {
+        // The whole configuration is read before any play: the game world of
+        // every mode builds the daily rewards and the house videos as well.
         data = scenes::GameData::Default();
+        scenes::DailyData::Default();
     } catch (const scenes::ConfigError& e) {
         std::cerr << "slots-sim: " << e.what() << "\n";
         return 2;

@@ -1,10 +1,9 @@
 #include "bonus/casino_bonus_game.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "bonus/bonus_prize.h"
+#include "bonus/casino_wheel_prizes.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "lobby/reskin_ui.h"
@@ -22,30 +21,11 @@ namespace {
 constexpr float kFullSpeedSeconds = 7;
 constexpr float kRankPoints = 100;
 
-constexpr std::array<std::pair<const char*, int32_t>, 12> kPrizes{{{"100", 100},
-                                                                    {"250", 250},
-                                                                    {"300", 300},
-                                                                    {"500", 500},
-                                                                    {"670", 670},
-                                                                    {"750", 750},
-                                                                    {"900", 900},
-                                                                    {"1000", 1000},
-                                                                    {"1200", 1200},
-                                                                    {"1700", 1700},
-                                                                    {"5000", 5000},
-                                                                    {"Jackpot", 50000}}};
-
 }  // namespace
 
 CasinoBonusGame::CasinoBonusGame() {
     Expose("SpinTheWheel", [this] { SpinTheWheel(); });
     Expose("Continue", [this] { Continue(); });
-}
-
-std::optional<int32_t> CasinoBonusGame::PrizeOf(const std::string& segment) {
-    for (const auto& [name, coins] : kPrizes)
-        if (segment == name) return coins;
-    return std::nullopt;
 }
 
 void CasinoBonusGame::Start() {
@@ -90,7 +70,7 @@ void CasinoBonusGame::OnTriggerEnter(platform::BoxCollider* other) {
 platform::Routine CasinoBonusGame::EndBonusGame() {
     co_await platform::WaitForSeconds{1.0f};
     if (auto* ui = platform::World::Current().FindObjectOfType<ReskinUI>()) ui->BonusRounWin(winnings);
-    if (auto coins = PrizeOf(winnings)) GiveReward(*coins);
+    if (auto coins = CasinoWheelPrizeOf(winnings)) GiveReward(*coins);
     rewarded = true;
     SetContinueEnabled(true);
 }

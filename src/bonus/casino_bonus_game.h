@@ -9,7 +9,6 @@
 // the Casino machine; it cannot be pressed from the spin until the prize is
 // paid, so a prize is never left behind.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "lobby/coins_update.h"
@@ -47,9 +46,6 @@ public:
     void Continue();
     void GiveReward(int32_t reward);
     platform::Routine EndBonusGame();
-
-    /// The coins a segment name pays; none for a name outside the prize table.
-    static std::optional<int32_t> PrizeOf(const std::string& segment);
 
 private:
     void SetContinueEnabled(bool enabled);

@@ -1,5 +1,7 @@
 #include "online/account_controller.h"
 
+#include <cstdint>
+
 #include "core/coins.h"
 #include "core/game.h"
 #include "platform/log/log.h"
@@ -22,6 +24,39 @@ platform::BackendClient& Backend() { return World::Current().services().Get<plat
 platform::CredentialStore& Credentials() { return World::Current().services().Get<platform::CredentialStore>(); }
 
 std::string InputText(const platform::Ref<platform::InputField>& field) { return field ? field->text : std::string(); }
+
+// True when `text` is well-formed UTF-8: no stray, cut-short, overlong or
+// surrogate sequence and nothing past U+10FFFF.
+bool IsUtf8(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t extra;
+        uint32_t code, least;
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1, code = lead & 0x1Fu, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2, code = lead & 0x0Fu, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3, code = lead & 0x07u, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i <= extra) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -60,6 +95,15 @@ std::string AccountController::LoadPassword() {
         // An older game kept the password with the preferences: it moves to the
         // credential storage once and leaves the preference store for good.
         const std::string old = prefs.GetString(kPasswordKey);
+        if (!IsUtf8(old)) {
+            // Bytes that are no text can neither be kept in the credential
+            // storage nor be sent to the service: dropped once, for good.
+            prefs.DeleteKey(kPasswordKey);
+            prefs.Save();
+            Log::Warning("the saved password of an older version is not readable text and was dropped; "
+                         "log in again to keep a new one");
+            return "";
+        }
         if (Credentials().Store(kPasswordKey, old)) {
             prefs.DeleteKey(kPasswordKey);
             prefs.Save();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -28,15 +29,19 @@ namespace {
 
 /// Follows the reader through the document, so that a text that stops being
 /// JSON, or a number too large to hold, is reported with the field it is in.
+/// A key given twice in one object is refused: the reader would keep the last
+/// and drop the first without a word.
 class FieldTracker {
 public:
+    explicit FieldTracker(const std::string& file) : file_(file) {}
+
     bool operator()(int, json::parse_event_t event, json& parsed) {
         using Event = json::parse_event_t;
         switch (event) {
             case Event::object_start:
             case Event::array_start:
                 StartElement();
-                frames_.push_back({event == Event::array_start, {}, 0});
+                frames_.push_back({event == Event::array_start, {}, 0, {}});
                 break;
             case Event::object_end:
             case Event::array_end:
@@ -44,6 +49,8 @@ public:
                 break;
             case Event::key:
                 frames_.back().key = parsed.get<std::string>();
+                if (!frames_.back().keys.insert(frames_.back().key).second)
+                    throw ConfigError(file_, Path(), "is given twice in the same object");
                 break;
             case Event::value:
                 StartElement();
@@ -82,7 +89,9 @@ private:
         bool array;
         std::string key;
         size_t entries;
+        std::set<std::string> keys;  // of an object, every key read so far
     };
+    const std::string& file_;
     std::vector<Frame> frames_;
 };
 
@@ -90,7 +99,7 @@ private:
 
 ConfigNode ConfigNode::Parse(const std::string& text, const std::string& path) {
     std::shared_ptr<json> doc;
-    FieldTracker tracker;
+    FieldTracker tracker(path);
     try {
         doc = std::make_shared<json>(json::parse(text, std::ref(tracker)));
     } catch (const json::parse_error& e) {
@@ -101,6 +110,10 @@ ConfigNode ConfigNode::Parse(const std::string& text, const std::string& path) {
     } catch (const json::exception& e) {
         throw ConfigError(path, tracker.Path(), std::string("cannot be read: ") + e.what());
     }
+    // The reader stops at a NUL byte as if the file ended there; whatever
+    // follows it would be dropped unseen.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos)
+        throw ConfigError(path, "(file)", "has a NUL byte at byte " + std::to_string(nul) + " after the document");
     const json* root = doc.get();
     return ConfigNode(std::move(doc), root, path, "");
 }

@@ -12,7 +12,8 @@ namespace scenes {
 
 class ConfigNode {
 public:
-    /// Reads and parses a file; a missing file or invalid JSON is a ConfigError.
+    /// Reads and parses a file; a missing file, invalid JSON, a key given twice in one object
+    /// or a NUL byte after the document is a ConfigError.
     static ConfigNode Load(const std::string& path);
     /// Parses text as if it were the file `path` (for fixtures).
     static ConfigNode Parse(const std::string& text, const std::string& path);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 
+#include "bonus/casino_wheel_prizes.h"
 #include "platform/render/picture_library.h"
 #include "scenes/art/theme_art.h"
 #include "scenes/config_error.h"
@@ -164,6 +165,10 @@ void ReadBonus(GameData& d, const std::string& dir) {
     for (size_t i = 0; i < n; ++i) {
         GameData::WheelSegment s;
         s.name = segments[i]["name"].String();
+        // The wheel pays a segment by its name: a name outside the prize table would stop on nothing.
+        if (!game::CasinoWheelPrizeOf(s.name))
+            segments[i]["name"].Fail("'" + ConfigNode::Printable(s.name) + "' is not a prize of the wheel (" +
+                                     game::CasinoWheelPrizeNames() + ")");
         s.degrees = segments[i]["degrees"].Float(1, 360);
         turn += s.degrees;
         d.casinoWheel.push_back(s);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include "apps/run_program.h"
 
 #include "bonus/cursor.h"
 #include "core/game.h"
@@ -11,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -28,7 +34,7 @@ protected:
     app::ScenarioRunner runner{world, out, err};
     Counter* counter = nullptr;
     void SetUp() override {
-        game::Game::RestoreStartValues();
+        scenes::ResetGameWorld();
         scenes::RegisterAllScenes(world);
         world.scenes().Register("Test Scene", 5, [this] {
             auto* cam = world.CreateGameObject("Main Camera");
@@ -119,6 +125,39 @@ TEST_F(ScenarioTest, AFolderOrAMissingFileIsNotAScenario) {
     EXPECT_EQ(runner.RunFile(::testing::TempDir()), 2);
     EXPECT_EQ(runner.RunFile(::testing::TempDir() + "/no_such_scenario.txt"), 2);
     EXPECT_NE(err.str().find("cannot read the scenario file"), std::string::npos) << err.str();
+}
+
+TEST_F(ScenarioTest, AFileLongerThanTheCapIsRefusedBeforeAnyOfItRuns) {
+    const std::string path = ::testing::TempDir() + "/long_scenario.txt";
+    auto write = [&](size_t bytes) {
+        // A command that would show in the output, then comment lines up to the size.
+        std::string text = "prefs\n";
+        while (text.size() < bytes) text += std::string(std::min<size_t>(99, bytes - text.size() - 1), '#') + "\n";
+        std::ofstream(path, std::ios::binary) << text;
+    };
+    write(app::ScenarioRunner::kMaxScenarioBytes);
+    EXPECT_EQ(runner.RunFile(path), 0) << err.str();
+    EXPECT_FALSE(out.str().empty());
+    out.str("");
+    write(app::ScenarioRunner::kMaxScenarioBytes + 1);
+    EXPECT_EQ(runner.RunFile(path), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(path + ":0: the scenario file is larger than 1 MiB"), std::string::npos) << err.str();
+    std::filesystem::remove(path);
+}
+
+// A source far past the cap (a pipe fed from /dev/zero) ends the program at
+// the cap with the reason, not with a line of its text.
+TEST(SlotsProgram, AScriptPastTheCapIsRefusedWithStatus2) {
+    const auto slots = testing_support::BuiltProgram("slots");
+    if (slots.empty()) GTEST_SKIP() << "slots is not built";
+    const std::string data = ::testing::TempDir() + "/long_script_data";
+    const auto run = testing_support::RunProgram("head -c 3000000 /dev/zero | timeout 60 '" + slots.string() +
+                                                 "' --data-dir '" + data + "' --script /dev/stdin");
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(run.status, 2) << run.output.substr(0, 200);
+    EXPECT_NE(run.output.find("/dev/stdin:0: the scenario file is larger than 1 MiB"), std::string::npos)
+        << run.output.substr(0, 200);
 }
 
 TEST_F(ScenarioTest, ClockSetsASettableClockThatFollowsGameTime) {

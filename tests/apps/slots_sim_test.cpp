@@ -105,13 +105,30 @@ TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
         << badOption.output;
 
     const fs::path dir = fs::path(::testing::TempDir()) / "slots_sim_broken_data";
+    const struct {
+        const char* file;
+        const char* text;
+        const char* message;
+    } faults[] = {
+        {"machine.json", R"({"probality": 0, "minForGambling": 1})", "machine.json: minForWheel: is missing"},
+        {"ads.json", R"({"videoAdUnitId": 5})", "ads.json: videoAdUnitId: must be a string, not number"},
+        {"missions.json", R"({"giftCoins": -1})", "missions.json: giftCoins: -1 is outside 0 to 100000000"},
+    };
+    for (const auto& fault : faults) {
+        fs::remove_all(dir);
+        fs::copy(scenes::GameData::DefaultDir(), dir, fs::copy_options::recursive);
+        std::ofstream(dir / fault.file) << fault.text;
+        // Every mode reads the whole configuration before it plays.
+        for (const char* mode : {"--spins 1", "--mode math --spins 1", "--exact"}) {
+            SCOPED_TRACE(std::string(fault.file) + " " + mode);
+            const auto run =
+                testing_support::RunProgram("SLOTS_CONFIG_DIR='" + dir.string() + "' '" + sim.string() + "' " + mode);
+            EXPECT_EQ(run.status, 2) << run.output;
+            EXPECT_NE(run.output.find(std::string("slots-sim: ") + dir.string() + "/" + fault.message), std::string::npos)
+                << run.output;
+        }
+    }
     fs::remove_all(dir);
-    fs::copy(scenes::GameData::DefaultDir(), dir, fs::copy_options::recursive);
-    std::ofstream(dir / "machine.json") << R"({"probality": 0, "minForGambling": 1})";
-    const auto run = testing_support::RunProgram("SLOTS_CONFIG_DIR='" + dir.string() + "' '" + sim.string() + "' --spins 1");
-    fs::remove_all(dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("machine.json: minForWheel: is missing"), std::string::npos) << run.output;
 }
 
 TEST(SlotsSim, TheExactSheetPrintsEveryMachinesFiguresAsJson) {

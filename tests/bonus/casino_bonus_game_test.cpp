@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bonus/casino_bonus_game.h"
+#include "bonus/casino_wheel_prizes.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/box_collider.h"
@@ -62,7 +63,7 @@ TEST(CasinoBonus, OneSpinStopsUnderThePointerAndPaysThatSegmentOnce) {
         platform::GameObject* segment = round.h.world.Find(g.winnings);
         ASSERT_NE(segment, nullptr) << "'" << g.winnings << "'";
         EXPECT_TRUE(segment->GetComponent<platform::BoxCollider>()->Overlaps(*pointer));
-        const auto coins = CasinoBonusGame::PrizeOf(g.winnings);
+        const auto coins = game::CasinoWheelPrizeOf(g.winnings);
         ASSERT_TRUE(coins);
         EXPECT_EQ(game::Game::noOfCoinsLeft, before + *coins);
         EXPECT_EQ(round.h.world.prefs().GetInt("Coins Left", 0), before + *coins);

@@ -8,9 +8,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "lobby/coins_update.h"
 #include "online/online_game.h"
+#include "platform/log/log.h"
 #include "platform/world_pump.h"
 #include "platform/prefs/prefs_store.h"
 #include "server/server_process.h"
@@ -200,6 +202,50 @@ TEST_F(AccountControllerTest, APasswordLeftAmongThePreferencesMovesToTheCredenti
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("moved-pass"), std::string::npos);
+}
+
+TEST_F(AccountControllerTest, AnOldPasswordThatIsNotTextIsDroppedOnceWithAWarning) {
+    auto oldSave = [&](const std::string& password) {
+        game.reset();
+        std::filesystem::remove(data.path / "prefs.sqlite");
+        std::filesystem::remove(data.path / "credentials.json");
+        platform::PrefsStore prefs((data.path / "prefs.sqlite").string());
+        prefs.SetString("Email", server_test::TestDatabase::UniqueEmail("old"));
+        prefs.SetString("Password", password);
+        prefs.Save();
+    };
+    auto lines = [](platform::Log::Level level) {
+        std::string found;
+        for (const auto& line : platform::Log::All())
+            if (line.level == level) found += line.text + "\n";
+        return found;
+    };
+    // A stray byte, an overlong form, a surrogate half, a sequence cut short.
+    const std::vector<std::string> notText = {"pa\xff\xfess", "pass\xc0\xaf", "\xed\xa0\x80pass", "pass\xe2\x82"};
+    for (size_t i = 0; i < notText.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i));
+        oldSave(notText[i]);
+        Start();
+        EXPECT_EQ(lines(platform::Log::Level::Error), "");
+        EXPECT_NE(lines(platform::Log::Level::Warning).find("saved password"), std::string::npos);
+        EXPECT_FALSE(game->world.prefs().HasKey("Password"));
+        EXPECT_EQ(game->Text("Account Name Text"), "Guest");
+        EXPECT_EQ(game->InFlight(), 0u);
+    }
+    // The next start has nothing left to drop or to warn about.
+    Start();
+    EXPECT_EQ(lines(platform::Log::Level::Error), "");
+    EXPECT_EQ(lines(platform::Log::Level::Warning).find("saved password"), std::string::npos);
+    EXPECT_NE(game->LogText().find("Needs login/register"), std::string::npos);
+    // Text beyond ASCII is text: it moves.
+    oldSave("pässwörd€\xf0\x9d\x84\x9e");
+    Start();
+    EXPECT_FALSE(game->world.prefs().HasKey("Password"));
+    EXPECT_EQ(lines(platform::Log::Level::Warning).find("saved password"), std::string::npos);
+    std::ifstream in(data.path / "credentials.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("pässwörd€\xf0\x9d\x84\x9e"), std::string::npos) << text.str();
 }
 
 TEST_F(AccountControllerTest, WhileLoggedInTheCountingBalanceIsSubmittedAndTheLastValueIsTheFinalOne) {

@@ -49,6 +49,15 @@ protected:
         change(doc);
         std::ofstream(dir / file) << doc.dump(2);
     }
+    /// Replaces the first `from` of a file's text with `to`.
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::ifstream in(dir / file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+        text.replace(at, from.size(), to);
+        std::ofstream(dir / file, std::ios::binary) << text;
+    }
     /// The error the folder gives, or a failure when it loads.
     ConfigError LoadError() {
         try {
@@ -96,6 +105,8 @@ TEST_F(BrokenData, EachFaultNamesItsFileAndField) {
         {"tutorial.json", [](json& d) { d["instructionText"][2] = ""; }, "instructionText[2]", "empty"},
         {"bonus.json", [](json& d) { d["casinoWheel"]["segments"][0]["degrees"] = 50; }, "casinoWheel.segments",
          "add up to 360"},
+        {"bonus.json", [](json& d) { d["casinoWheel"]["segments"][3]["name"] = "Lucky"; }, "casinoWheel.segments[3].name",
+         "'Lucky' is not a prize of the wheel (100, 250, 300, 500, 670, 750, 900, 1000, 1200, 1700, 5000 or Jackpot)"},
         {"bonus.json", [](json& d) { d["egypt"]["randomDisplayDelay"] = 0.05; }, "egypt.randomDisplayDelay", "outside"},
         {"themes/casino.json", [](json& d) { d["symbols"][3] = "casino/symbl3"; }, "symbols[3]",
          "\"casino/symbl3\" is not a picture"},
@@ -161,14 +172,39 @@ TEST_F(BrokenData, ANumberTooLargeToReadNamesItsField) {
     };
     for (const auto& c : cases) {
         SetUp();
-        std::ifstream in(dir / c.file);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.file << " has no " << c.from;
-        text.replace(at, std::string(c.from).size(), c.to);
-        std::ofstream(dir / c.file) << text;
+        Replace(c.file, c.from, c.to);
         EXPECT_NE(std::string(LoadError().what()).find(c.message), std::string::npos) << LoadError().what();
     }
+}
+
+TEST_F(BrokenData, AKeyGivenTwiceOrTextAfterANulIsRefused) {
+    using namespace std::string_literals;
+    const struct {
+        const char* file;
+        const char* from;
+        std::string to;
+        const char* field;
+        const char* problem;
+    } cases[] = {
+        {"machine.json", "\"blinkTime\": 0.2", "\"blinkTime\": 0.2, \"blinkTime\": 0.3", "blinkTime", "given twice"},
+        {"bonus.json", "\"tries\": 3,", "\"tries\": 3, \"tries\": 0,", "egypt.tries", "given twice"},
+        {"lines.json", "\"color\"", "\"rowIndex\": [0, 0, 0, 0, 0], \"color\"", "lines[0].rowIndex", "given twice"},
+        // The reader would stop at the NUL and never see the second document.
+        {"machine.json", "\"blinkTime\": 0.2\n}", "\"blinkTime\": 0.2\n}\0{\"probality\": 2}"s,
+         "(file)", "NUL byte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.field);
+        SetUp();
+        Replace(c.file, c.from, c.to);
+        const ConfigError e = LoadError();
+        EXPECT_EQ(e.file(), (dir / c.file).string());
+        EXPECT_EQ(e.field(), c.field);
+        EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+    }
+    // The same key in two different objects is no repeat.
+    SetUp();
+    EXPECT_NO_THROW(GameData::Load(dir.string()));
 }
 
 TEST_F(BrokenData, AFileThatIsNotJsonOrIsMissingIsRefused) {

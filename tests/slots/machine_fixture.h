@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bonus/tersure_script.h"
+#include "bonus/wheel_game.h"
+#include "bonus/wheel_teasure.h"
 #include "core/game.h"
 #include "core/themes.h"
 #include "lobby/ui_manager_script.h"
@@ -27,9 +30,7 @@
 #include "presentation/line_animation_script.h"
 #include "presentation/line_colors.h"
 #include "presentation/slot_item_effects.h"
-#include "bonus/tersure_script.h"
-#include "bonus/wheel_game.h"
-#include "bonus/wheel_teasure.h"
+#include "scenes/game_world_reset.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
@@ -75,10 +76,7 @@ protected:
     int luckyItemPercent = 0;
 
     void SetUp() override {
-        game::Game::RestoreStartValues();
-        game::ColumnManager::forcedWindow.reset();
-        game::UIManagerScript::isVideoPannelShowing = false;
-        platform::Log::Clear();
+        scenes::ResetGameWorld();
     }
 
     /// Builds "Game Play" and its theme scene and runs the frames that start them.

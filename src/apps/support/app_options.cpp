@@ -1,7 +1,11 @@
 #include "apps/support/app_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "apps/support/command_line.h"
 
@@ -12,16 +16,49 @@ const char* const kAbout =
     "slots: the slot-machine game. Opens a window when a display is there; --headless runs without one,\n"
     "--script FILE plays a scenario headless (see docs/scenarios.md), --screenshot renders one frame offscreen.";
 
-// A service address the client can speak to: http:// or https:// and a host.
+// Why `url` is no service address the client can speak to, or nothing when it
+// is one: http:// or https://, a host name or a bracketed IPv6 address, an
+// optional port from 1 to 65535, and nothing after (the client takes no path).
+std::string ServerAddressProblem(std::string_view url) {
+    std::optional<std::string_view> rest;
+    for (std::string_view scheme : {"http://", "https://"})
+        if (url.starts_with(scheme)) rest = url.substr(scheme.size());
+    if (!rest) return "it does not start with http:// or https://";
+    std::string_view after;
+    if (rest->starts_with('[')) {
+        const size_t close = rest->find(']');
+        if (close == std::string_view::npos) return "the IPv6 address has no closing ']'";
+        const std::string_view address = rest->substr(1, close - 1);
+        if (address.empty() || address.find_first_not_of("0123456789abcdefABCDEF:.") != std::string_view::npos)
+            return "'" + std::string(address) + "' is not an IPv6 address";
+        after = rest->substr(close + 1);
+    } else {
+        const size_t end = std::min(rest->find_first_of(":/?#"), rest->size());
+        const std::string_view host = rest->substr(0, end);
+        if (host.empty()) return "the host is missing";
+        for (const char c : host)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_')
+                return "the host '" + std::string(host) + "' holds a character no host name has";
+        after = rest->substr(end);
+    }
+    if (after.starts_with(':')) {
+        const size_t end = std::min(after.find_first_of("/?#"), after.size());
+        const std::string_view port = after.substr(1, end - 1);
+        if (!ParseDecimal<int>(port, 1, 65535))
+            return "the port '" + std::string(port) + "' is not a number from 1 to 65535";
+        after = after.substr(end);
+    }
+    if (!after.empty()) return "a server address has no path ('" + std::string(after) + "')";
+    return {};
+}
+
 CLI::Validator ServerUrl() {
     return CLI::Validator(
         [](std::string& url) -> std::string {
-            for (const char* scheme : {"http://", "https://"}) {
-                const std::string s = scheme;
-                if (url.rfind(s, 0) == 0 && url.size() > s.size() && url[s.size()] != '/' && url[s.size()] != ':')
-                    return {};
-            }
-            return "needs an address such as http://127.0.0.1:8470 (http:// or https:// and a host), got '" + url + "'";
+            const std::string problem = ServerAddressProblem(url);
+            if (problem.empty()) return {};
+            return "needs an address such as http://127.0.0.1:8470 (http:// or https://, a host and an optional "
+                   "port), got '" + url + "': " + problem;
         },
         "");
 }

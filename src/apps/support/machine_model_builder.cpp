@@ -1,7 +1,7 @@
 #include "apps/support/machine_model_builder.h"
 
 #include "apps/support/reel_probe.h"
-#include "bonus/casino_bonus_game.h"
+#include "bonus/casino_wheel_prizes.h"
 #include "bonus/egipt_bonus_controller.h"
 
 namespace app {
@@ -34,7 +34,7 @@ game::MachineModel BuildMachineModel(std::shared_ptr<const scenes::GameData> dat
         double degrees = 0, value = 0;
         for (const auto& segment : data->casinoWheel) {
             degrees += segment.degrees;
-            value += segment.degrees * game::CasinoBonusGame::PrizeOf(segment.name).value_or(0);
+            value += segment.degrees * game::CasinoWheelPrizeOf(segment.name).value_or(0);
         }
         m.bonusRoundValue = degrees > 0 ? value / degrees : 0;
     }

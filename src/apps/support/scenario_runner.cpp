@@ -120,9 +120,18 @@ int ScenarioRunner::RunFile(const std::string& path) {
         err_ << path << ":0: cannot read the scenario file\n";
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return RunText(ss.str(), path);
+    // Read in pieces up to the cap, so that an endless source (a device, a pipe
+    // that never closes) is refused instead of filling the memory.
+    std::string text;
+    char piece[64 * 1024];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        text.append(piece, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScenarioBytes) {
+            err_ << path << ":0: the scenario file is larger than 1 MiB\n";
+            return 2;
+        }
+    }
+    return RunText(text, path);
 }
 
 int ScenarioRunner::RunText(const std::string& text, const std::string& source) {

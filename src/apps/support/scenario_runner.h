@@ -2,6 +2,7 @@
 // The scenario runner: drives a headless game from a text file, one command a
 // line, so that whole features can be checked from outside the process.
 // The commands are documented in docs/scenarios.md.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -19,7 +20,10 @@ public:
     /// Output (dump, prefs, log) goes to `out`; errors to `err` as "FILE:LINE: message".
     ScenarioRunner(platform::World& world, std::ostream& out, std::ostream& err);
 
-    /// Runs a whole file. Returns the exit status: 0 done, 2 a bad line or a missing object.
+    /// The largest scenario file read; a longer one is refused before any of it runs.
+    static constexpr size_t kMaxScenarioBytes = 1 << 20;
+    /// Runs a whole file. Returns the exit status: 0 done, 2 a bad line, a missing object or a
+    /// file longer than kMaxScenarioBytes.
     int RunFile(const std::string& path);
     /// Runs commands from text (`source` names it in messages).
     int RunText(const std::string& text, const std::string& source);

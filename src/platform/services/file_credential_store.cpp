@@ -6,9 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/log/log.h"
 
@@ -16,19 +14,35 @@ namespace platform {
 
 FileCredentialStore::FileCredentialStore(std::string path) : path_(std::move(path)) {}
 
-std::map<std::string, std::string> FileCredentialStore::ReadAll() {
+std::optional<std::map<std::string, std::string>> FileCredentialStore::ReadAll() {
     std::map<std::string, std::string> values;
+    // Opened without following a link and without waiting for a writer, so
+    // that a link or a pipe put in its place neither leads elsewhere nor hangs.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return values;
+        const std::string why = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        Log::Warning("the credentials file " + path_ + " is not used (" + why + "); playing as a guest");
+        return std::nullopt;
+    }
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0) return values;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        Log::Warning("the credentials file " + path_ + " is not a regular file of this user's; it is left as it is "
+                     "and the game plays as a guest");
+        return std::nullopt;
+    }
     if ((st.st_mode & 077) != 0) {
         Log::Warning("the credentials file " + path_ + " could be read by others; it is now private to the user");
-        ::chmod(path_.c_str(), S_IRUSR | S_IWUSR);
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
     }
-    std::ifstream in(path_);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::string text;
+    char piece[4096];
+    ssize_t n;
+    while ((n = ::read(fd, piece, sizeof piece)) > 0) text.append(piece, static_cast<size_t>(n));
+    ::close(fd);
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (n < 0 || j.is_discarded() || !j.is_object()) {
         Log::Error("the credentials file " + path_ + " cannot be read; the saved login is ignored");
         return values;
     }
@@ -58,20 +72,22 @@ bool FileCredentialStore::WriteAll(const std::map<std::string, std::string>& val
 
 std::optional<std::string> FileCredentialStore::Load(const std::string& key) {
     auto values = ReadAll();
-    auto it = values.find(key);
-    if (it == values.end()) return std::nullopt;
+    if (!values) return std::nullopt;
+    auto it = values->find(key);
+    if (it == values->end()) return std::nullopt;
     return it->second;
 }
 
 bool FileCredentialStore::Store(const std::string& key, const std::string& value) {
     auto values = ReadAll();
-    values[key] = value;
-    return WriteAll(values);
+    if (!values) return false;
+    (*values)[key] = value;
+    return WriteAll(*values);
 }
 
 void FileCredentialStore::Remove(const std::string& key) {
     auto values = ReadAll();
-    if (values.erase(key)) WriteAll(values);
+    if (values && values->erase(key)) WriteAll(*values);
 }
 
 }  // namespace platform
