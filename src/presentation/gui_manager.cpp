@@ -89,7 +89,22 @@ void GUIManager::Update() {
         else if (!slots.IsSettling() && !slots.IsPanelOpen())
             BackButtonClicked();
     }
-    if (input.GetKeyDown(platform::KeyCode::A) && autoSpin && controlsEnabled_) autoSpin->Open();
+    // The controls' keys press them as a pointer would: never through a panel or while they are off.
+    using platform::KeyCode;
+    static constexpr std::pair<KeyCode, const char*> kKeys[] = {
+        {KeyCode::UpArrow, "OnLinePlusButtonClicked"},   {KeyCode::DownArrow, "OnLineMinusButtonClicked"},
+        {KeyCode::RightArrow, "OnBetPlusButtonClicked"}, {KeyCode::Plus, "OnBetPlusButtonClicked"},
+        {KeyCode::LeftArrow, "OnBetMinusButtonClicked"}, {KeyCode::Minus, "OnBetMinusButtonClicked"},
+        {KeyCode::M, "OnMaxLineButtonClicked"},          {KeyCode::P, "OnPayTableButtonClicked"},
+        {KeyCode::A, "Open"},
+    };
+    for (const auto& [key, method] : kKeys) {
+        if (!input.GetKeyDown(key)) continue;
+        for (const auto& button : AllGuiButton) {
+            auto* script = button ? button->GetComponent<MyButtonScript>() : nullptr;
+            if (script && script->methodToInvoke == method && script->IsPressable()) script->Press();
+        }
+    }
     // Space and Enter press the spin button whenever a pointer could; while a
     // win waits for its lines to be shown, they bring its panel at once.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {

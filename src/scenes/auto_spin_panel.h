@@ -8,9 +8,9 @@ class Transform;
 
 namespace scenes {
 
-/// Builds the autospin (its dialog hidden, on the popup layer) with its HUD
-/// button under `hud`; `spinButton` is the HUD's spin control, whose caption
-/// shows the spins left.
-void BuildAutoSpin(platform::Transform* hud, platform::GameObject* spinButton);
+/// Builds the autospin (its dialog hidden, on the popup layer) and its HUD
+/// button under `hud`, which it returns; `spinButton` is the HUD's spin
+/// control, whose caption shows the spins left.
+platform::GameObject* BuildAutoSpin(platform::Transform* hud, platform::GameObject* spinButton);
 
 }  // namespace scenes

@@ -127,7 +127,8 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     button("BetMinus Button", L::kBetMinus, L::kSmallButton, "hud/minus_button", "OnBetMinusButtonClicked", "-");
     button("PayTable Button", L::kPayTable, L::kTopButton, "hud/pay_table_button", "OnPayTableButtonClicked", "PAYS");
     button("Back Button", L::kBack, L::kTopButton, "hud/back_button", "BackButtonClicked", "BACK");
-    BuildAutoSpin(t, spin);
+    // Off like every control while a spin runs.
+    gui->AllGuiButton.emplace_back(BuildAutoSpin(t, spin));
     return {gui, spin};
 }
 

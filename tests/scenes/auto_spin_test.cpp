@@ -197,6 +197,7 @@ TEST_F(AutoSpinTest, TheDialogLetsNoPressThroughAndEscapeClosesIt) {
     EXPECT_FALSE(h->Active("Autospin Panel"));
     EXPECT_EQ(h->world.scenes().GetActiveScene().name, "Game Play");
     h->Key(platform::KeyCode::A);
+    h->Run(0.2);
     EXPECT_TRUE(h->Active("Autospin Panel"));
     ASSERT_TRUE(h->Press("Autospin Close Button"));
     EXPECT_FALSE(h->Active("Autospin Panel"));
