@@ -7,6 +7,7 @@
 #include "lobby/balance_count.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
+#include "platform/ui/dialog.h"
 #include "presentation/format_thousands.h"
 
 namespace game {
@@ -43,7 +44,18 @@ void MainScreen::OnDisable() { Game::SaveGameSettings(); }
 
 void MainScreen::Update() {
     platform::World& world = platform::World::Current();
-    if (world.input().GetKeyDown(platform::KeyCode::Escape)) world.Quit();
+    if (!world.input().GetKeyDown(platform::KeyCode::Escape)) return;
+    // Quitting saves the progress (the quit events write the store).
+    if (!quitDialog || quitDialog->activeSelf()) {
+        world.Quit();
+        return;
+    }
+    if (platform::Dialog* top = platform::Dialog::Topmost(world)) {
+        // A dialog that must be answered (a reward, a question) stays.
+        if (top->close) top->close();
+        return;
+    }
+    quitDialog->SetActive(true);
 }
 
 void MainScreen::OnPlayButtonClicked(Themes _currentTheme, ThemeItem*) {

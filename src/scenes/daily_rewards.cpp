@@ -147,7 +147,8 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     GameObject* panel = MakeDialog("Missions Panel", rt, L::kSettingsZ + 0.5f, "DAILY MISSIONS", "", {12.4f, 8.6f, 0});
     panel->SetActive(false);
     Transform* pt = panel->transform();
-    Toggle(MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"), panel, false);
+    Toggle(EscapePresses(panel, MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")),
+           panel, false);
     Toggle(openMissions, panel, true);
 
     // On the tree, not the panel: the day's spins start over at the start of a new

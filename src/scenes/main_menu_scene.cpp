@@ -270,7 +270,7 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     GameObject* root = MakeDialog("Settings Panel", lobby.overlays, L::kSettingsZ, "SETTINGS", "", L::kSettingsPanel);
     reskin.settingsPanel = root;
     Transform* t = root->transform();
-    MakeUiButton("Settings Close Button", t, {5.25f, 3.7f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/close_button")
+    EscapePresses(root, MakeUiButton("Settings Close Button", t, {5.25f, 3.7f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/close_button"))
         ->AddListener([r = &reskin] { r->SettingsButton(); });
     // The overlay dims the top bar and takes its presses; the settings button
     // shows above the dim at its own place, so that it closes what it opened.
@@ -373,8 +373,8 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     // The confirmation's "no" hides it through the same panel (it outlives the reset button in release builds).
     auto* confirm = resetConfirmation->AddComponent<game::ResetPanel>();
     confirm->ResetPannelGO = resetConfirmation;
-    TapButton("Reset No Button", resetConfirmation->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_blue",
-              "NO", [confirm] { confirm->NO(); });
+    EscapePresses(resetConfirmation, TapButton("Reset No Button", resetConfirmation->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_blue",
+              "NO", [confirm] { confirm->NO(); }));
     Button* quit = CaptionedButton("Quit Button", o, {3.75f, -1.75f, 0}, {2.1f, 0.7f, 0}, "lobby/button_orange", "QUIT");
     auto* exit = quit->gameObject()->AddComponent<game::Exit>();
     quit->AddListener([exit] { exit->Quit(); });
@@ -393,6 +393,18 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     return changer;
 }
 
+/// The question Escape asks in the lobby when nothing else is open.
+void BuildQuitQuestion(Lobby& lobby) {
+    GameObject* dialog = MakeDialog("Quit Dialog", lobby.overlays, L::kConfirmZ, "QUIT?",
+                                    "Leave the game? Your progress is saved either way.");
+    TapButton("Quit Yes Button", dialog->transform(), {-1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_red", "YES",
+              [] { World::Current().Quit(); });
+    EscapePresses(dialog, TapButton("Quit No Button", dialog->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0},
+                                    "lobby/button_blue", "NO", [dialog] { dialog->SetActive(false); }));
+    dialog->SetActive(false);
+    lobby.mainScreen->quitDialog = dialog;
+}
+
 void BuildBonusCoinPanel(Lobby& lobby) {
     GameObject* panel = MakeDialog("Bonus Coin Panel", lobby.overlays, L::kDialogZ, "RANK BONUS",
                                    "Your level pays you a bonus of coins. The higher your level, the bigger the bonus!");
@@ -400,7 +412,8 @@ void BuildBonusCoinPanel(Lobby& lobby) {
     MakeSprite("Bonus Coin Picture", panel->transform(), {0, -0.55f, -0.05f}, {1.0f, 1.0f, 0}, "hud/coin");
     CaptionedButton("Collect Bonus Button", panel->transform(), {0, -1.75f, -0.1f}, {3.0f, 0.85f, 0}, "lobby/button_green", "COLLECT")
         ->AddListener([r = lobby.reskin] { r->RecieveBonusCoin(); });
-    MakeUiButton("Bonus Close Button", panel->transform(), {3.85f, 2.2f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")
+    EscapePresses(panel, MakeUiButton("Bonus Close Button", panel->transform(), {3.85f, 2.2f, -0.1f}, {0.75f, 0.75f, 0},
+                                      "lobby/close_button"))
         ->AddListener([r = lobby.reskin] { r->BonusCoinPanel(); });
     panel->SetActive(false);
 }
@@ -417,8 +430,8 @@ void BuildRewardDialogs(Lobby& lobby) {
                                    "Watch a short video and get 500 free coins.");
     TapButton("Watch Video Button", offer->transform(), {-1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0}, "lobby/button_green", "WATCH",
               [ui] { ui->VideoPannelButton(); });
-    TapButton("No Thanks Button", offer->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0}, "lobby/button_blue", "NO THANKS",
-              [ui] { ui->CloseVideoPannel(); });
+    EscapePresses(offer, TapButton("No Thanks Button", offer->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0},
+                                   "lobby/button_blue", "NO THANKS", [ui] { ui->CloseVideoPannel(); }));
     offer->SetActive(false);
     ui->videoPannelGO = offer;
 
@@ -465,7 +478,8 @@ PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string
     }
     MakeText(name + " Hint", t, {0, -1.65f, -0.05f}, "Reach a higher level to open the last choices.",
              Style(0.28f, {10, 0.5f, 0}, kSoftWhite));
-    Button* close = MakeUiButton(name + " Close Button", t, {6.45f, 2.0f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button");
+    Button* close = EscapePresses(
+        panel, MakeUiButton(name + " Close Button", t, {6.45f, 2.0f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"));
     auto* closer = close->gameObject()->AddComponent<game::PanelManager>();
     closer->panel = panel;
     close->AddListener([closer] {
@@ -501,7 +515,8 @@ GameObject* BuildHowToPlay(Lobby& lobby) {
                                      "PREVIOUS", [] {});
     scroller->nextButton = TapButton("Help Next Button", t, {3.0f, -2.75f, -0.1f}, {2.4f, 0.75f, 0}, "lobby/button_blue", "NEXT",
                                      [] {});
-    MakeUiButton("How To Play Close Button", t, {5.15f, 3.2f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")
+    EscapePresses(panel, MakeUiButton("How To Play Close Button", t, {5.15f, 3.2f, -0.1f}, {0.75f, 0.75f, 0},
+                                      "lobby/close_button"))
         ->AddListener([panel] {
             game::PlaySound(&game::SoundFxManager::buttonTapSound);
             panel->SetActive(false);
@@ -553,6 +568,7 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     GameObject* resetConfirmation = BuildResetConfirmation(lobby);
     game::GameIconChanger* profileAvatar = BuildSettings(lobby, iconPicker.panel, bgPicker.panel, howToPlay, resetConfirmation);
     BuildBonusCoinPanel(lobby);
+    BuildQuitQuestion(lobby);
     BuildRewardDialogs(lobby);
     BuildBottomBar(lobby, howToPlay);
     BuildAccountPanel(lobby);
