@@ -11,6 +11,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/dialog.h"
 #include "presentation/auto_spin.h"
 #include "presentation/format_thousands.h"
 #include "presentation/my_button_script.h"
@@ -81,13 +82,15 @@ void GUIManager::Update() {
     const SlotManager& slots = *SlotManager::instance;
     AutoSpin* autoSpin = AutoSpin::instance.get();
     if (input.GetKeyDown(platform::KeyCode::Escape)) {
-        // Escape first stops an autospin, then closes its dialog, then leaves.
-        if (autoSpin && autoSpin->Running())
+        // Escape first stops an autospin, then closes the topmost dialog, then leaves.
+        platform::Dialog* dialog = platform::Dialog::Topmost(platform::World::Current());
+        if (autoSpin && autoSpin->Running()) {
             autoSpin->Stop();
-        else if (autoSpin && autoSpin->panel && autoSpin->panel->activeSelf())
-            autoSpin->Close();
-        else if (!slots.IsSettling() && !slots.IsPanelOpen())
+        } else if (dialog) {
+            if (dialog->close) dialog->close();
+        } else if (!slots.IsSettling() && !slots.IsPanelOpen()) {
             BackButtonClicked();
+        }
     }
     // The controls' keys press them as a pointer would: never through a panel or while they are off.
     using platform::KeyCode;

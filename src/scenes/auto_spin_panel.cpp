@@ -62,8 +62,8 @@ GameObject* BuildAutoSpin(Transform* hud, GameObject* spinButton) {
                   [autoSpin, spins = spins] { autoSpin->Begin(spins); });
         left += size.x + 0.2f;
     }
-    TapButton("Autospin Close Button", t, {0, -3.1f, -0.1f}, {2.4f, 0.7f, 0}, "lobby/button_blue", "CLOSE",
-              [autoSpin] { autoSpin->Close(); });
+    EscapePresses(panel, TapButton("Autospin Close Button", t, {0, -3.1f, -0.1f}, {2.4f, 0.7f, 0}, "lobby/button_blue",
+                                   "CLOSE", [autoSpin] { autoSpin->Close(); }));
     panel->SetActive(false);
     return button;
 }

@@ -18,6 +18,7 @@
 #include "scenes/machine_displays.h"
 #include "scenes/auto_spin_panel.h"
 #include "scenes/out_of_coins_panel.h"
+#include "scenes/session_panel.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/sound_registry.h"
 #include "scenes/win_panels.h"
@@ -129,6 +130,7 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     button("Back Button", L::kBack, L::kTopButton, "hud/back_button", "BackButtonClicked", "BACK");
     // Off like every control while a spin runs.
     gui->AllGuiButton.emplace_back(BuildAutoSpin(t, spin));
+    BuildSessionFigures(t);
     return {gui, spin};
 }
 
