@@ -507,10 +507,20 @@ GameObject* BuildHowToPlay(Lobby& lobby) {
     for (size_t i = 0; i < std::size(pages); ++i) {
         GameObject* page = MakeObject("How To Play Page " + std::to_string(i + 1), t, {0, 0.3f, -0.05f});
         MakeSprite("How To Play Picture " + std::to_string(i + 1), page->transform(), {0, 0.65f, 0}, {6.4f, 3.2f, 0}, pages[i].picture);
+        scroller->tutorialImages.emplace_back(page);
         MakeText("How To Play Text " + std::to_string(i + 1), page->transform(), {0, -1.55f, 0}, pages[i].text,
                  Style(0.3f, {9.4f, 1.1f, 0}, kSoftWhite));
-        scroller->tutorialImages.emplace_back(page);
     }
+    // The last page: the keys.
+    GameObject* keys = MakeObject("How To Play Page " + std::to_string(std::size(pages) + 1), t, {0, 0.3f, -0.05f});
+    MakeText("How To Play Keys", keys->transform(), {0, 0.1f, 0},
+             "KEYS\nSpace or Enter: spin; again while the reels turn: stop them at once\n"
+             "Up, Down: lines   Right, Left, +, -: bet   M: max lines   P: pay table\n"
+             "A: autospin   T: turbo   Escape: close a dialog, stop autospin, back\n"
+             "Double-up: Space or Enter collects, R or B a colour, 1 to 4 a suit\n"
+             "Lobby: Escape closes a dialog, then asks before quitting   F11: full screen",
+             Style(0.28f, {10.2f, 4.0f, 0}, kSoftWhite));
+    scroller->tutorialImages.emplace_back(keys);
     scroller->prevButton = TapButton("Help Previous Button", t, {-3.0f, -2.75f, -0.1f}, {2.4f, 0.75f, 0}, "lobby/button_blue",
                                      "PREVIOUS", [] {});
     scroller->nextButton = TapButton("Help Next Button", t, {3.0f, -2.75f, -0.1f}, {2.4f, 0.75f, 0}, "lobby/button_blue", "NEXT",
