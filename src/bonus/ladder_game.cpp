@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/format_thousands.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/tween/tween_service.h"
-#include "presentation/format_thousands.h"
 
 namespace game {
 
@@ -97,6 +97,7 @@ void LadderGame::SetLane(int no) {
         return;
     }
     isInput = false;
+    if (hint) hint->SetActive(false);
     for (size_t k = 0; k < buttons.size(); ++k)
         if (static_cast<int>(k) * 2 != no) SetPressable(*buttons[k], false);
     InitPath(no, 0);

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "bonus/credit_panel_win.h"
 #include "bonus/history_item.h"
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
-#include "presentation/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {
@@ -144,7 +143,7 @@ void WheelGame::InitHistory() {
 void WheelGame::Correct() {
     // A collect pressed while the automatic one is pending must not pay or close twice.
     CancelInvoke("Correct");
-    CreditPanelWin(bet);
+    SlotManager::instance->CreditPanelWin(bet);
     platform::Log::Info("Correct Fun");
     platform::GameObject* parent = gameObject()->parentObject();
     if (parent && parent->activeInHierarchy()) {

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "bonus/credit_panel_win.h"
 #include "bonus/mini_game_reward.h"
 #include "bonus/prize_wheel.h"
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "platform/log/log.h"
-#include "presentation/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {
@@ -26,6 +25,7 @@ void WheelTeasure::InitBet(int32_t val) {
     currentWin = val;
     betLabel->text = std::to_string(val);
     hasWon = false;
+    ShowPayout();
 }
 
 void WheelTeasure::CollectReward(int32_t index) {
@@ -45,6 +45,7 @@ void WheelTeasure::CollectReward(int32_t index) {
     TweenBet(SatMul(currentWin, 2));
     _OnSucess.Invoke();
     hasWon = true;
+    ShowPayout();
 }
 
 void WheelTeasure::Failure() {
@@ -59,7 +60,7 @@ void WheelTeasure::Correct() {
     CancelInvoke("Correct");
     stakeTween_.Finish(currentWin);
     if (hasWon) currentWin = SatMul(currentWin, 2);
-    CreditPanelWin(currentWin);
+    SlotManager::instance->CreditPanelWin(currentWin);
     SlotManager& slots = *SlotManager::instance;
     // A slide-in still running would fight the slide-out frame by frame.
     slots.StopCoroutine("ShowWheelPannel");
@@ -75,6 +76,18 @@ void WheelTeasure::TweenBet(int32_t val) {
     stakeTween_.Run(this, "currentWin", currentWin, val, kCountSeconds, [this] { OnUpdateBet(); });
 }
 
-void WheelTeasure::OnUpdateBet() { betLabel->text = FormatThousands(currentWin); }
+void WheelTeasure::OnUpdateBet() {
+    betLabel->text = FormatThousands(currentWin);
+    ShowPayout();
+}
+
+int32_t WheelTeasure::Payout() const {
+    const int32_t stake = stakeTween_.Final(currentWin);
+    return hasWon ? SatMul(stake, 2) : stake;
+}
+
+void WheelTeasure::ShowPayout() {
+    if (collectLabel) collectLabel->text = "COLLECT " + FormatThousands(Payout());
+}
 
 }  // namespace game

@@ -3,20 +3,22 @@
 // spin of the prize wheel that stops on a winning slice doubles it, a losing
 // slice (multiplier 0) loses it and closes the panel 2 seconds later. The
 // collect doubles a won stake once more, pays it into the balance as the
-// spin's win and slides the panel out. Products saturate at 2,147,483,647.
+// spin's win and slides the panel out; its label says what it pays.
+// Products saturate at 2,147,483,647.
 #include <cstdint>
 
 #include "bonus/stake_tween.h"
+#include "core/game_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/text.h"
-#include "slots/game_event.h"
+#include "slots/win_panel.h"
 
 namespace game {
 
 class PrizeWheel;
 
-class WheelTeasure : public platform::Component {
+class WheelTeasure : public WinPanel {
 public:
     /// The wheel whose slices are read by index.
     platform::Ref<PrizeWheel> _Game;
@@ -24,6 +26,8 @@ public:
     GameEvent<> _OnSucess;
     int32_t startPrize = 0;
     platform::Ref<platform::Text> betLabel;
+    /// The collect control's label: "COLLECT" and what the collect pays (may be left unset).
+    platform::Ref<platform::Text> collectLabel;
     /// The stake, counted under the name "currentWin".
     int32_t currentWin = 0;
     /// The wheel stopped on a winning slice in this game.
@@ -34,7 +38,7 @@ public:
     void OnApplicationQuit() override;
 
     /// Starts a wheel game with stake `val`.
-    void InitBet(int32_t val);
+    void InitBet(int32_t val) override;
     /// The slice the wheel stopped on.
     void CollectReward(int32_t index);
     /// Collect: pays the stake (doubled when won) and closes the panel.
@@ -46,6 +50,9 @@ public:
 
 private:
     void Failure();
+    /// What the collect pays now: the stake where its count ends, doubled when won.
+    int32_t Payout() const;
+    void ShowPayout();
 
     StakeTween stakeTween_;
 };

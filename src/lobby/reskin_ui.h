@@ -1,7 +1,7 @@
 #pragma once
 // ReskinUI: the lobby's overlay controls: the settings overlay and its three
-// pages (profile with rank, options, top ten), the bonus-coin panel paid from
-// the scene's rank, the music and sound switches ("MusicMuted" keeps the music
+// pages (profile with rank, options, top ten), the bonus-coin panel that pays
+// each level's bonus once, the music and sound switches ("MusicMuted" keeps the music
 // switch), and the panel that shows a bonus round's prize.
 #include <string>
 
@@ -34,7 +34,8 @@ public:
     void SettingsButton();
     void BackButton();
     void BonusCoinPanel();
-    /// Pays the rank's bonus coins (nothing without a "RankManager") and closes the panel.
+    /// Pays the level bonus waiting for the rank of the "RankManager" (nothing
+    /// without one, or when none is waiting) and closes the panel.
     void RecieveBonusCoin();
     void MusicToggle(bool b);
     void SoundToggle(bool b);

@@ -4,10 +4,11 @@
 
 #include "core/coins.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "presentation/gui_manager.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
@@ -63,7 +64,7 @@ void AutoSpin::Begin(int spins) {
     Close();
     running_ = true;
     remaining_ = spins > 0 ? spins : -1;
-    startBalance_ = Game::noOfCoinsLeft;
+    startBalance_ = Wallet::Balance();
     featureSeen_ = bigWinSeen_ = stopAsked_ = false;
     SlotManager::instance->autoSpinning = true;
     ShowRemaining();
@@ -115,9 +116,9 @@ std::string AutoSpin::StopReason() const {
     if (bigWinSeen_) return "a win of " + FormatThousands(winLimit) + " or more";
     if (featureSeen_ && stopOnFeature) return "free spins or a bonus round";
     const int32_t bet = slots.totalBetAmount;
-    if (stopOnLowBalance && Game::noOfCoinsLeft < bet) return "the balance cannot pay the next spin";
+    if (stopOnLowBalance && Wallet::Balance() < bet) return "the balance cannot pay the next spin";
     // The next spin may not take the balance further down than the limit.
-    const int64_t fallen = static_cast<int64_t>(startBalance_) - Game::noOfCoinsLeft;
+    const int64_t fallen = static_cast<int64_t>(startBalance_) - Wallet::Balance();
     if (lossLimit > 0 && fallen + bet > lossLimit) return "the balance would fall by more than " + FormatThousands(lossLimit);
     return {};
 }

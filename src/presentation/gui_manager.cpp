@@ -4,8 +4,10 @@
 #include <charconv>
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "core/wallet.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -13,7 +15,6 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/dialog.h"
 #include "presentation/auto_spin.h"
-#include "presentation/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -57,6 +58,14 @@ void GUIManager::Awake() {
     betAmmountIndex = 6;
 }
 
+void GUIManager::OnEnable() {
+    Wallet::OnBalanceChanged.Add(this, [this](int32_t, int32_t) {
+        if (totalCoinText) UpdateGUI();
+    });
+}
+
+void GUIManager::OnDisable() { Wallet::OnBalanceChanged.Remove(this); }
+
 void GUIManager::Start() {
     auto& world = platform::World::Current();
     if (world.prefs().GetInt("Instruction Shown Game Play", 0) == 0)
@@ -72,13 +81,16 @@ void GUIManager::Start() {
         if (!button) continue;
         auto* script = button->GetComponent<MyButtonScript>();
         if (script && script->methodToInvoke == "OnSpinButtonClicked") spinButton_ = script;
+        if (script && script->methodToInvoke == "BackButtonClicked") backButton_ = script;
     }
 }
 
 void GUIManager::Update() {
     const platform::Input& input = platform::World::Current().input();
-    // The back key waits for the spin and its panel: leaving then would drop
-    // the spin's win or the panel's stake.
+    // The back key goes back only when the back control would take a press
+    // (not during a spin, its panel or the hand-over to a bonus round), and
+    // waits for the spin and its panel: leaving then would drop the spin's
+    // win, the panel's stake or the bonus round.
     const SlotManager& slots = *SlotManager::instance;
     AutoSpin* autoSpin = AutoSpin::instance.get();
     if (input.GetKeyDown(platform::KeyCode::Escape)) {
@@ -88,7 +100,7 @@ void GUIManager::Update() {
             autoSpin->Stop();
         } else if (dialog) {
             if (dialog->close) dialog->close();
-        } else if (!slots.IsSettling() && !slots.IsPanelOpen()) {
+        } else if (BackPressable() && !slots.IsSettling() && !slots.IsPanelOpen()) {
             BackButtonClicked();
         }
     }
@@ -243,6 +255,11 @@ void GUIManager::OnPayTableButtonClicked() {
     }
 }
 
+bool GUIManager::BackPressable() const {
+    MyButtonScript* back = backButton_.get();
+    return back && back->IsPressable();
+}
+
 void GUIManager::BackButtonClicked() {
     PlaySound(&SoundFxManager::buttonTapSound);
     platform::World::Current().scenes().LoadScene("Main Menu");
@@ -257,6 +274,8 @@ void GUIManager::UpdateWiningAmount() {
 }
 
 void GUIManager::ShowPerLineWinAmount(const std::string& winAmount) { perLineWinText->text = winAmount; }
+
+void GUIManager::UsePayTable(platform::Template payTable) { payTablePopupPrefab = std::move(payTable); }
 
 void GUIManager::ChangeLineInfoToTotalBet() {
     const SlotManager& slots = *SlotManager::instance;
@@ -298,7 +317,7 @@ void GUIManager::DisableAllLineOnSpinStart() {
 
 void GUIManager::CalculateTotalBetAmount() {
     SlotManager& slots = *SlotManager::instance;
-    slots.totalBetAmount = SatMul(slots.noOfLinesSelected, slots.betPerLineAmount);
+    slots.CalculateTotalBetAmount();
     ScrollTextScript::Scroll(totalBetAmountText.get(), ShownNumber(totalBetAmountText->text), slots.totalBetAmount,
                              1.0f, 0.0f);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/time/frame_time.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {

@@ -16,12 +16,12 @@ constexpr Vector3 kUntilStoppedButton{3.2f, 0.8f, 0};
 constexpr Vector3 kConditionButton{1.5f, 0.62f, 0};
 }  // namespace
 
-GameObject* BuildAutoSpin(Transform* hud, GameObject* spinButton) {
+GameObject* BuildAutoSpin(Transform* hud, GameObject* spinButton, const std::string& buttonPicture) {
     GameObject* go = MakeObject("Autospin", hud);
     auto* autoSpin = go->AddComponent<game::AutoSpin>();
     if (Transform* caption = spinButton->transform()->Find("Spin Button Caption"))
         autoSpin->spinCaption = caption->gameObject()->GetComponent<Text>();
-    GameObject* button = MakeButton("Autospin Button", hud, {6.3f, 3.3f, 0}, {1.4f, 0.65f, 0}, "hud/pay_table_button", autoSpin, "Open",
+    GameObject* button = MakeButton("Autospin Button", hud, {6.3f, 3.3f, 0}, {1.4f, 0.65f, 0}, buttonPicture, autoSpin, "Open",
                "AUTO");
 
     GameObject* panel = MakeDialog("Autospin Panel", nullptr, -7, "AUTOSPIN", "", {12.4f, 8.0f, 0});

@@ -10,10 +10,10 @@ namespace scenes {
 
 using namespace platform;
 
-void BuildSessionFigures(Transform* hud) {
+void BuildSessionFigures(Transform* hud, const std::string& buttonPicture) {
     GameObject* go = MakeObject("Session Figures", hud);
     auto* figures = go->AddComponent<game::SessionFigures>();
-    MakeButton("Session Button", hud, {4.75f, 3.3f, 0}, {1.4f, 0.65f, 0}, "hud/pay_table_button", figures, "Open",
+    MakeButton("Session Button", hud, {4.75f, 3.3f, 0}, {1.4f, 0.65f, 0}, buttonPicture, figures, "Open",
                "STATS");
 
     GameObject* panel = MakeDialog("Session Panel", nullptr, -7, "THIS VISIT", "", {13.6f, 9.0f, 0});

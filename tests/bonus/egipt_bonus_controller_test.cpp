@@ -11,7 +11,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 
 namespace {
 
@@ -75,6 +75,9 @@ TEST_P(EgyptBetTest, ThePrizeComesFromTheBetsRangeIsShownAndTakeAddsItOnce) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
         EgyptRound round(c.saved, seed);
+        if (c.saved && (*c.saved < 0 || *c.saved > 10'000))
+            round.h.expectedErrors = {"saved bet per line BET_AMM = " + std::to_string(*c.saved) +
+                                      " is outside 0..10000; the bonus round draws no prize"};
         EgiptBonusController& b = *round.bonus;
         EXPECT_EQ(b.min, 5 * c.bet);
         EXPECT_EQ(b.max, 100 * c.bet);
@@ -164,12 +167,29 @@ TEST(EgyptBonus, ALuckyFirstDrawShowsEveryDigit) {
     FAIL() << "no lucky first draw in 400 seeds";
 }
 
+// What the player sees: a control still fading in (drawn less than fully
+// opaque) takes no press; once it is fully shown, it does.
 TEST(EgyptBonus, TheControlsTakeNoPressBeforeTheyHaveFadedIn) {
     EgyptRound round(10);
-    EXPECT_FALSE(round.h.Press("Take Button"));
-    round.UntilShown();
+    auto alpha = [&](const char* name) {
+        return round.h.Object(name).GetComponent<platform::SpriteRenderer>()->material.color().a;
+    };
     const int32_t before = game::Game::noOfCoinsLeft;
     const int32_t prize = round.bonus->rand;
+    const std::string chances = round.h.Text("Chances Left Text");
+    int pressesWhileFading = 0;
+    for (int i = 0; i < 600 && (alpha("Take Button") < 1 || alpha("Risk Button") < 1); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i) + ", Take drawn at alpha " + std::to_string(alpha("Take Button")));
+        if (alpha("Take Button") > 0 && alpha("Risk Button") > 0) ++pressesWhileFading;
+        // A press that cannot reach the control lets a frame pass all the same.
+        for (const char* control : {"Risk Button", "Take Button"})
+            if (!round.h.Press(control)) round.h.Frames(1);
+        ASSERT_EQ(game::Game::noOfCoinsLeft, before);
+        ASSERT_EQ(round.h.Text("Chances Left Text"), chances);
+        ASSERT_EQ(round.h.world.scenes().GetActiveScene().name, "EgyptBonusGame");
+    }
+    EXPECT_GE(pressesWhileFading, 5) << "pressed while the controls were partly shown";
+    ASSERT_GE(alpha("Take Button"), 1);
     EXPECT_TRUE(round.h.Press("Take Button"));
     EXPECT_EQ(game::Game::noOfCoinsLeft, before + prize);
 }

@@ -28,12 +28,11 @@ protected:
         center->notifactionInterval = 3600;
         center->winAmount = 1000;
         center->congrassPannelGO = panel;
-        // The coin display's part: the new total becomes the balance.
+        // A balance display listening: the centre pays only then, and passes the new total.
         display = w.CreateGameObject("Display");
         NotifactionCenter::OnNotifactionTextUpdate.Add(display->AddComponent<platform::Component>(), [this](int32_t total) {
             ++paid;
-            game::Game::noOfCoinsLeft = total;
-            game::Game::SaveGameSettings();
+            EXPECT_EQ(total, game::Game::noOfCoinsLeft);
         });
         w.EndBatch();
         Frames(1);
@@ -71,6 +70,23 @@ TEST_F(NotifactionCenterTest, ARewardComesOncePerIntervalAndOkPaysItOnce) {
     EXPECT_NEAR(NextReward().SecondsSince(DateTime(2026, 12, 24, 12, 0, 1)), 0, 0.1);
     Run(60);
     EXPECT_FALSE(panel->activeSelf());
+}
+
+// The reward shows the frame its due second has fully passed: not a frame before.
+TEST_F(NotifactionCenterTest, TheRewardStaysHiddenUntilItsDueSecond) {
+    Launch(DateTime(2026, 12, 24, 10, 0, 0));
+    Build();
+    SetClock(DateTime(2026, 12, 24, 10, 59, 58));
+    DateTime shownAt;
+    for (int i = 0; i < 5 * 60 && !panel->activeSelf(); ++i) {
+        shownAt = Now();
+        Frames(1);
+    }
+    ASSERT_TRUE(panel->activeSelf());
+    const double late = shownAt.SecondsSince(DateTime(2026, 12, 24, 11, 0, 1));
+    EXPECT_GE(late, 0) << "shown before its due second";
+    EXPECT_LT(late, 2.0 / 60) << "shown later than the frame after it";
+    EXPECT_EQ(paid, 0);
 }
 
 TEST_F(NotifactionCenterTest, ALongAbsenceOffersOneRewardAndAKillWithThePanelOpenOffersItAgain) {

@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "forced_windows.h"
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
 #include "slots/slot_manager.h"

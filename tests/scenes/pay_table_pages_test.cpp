@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/found.h"
 #include "platform/ui/text.h"
 #include "presentation/pay_table_popup_script.h"
-#include "scene_harness.h"
 #include "slots/pay_table.h"
+#include "support/found.h"
+#include "support/scene_harness.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "forced_windows.h"
 #include "platform/prefs/prefs_store.h"
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 #include "slots/slot_manager.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "forced_windows.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/line_animation_script.h"
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 #include "slots/line_item.h"
 #include "slots/slot_manager.h"
 
@@ -114,21 +114,23 @@ TEST(WinChoice, CollectWinsAtOnceIsOffUntilSwitchedOnAndThenPaysWithoutAPanel) {
         ASSERT_TRUE(h.Press("Collect Wins Switch"));
         EXPECT_EQ(h.world.prefs().GetInt("CollectWinsAtOnce", 0), 1);
     }
-    SceneHarness h(options);
-    h.LoadGamePlay(Themes::Casino);
-    h.Force(kSmallWin);
-    ASSERT_TRUE(h.Press("Spin Button"));
-    h.Run(0.5);
-    bool panelSeen = false;
-    for (int i = 0; i < 60 * 10 && !h.ControlsEnabled(); ++i) {
-        h.Frames(1);
-        panelSeen = panelSeen || Slots().IsPanelOpen();
+    {
+        SceneHarness h(options);
+        h.LoadGamePlay(Themes::Casino);
+        h.Force(kSmallWin);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        h.Run(0.5);
+        bool panelSeen = false;
+        for (int i = 0; i < 60 * 10 && !h.ControlsEnabled(); ++i) {
+            h.Frames(1);
+            panelSeen = panelSeen || Slots().IsPanelOpen();
+        }
+        EXPECT_FALSE(panelSeen);
+        const int32_t win = Slots().currentSpinWinningAmount;
+        ASSERT_GT(win, 0);
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + win);
+        EXPECT_EQ(h.world.prefs().GetInt("Coins Left", 0), 50000 - 100 + win);
     }
-    EXPECT_FALSE(panelSeen);
-    const int32_t win = Slots().currentSpinWinningAmount;
-    ASSERT_GT(win, 0);
-    EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + win);
-    EXPECT_EQ(h.world.prefs().GetInt("Coins Left", 0), 50000 - 100 + win);
     std::filesystem::remove(store);
 }
 

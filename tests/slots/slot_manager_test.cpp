@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "machine_fixture.h"
-#include "platform/found.h"
+#include "support/found.h"
 
 namespace slots_test {
 namespace {

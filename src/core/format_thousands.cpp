@@ -1,4 +1,4 @@
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 
 namespace game {
 
