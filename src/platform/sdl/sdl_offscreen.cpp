@@ -16,7 +16,7 @@ SdlOffscreen::SdlOffscreen(const PictureLibrary& pictures, int width, int height
         Log::Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, pictures, false, surface_->format->format, pictureFolder);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, pictures, false, surface_->format->format, pictureFolder, surface_);
 }
 
 SdlOffscreen::~SdlOffscreen() {
