@@ -29,6 +29,10 @@ SHOTS=(
   "daily_missions.txt     daily_missions.png    0.2"
   "daily_gift/half_an_hour_later.txt daily_gift.png 0.2 daily_gift/first_start.txt"
   "house_video.txt        house_video.png       0.2"
+  "autospin_dialog.txt    autospin.png          0.2"
+  "session_figures.txt    session_figures.png   0.2"
+  "lobby_quit.txt         lobby_quit.png        0.2"
+  "quick_stop_shot.txt    quick_stop.png        0"
 )
 dir="$("$root/scripts/build.sh" release slots)"
 data="$(mktemp -d)"

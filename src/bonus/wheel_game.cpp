@@ -48,6 +48,21 @@ void WheelGame::Update() {
         const platform::Vector3 p = input.mousePosition();
         platform::Log::Info("Touch detected: (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
     }
+    // The keys of an open double-up: Space, Enter or Escape collects; R and B
+    // guess a colour, 1 to 4 a suit (spade, heart, club, diamond, as the buttons read).
+    if (bet == 0) return;
+    using platform::KeyCode;
+    if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Escape)) {
+        Correct();
+        return;
+    }
+    const std::pair<KeyCode, void (WheelGame::*)()> guesses[] = {
+        {KeyCode::R, &WheelGame::OnClickRed},       {KeyCode::B, &WheelGame::OnClickBlack},
+        {KeyCode::Digit1, &WheelGame::OnClickSpade}, {KeyCode::Digit2, &WheelGame::OnClickHeart},
+        {KeyCode::Digit3, &WheelGame::OnClickClub},  {KeyCode::Digit4, &WheelGame::OnClickDiamond},
+    };
+    for (const auto& [key, guess] : guesses)
+        if (input.GetKeyDown(key)) (this->*guess)();
 }
 
 void WheelGame::InitBet(int32_t val) {

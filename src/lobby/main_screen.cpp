@@ -9,6 +9,7 @@
 #include "lobby/balance_count.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
+#include "platform/ui/dialog.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,18 @@ void MainScreen::OnDisable() {
 
 void MainScreen::Update() {
     platform::World& world = platform::World::Current();
-    if (world.input().GetKeyDown(platform::KeyCode::Escape)) world.Quit();
+    if (!world.input().GetKeyDown(platform::KeyCode::Escape)) return;
+    // Quitting saves the progress (the quit events write the store).
+    if (!quitDialog || quitDialog->activeSelf()) {
+        world.Quit();
+        return;
+    }
+    if (platform::Dialog* top = platform::Dialog::Topmost(world)) {
+        // A dialog that must be answered (a reward, a question) stays.
+        if (top->close) top->close();
+        return;
+    }
+    quitDialog->SetActive(true);
 }
 
 void MainScreen::OnPlayButtonClicked(Themes _currentTheme, ThemeItem*) {

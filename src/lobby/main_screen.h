@@ -1,8 +1,8 @@
 #pragma once
 // MainScreen: the lobby. It shows the coin balance (plainly, following every
 // change of the wallet, and counted up when a reward arrives), starts the theme a button asks for one second after
-// the tap, turns the two pages of theme buttons, resets all progress and quits
-// on the back key.
+// the tap, turns the two pages of theme buttons, resets all progress and asks
+// before it quits on the back key.
 #include <cstdint>
 
 #include "core/themes.h"
@@ -29,6 +29,8 @@ public:
     platform::Ref<platform::Transform> themePanel;
     /// The theme pages' animation, with the clips "Page1" and "Page2".
     platform::Ref<platform::Animation> pageAnimation;
+    /// The "Quit?" question the back key asks when no dialog is open.
+    platform::Ref<platform::GameObject> quitDialog;
 
     MainScreen();
 
@@ -36,7 +38,8 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// The back key quits the game.
+    /// The back key closes the topmost dialog that has a close, asks "Quit?"
+    /// when none is open, and quits when asked again.
     void Update() override;
 
     /// Plays the tap sound, takes the theme and opens "Game Play" a second later.

@@ -13,6 +13,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/dialog.h"
+#include "presentation/auto_spin.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -90,11 +92,41 @@ void GUIManager::Update() {
     // waits for the spin and its panel: leaving then would drop the spin's
     // win, the panel's stake or the bonus round.
     const SlotManager& slots = *SlotManager::instance;
-    if (input.GetKeyDown(platform::KeyCode::Escape) && BackPressable() && !slots.IsSettling() && !slots.IsPanelOpen())
-        BackButtonClicked();
-    // Space and Enter press the spin button whenever a pointer could.
+    AutoSpin* autoSpin = AutoSpin::instance.get();
+    if (input.GetKeyDown(platform::KeyCode::Escape)) {
+        // Escape first stops an autospin, then closes the topmost dialog, then leaves.
+        platform::Dialog* dialog = platform::Dialog::Topmost(platform::World::Current());
+        if (autoSpin && autoSpin->Running()) {
+            autoSpin->Stop();
+        } else if (dialog) {
+            if (dialog->close) dialog->close();
+        } else if (BackPressable() && !slots.IsSettling() && !slots.IsPanelOpen()) {
+            BackButtonClicked();
+        }
+    }
+    // The controls' keys press them as a pointer would: never through a panel or while they are off.
+    using platform::KeyCode;
+    static constexpr std::pair<KeyCode, const char*> kKeys[] = {
+        {KeyCode::UpArrow, "OnLinePlusButtonClicked"},   {KeyCode::DownArrow, "OnLineMinusButtonClicked"},
+        {KeyCode::RightArrow, "OnBetPlusButtonClicked"}, {KeyCode::Plus, "OnBetPlusButtonClicked"},
+        {KeyCode::LeftArrow, "OnBetMinusButtonClicked"}, {KeyCode::Minus, "OnBetMinusButtonClicked"},
+        {KeyCode::M, "OnMaxLineButtonClicked"},          {KeyCode::P, "OnPayTableButtonClicked"},
+        {KeyCode::A, "Open"},
+    };
+    for (const auto& [key, method] : kKeys) {
+        if (!input.GetKeyDown(key)) continue;
+        for (const auto& button : AllGuiButton) {
+            auto* script = button ? button->GetComponent<MyButtonScript>() : nullptr;
+            if (script && script->methodToInvoke == method && script->IsPressable()) script->Press();
+        }
+    }
+    // Space and Enter press the spin button whenever a pointer could; while a
+    // win waits for its lines to be shown, they bring its panel at once.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
-        if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
+        if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable())
+            spin->Press();
+        else if (slots.WinWaitsForLines())
+            SlotManager::instance->showingWinningLines = false;
     }
     if (input.GetKeyDown(platform::KeyCode::T)) SlotManager::instance->SetTurbo(!SlotManager::instance->turbo);
 }
@@ -105,17 +137,29 @@ void GUIManager::LateUpdate() {
     // ends with the button taken again.
     if (MyButtonScript* spin = spinButton_.get()) {
         auto* collider = spin->GetComponent<platform::BoxCollider>();
-        const bool pressable = controlsEnabled_ || SlotManager::instance->isSpinning;
+        const AutoSpin* autoSpin = AutoSpin::instance.get();
+        // During an autospin it stays pressable throughout: a press ends the autospin.
+        const bool pressable =
+            controlsEnabled_ || SlotManager::instance->isSpinning || (autoSpin && autoSpin->Running());
         if (collider && collider->enabled() != pressable) collider->SetEnabled(pressable);
     }
 }
 
 void GUIManager::OnSpinButtonClicked() {
     platform::Log::Info("OnSpinButtonClicked");
+    // During an autospin a press of spin ends it after the spin under way.
+    if (AutoSpin* autoSpin = AutoSpin::instance.get(); autoSpin && autoSpin->Running()) {
+        autoSpin->Stop();
+        return;
+    }
     if (SlotManager::instance->isSpinning) {
         SlotManager::instance->QuickStop();
         return;
     }
+    RequestSpin();
+}
+
+void GUIManager::RequestSpin() {
     // A request the spin controller would refuse leaves the controls and the count alone.
     if (!SlotManager::instance->CanSpin()) return;
     DisableAllLineOnSpinStart();

@@ -46,6 +46,8 @@ public:
     void LateUpdate() override;
 
     // Button targets, also reachable by name.
+    /// Starts a spin; while the reels turn, stops them at once; during an
+    /// autospin, ends it after the spin under way.
     void OnSpinButtonClicked();
     void OnMaxLineButtonClicked();
     void OnLinePlusButtonClicked();
@@ -54,6 +56,9 @@ public:
     void OnBetMinusButtonClicked();
     void OnPayTableButtonClicked();
     void BackButtonClicked();
+
+    /// A spin as the spin button starts it (the autospin's spins too).
+    void RequestSpin();
 
     // Called by the spin controller, the panel games and the line animation.
     void UpdateGUI();
@@ -66,6 +71,8 @@ public:
     void DisableAllLineOnSpinStart();
     /// Has the spin controller work out the total bet and rolls its text to it.
     void CalculateTotalBetAmount();
+    /// The controls were last handed back to the player.
+    bool ControlsEnabled() const { return controlsEnabled_; }
 
 private:
     /// Line and bet presses are refused from a spin's request until it is settled.

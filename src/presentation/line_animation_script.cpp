@@ -43,6 +43,7 @@ void LineAnimationScript::ShowLineAnimations() {
     if (SlotManager::instance->currentSpinWinningAmount != 0) {
         GetRewardedLineScripts();
         CreateBoxesForLines();
+        SlotManager::instance->showingWinningLines = true;
         StartCoroutine(DoOneCompleteAnimation(), "DoOneCompleteAnimation");
     } else {
         GUIManager::instance->ChangeLineInfoToTotalBet();
@@ -123,6 +124,8 @@ platform::Routine LineAnimationScript::DoOneCompleteAnimation() {
             }
             line.StopSlotitemAnimation();
         }
+        // The win's panel waited for this first showing of the lines.
+        SlotManager::instance->showingWinningLines = false;
     }
 }
 
@@ -146,6 +149,8 @@ void LineAnimationScript::HideBoxes(LineItem& line) { line.normalItemBoxContaine
 void LineAnimationScript::StopAllAnimationAndEffect() {
     GUIManager::instance->ChangeLineInfoToTotalBet();
     StopAllCoroutines();
+    // A stopped showing holds no panel back.
+    if (SlotManager* slots = SlotManager::instance.get()) slots->showingWinningLines = false;
     _DestroyAllBoxes();
     bonusItemCount = 0;
     bonusPayLine = 0;

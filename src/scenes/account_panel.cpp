@@ -143,7 +143,8 @@ void BuildAccountPanel(Lobby& lobby) {
     GameObject* panel = MakeDialog("LoginPanel", lobby.overlays, L::kDialogZ, "ACCOUNT", "", {11.2f, 8.2f, 0});
     c->LoginPanel = panel;
     Transform* t = panel->transform();
-    TapButton("Close Login Panel Button", t, {5.0f, 3.55f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/button_red", "X", ShowPanel(c, false));
+    EscapePresses(panel, TapButton("Close Login Panel Button", t, {5.0f, 3.55f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/button_red",
+                                   "X", ShowPanel(c, false)));
     BuildStatusRow(c, t);
     BuildFields(c, t);
     BuildOperations(c, t);

@@ -213,7 +213,8 @@ GameObject* BuildMissionsPanel(GameObject* root, Button* openMissions, const Dai
     GameObject* panel = MakeDialog("Missions Panel", root->transform(), L::kSettingsZ + 0.5f, "DAILY MISSIONS", "", {12.4f, 8.6f, 0});
     panel->SetActive(false);
     Transform* pt = panel->transform();
-    Toggle(MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"), panel, false);
+    Toggle(EscapePresses(panel, MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")),
+           panel, false);
     Toggle(openMissions, panel, true);
     AddSpinMissions(root, pt, openMissions, d, notice);
     AddWatchAdsMissions(root, pt, d, notice);

@@ -16,7 +16,9 @@
 #include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
 #include "scenes/machine_displays.h"
+#include "scenes/auto_spin_panel.h"
 #include "scenes/out_of_coins_panel.h"
+#include "scenes/session_panel.h"
 #include "scenes/scene_widgets.h"
 #include "scenes/sound_registry.h"
 #include "scenes/win_panels.h"
@@ -131,6 +133,9 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     button("BetMinus Button", L::kBetMinus, L::kSmallButton, skin + "minus_button", "OnBetMinusButtonClicked", "-");
     button("PayTable Button", L::kPayTable, L::kTopButton, skin + "pay_table_button", "OnPayTableButtonClicked", "PAYS");
     button("Back Button", L::kBack, L::kTopButton, skin + "back_button", "BackButtonClicked", "BACK");
+    // Off like every control while a spin runs.
+    gui->AllGuiButton.emplace_back(BuildAutoSpin(t, spin, skin + "pay_table_button"));
+    BuildSessionFigures(t, skin + "pay_table_button");
     return {gui, spin};
 }
 

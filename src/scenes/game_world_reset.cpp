@@ -16,6 +16,7 @@
 #include "notify/notifaction_center.h"
 #include "online/account_controller.h"
 #include "platform/log/log.h"
+#include "presentation/auto_spin.h"
 #include "presentation/free_spin_indication_script.h"
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
@@ -58,6 +59,7 @@ void ResetGameWorld() {
 
     // Its presentation.
     GUIManager::instance = {};
+    AutoSpin::instance = {};
     GameEffects::instance = {};
     LineAnimationScript::instance = {};
     LineColors::instance = {};

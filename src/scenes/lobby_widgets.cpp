@@ -1,5 +1,7 @@
 #include "scenes/lobby_widgets.h"
 
+#include "platform/ui/dialog.h"
+
 #include <algorithm>
 
 #include "core/sound_fx_manager.h"
@@ -19,6 +21,7 @@ GameObject* MakeOverlay(const std::string& name, Transform* parent, float z) {
 GameObject* MakeDialog(const std::string& name, Transform* parent, float z, const std::string& title,
                        const std::string& message, Vector3 size) {
     GameObject* root = MakeOverlay(name, parent, z);
+    root->AddComponent<Dialog>();
     Transform* t = root->transform();
     MakeSprite(name + " Backing", t, {0, 0, 0}, size, "lobby/panel");
     MakeSprite(name + " Ribbon", t, {0, size.y / 2 - 0.1f, -0.05f}, {6.4f, 1.05f, 0}, "lobby/ribbon");
@@ -26,6 +29,13 @@ GameObject* MakeDialog(const std::string& name, Transform* parent, float z, cons
     if (!message.empty())
         MakeText(name + " Message", t, {0, 0.55f, -0.05f}, message, Style(0.34f, {size.x - 1.2f, 2.0f, 0}, kSoftWhite));
     return root;
+}
+
+Button* EscapePresses(GameObject* dialog, Button* control) {
+    dialog->GetComponent<Dialog>()->close = [control = Ref<Button>(control)] {
+        if (control) control->Press();
+    };
+    return control;
 }
 
 Button* CaptionedButton(const std::string& name, Transform* parent, Vector3 at, Vector3 size, const std::string& picture,

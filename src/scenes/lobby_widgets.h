@@ -22,6 +22,9 @@ platform::GameObject* MakeOverlay(const std::string& name, platform::Transform* 
 platform::GameObject* MakeDialog(const std::string& name, platform::Transform* parent, float z, const std::string& title,
                                  const std::string& message, platform::Vector3 size = {8.4f, 5.2f, 0});
 
+/// Escape on `dialog` (made by MakeDialog) presses `control`, its close; returns the control.
+platform::Button* EscapePresses(platform::GameObject* dialog, platform::Button* control);
+
 /// A button with a one-line caption sized to fit it.
 platform::Button* CaptionedButton(const std::string& name, platform::Transform* parent, platform::Vector3 at,
                                   platform::Vector3 size, const std::string& picture, const std::string& caption);

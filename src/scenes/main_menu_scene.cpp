@@ -20,6 +20,7 @@
 #include "lobby/main_screen.h"
 #include "lobby/mouse_responses.h"
 #include "lobby/panel_manager.h"
+#include "lobby/play_settings.h"
 #include "lobby/play_button_sound.h"
 #include "lobby/reset_panel.h"
 #include "lobby/reskin_ui.h"
@@ -271,7 +272,7 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     GameObject* root = MakeDialog("Settings Panel", lobby.overlays, L::kSettingsZ, "SETTINGS", "", L::kSettingsPanel);
     reskin.settingsPanel = root;
     Transform* t = root->transform();
-    MakeUiButton("Settings Close Button", t, {5.25f, 3.7f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/close_button")
+    EscapePresses(root, MakeUiButton("Settings Close Button", t, {5.25f, 3.7f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/close_button"))
         ->AddListener([r = &reskin] { r->SettingsButton(); });
     // The overlay dims the top bar and takes its presses; the settings button
     // shows above the dim at its own place, so that it closes what it opened.
@@ -325,6 +326,13 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     MakeText("Sound Caption", o, {-3.9f, 0.85f, 0}, "SOUND", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
     reskin.sound = MakeSwitch("Sound Switch", o, {-2.1f, 0.85f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
     reskin.sound->AddListener([r = &reskin](bool on) { r->SoundToggle(on); });
+    // How the machines play: turbo, and a win paid at once instead of offered to its panel.
+    auto* play = options->AddComponent<game::PlaySettings>();
+    MakeText("Turbo Caption", o, {-3.9f, -2.65f, 0}, "TURBO", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
+    play->turbo = MakeSwitch("Turbo Switch", o, {-2.1f, -2.65f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
+    MakeText("Collect Caption", o, {1.0f, -2.65f, 0}, "COLLECT WINS AT ONCE", Style(0.28f, {3.6f, 0.5f, 0}, kGold, true));
+    play->collectAtOnce =
+        MakeSwitch("Collect Wins Switch", o, {3.95f, -2.65f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
     const Vector3 wide{3.4f, 0.7f, 0};
     TapButton("Options How To Play Button", o, {-3.0f, -0.05f, 0}, wide, "lobby/button_blue", "HOW TO PLAY",
               [howToPlay] { howToPlay->SetActive(true); });
@@ -367,8 +375,8 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     // The confirmation's "no" hides it through the same panel (it outlives the reset button in release builds).
     auto* confirm = resetConfirmation->AddComponent<game::ResetPanel>();
     confirm->ResetPannelGO = resetConfirmation;
-    TapButton("Reset No Button", resetConfirmation->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_blue",
-              "NO", [confirm] { confirm->NO(); });
+    EscapePresses(resetConfirmation, TapButton("Reset No Button", resetConfirmation->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_blue",
+              "NO", [confirm] { confirm->NO(); }));
     Button* quit = CaptionedButton("Quit Button", o, {3.75f, -1.75f, 0}, {2.1f, 0.7f, 0}, "lobby/button_orange", "QUIT");
     auto* exit = quit->gameObject()->AddComponent<game::Exit>();
     quit->AddListener([exit] { exit->Quit(); });
@@ -387,6 +395,18 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     return changer;
 }
 
+/// The question Escape asks in the lobby when nothing else is open.
+void BuildQuitQuestion(Lobby& lobby) {
+    GameObject* dialog = MakeDialog("Quit Dialog", lobby.overlays, L::kConfirmZ, "QUIT?",
+                                    "Leave the game? Your progress is saved either way.");
+    TapButton("Quit Yes Button", dialog->transform(), {-1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0}, "lobby/button_red", "YES",
+              [] { World::Current().Quit(); });
+    EscapePresses(dialog, TapButton("Quit No Button", dialog->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.8f, 0},
+                                    "lobby/button_blue", "NO", [dialog] { dialog->SetActive(false); }));
+    dialog->SetActive(false);
+    lobby.mainScreen->quitDialog = dialog;
+}
+
 /// The level bonus panel: what the player's level pays (once per level) and
 /// its collect button, which states the amount.
 game::LevelBonus* BuildBonusCoinPanel(Lobby& lobby) {
@@ -402,7 +422,8 @@ game::LevelBonus* BuildBonusCoinPanel(Lobby& lobby) {
     collect->AddListener([r = lobby.reskin] { r->RecieveBonusCoin(); });
     bonus->collectButton = collect;
     bonus->collectCaption = collect->transform()->Find("Collect Bonus Button Caption")->gameObject()->GetComponent<Text>();
-    MakeUiButton("Bonus Close Button", panel->transform(), {3.85f, 2.2f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")
+    EscapePresses(panel, MakeUiButton("Bonus Close Button", panel->transform(), {3.85f, 2.2f, -0.1f}, {0.75f, 0.75f, 0},
+                                      "lobby/close_button"))
         ->AddListener([r = lobby.reskin] { r->BonusCoinPanel(); });
     panel->SetActive(false);
     return bonus;
@@ -434,8 +455,8 @@ void BuildRewardDialogs(Lobby& lobby) {
                                    "Watch a short video and get 500 free coins.");
     TapButton("Watch Video Button", offer->transform(), {-1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0}, "lobby/button_green", "WATCH",
               [ui] { ui->VideoPannelButton(); });
-    TapButton("No Thanks Button", offer->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0}, "lobby/button_blue", "NO THANKS",
-              [ui] { ui->CloseVideoPannel(); });
+    EscapePresses(offer, TapButton("No Thanks Button", offer->transform(), {1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0},
+                                   "lobby/button_blue", "NO THANKS", [ui] { ui->CloseVideoPannel(); }));
     offer->SetActive(false);
     ui->videoPannelGO = offer;
 
@@ -482,7 +503,8 @@ PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string
     }
     MakeText(name + " Hint", t, {0, -1.65f, -0.05f}, "Reach a higher level to open the last choices.",
              Style(0.28f, {10, 0.5f, 0}, kSoftWhite));
-    Button* close = MakeUiButton(name + " Close Button", t, {6.45f, 2.0f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button");
+    Button* close = EscapePresses(
+        panel, MakeUiButton(name + " Close Button", t, {6.45f, 2.0f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"));
     auto* closer = close->gameObject()->AddComponent<game::PanelManager>();
     closer->panel = panel;
     close->AddListener([closer] {
@@ -510,15 +532,26 @@ GameObject* BuildHowToPlay(Lobby& lobby) {
     for (size_t i = 0; i < std::size(pages); ++i) {
         GameObject* page = MakeObject("How To Play Page " + std::to_string(i + 1), t, {0, 0.3f, -0.05f});
         MakeSprite("How To Play Picture " + std::to_string(i + 1), page->transform(), {0, 0.65f, 0}, {6.4f, 3.2f, 0}, pages[i].picture);
+        scroller->tutorialImages.emplace_back(page);
         MakeText("How To Play Text " + std::to_string(i + 1), page->transform(), {0, -1.55f, 0}, pages[i].text,
                  Style(0.3f, {9.4f, 1.1f, 0}, kSoftWhite));
-        scroller->tutorialImages.emplace_back(page);
     }
+    // The last page: the keys.
+    GameObject* keys = MakeObject("How To Play Page " + std::to_string(std::size(pages) + 1), t, {0, 0.3f, -0.05f});
+    MakeText("How To Play Keys", keys->transform(), {0, 0.1f, 0},
+             "KEYS\nSpace or Enter: spin; again while the reels turn: stop them at once\n"
+             "Up, Down: lines   Right, Left, +, -: bet   M: max lines   P: pay table\n"
+             "A: autospin   T: turbo   Escape: close a dialog, stop autospin, back\n"
+             "Double-up: Space or Enter collects, R or B a colour, 1 to 4 a suit\n"
+             "Lobby: Escape closes a dialog, then asks before quitting   F11: full screen",
+             Style(0.28f, {10.2f, 4.0f, 0}, kSoftWhite));
+    scroller->tutorialImages.emplace_back(keys);
     scroller->prevButton = TapButton("Help Previous Button", t, {-3.0f, -2.75f, -0.1f}, {2.4f, 0.75f, 0}, "lobby/button_blue",
                                      "PREVIOUS", [] {});
     scroller->nextButton = TapButton("Help Next Button", t, {3.0f, -2.75f, -0.1f}, {2.4f, 0.75f, 0}, "lobby/button_blue", "NEXT",
                                      [] {});
-    MakeUiButton("How To Play Close Button", t, {5.15f, 3.2f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")
+    EscapePresses(panel, MakeUiButton("How To Play Close Button", t, {5.15f, 3.2f, -0.1f}, {0.75f, 0.75f, 0},
+                                      "lobby/close_button"))
         ->AddListener([panel] {
             game::PlaySound(&game::SoundFxManager::buttonTapSound);
             panel->SetActive(false);
@@ -570,6 +603,7 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     GameObject* resetConfirmation = BuildResetConfirmation(lobby);
     game::GameIconChanger* profileAvatar = BuildSettings(lobby, iconPicker.panel, bgPicker.panel, howToPlay, resetConfirmation);
     game::LevelBonus* levelBonus = BuildBonusCoinPanel(lobby);
+    BuildQuitQuestion(lobby);
     BuildRewardDialogs(lobby);
     BuildBottomBar(lobby, howToPlay);
     MarkLevelBonusControls(*levelBonus, {lobby.bonusPlusButton, lobby.barButtons.front()});

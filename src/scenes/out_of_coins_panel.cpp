@@ -20,8 +20,8 @@ GameObject* BuildOutOfCoinsPanel() {
               [lobby] { lobby->LoadMain(); });
     auto* closer = panel->AddComponent<game::PanelManager>();
     closer->panel = panel;
-    TapButton("Out Of Coins Close Button", t, {1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0}, "lobby/button_blue", "CLOSE",
-              [closer] { closer->HidePanel(); });
+    EscapePresses(panel, TapButton("Out Of Coins Close Button", t, {1.9f, -1.5f, -0.1f}, {2.8f, 0.85f, 0},
+                                   "lobby/button_blue", "CLOSE", [closer] { closer->HidePanel(); }));
     panel->SetActive(false);
     return panel;
 }

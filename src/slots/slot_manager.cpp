@@ -28,7 +28,6 @@
 namespace game {
 namespace {
 constexpr const char* kTotalSpendingsKey = "TotalSpendings";
-constexpr const char* kTurboKey = "Turbo";
 // Turbo turns the reels this much faster and shortens the settlement's waits
 // by the same measure.
 constexpr float kTurboFactor = 2.5f;
@@ -38,6 +37,8 @@ constexpr float kPanelHidden = 640;
 constexpr float kPanelStep = 60;
 // How often a panel waiting for a win popup to go looks again.
 constexpr float kPopupWaitSeconds = 0.1f;
+// However many lines won, a panel waits for their first showing this long at most.
+constexpr float kLinesWaitLimit = 8.0f;
 }  // namespace
 
 SlotManager::SlotManager() {
@@ -49,6 +50,7 @@ SlotManager::SlotManager() {
 void SlotManager::Awake() {
     instance = this;
     turbo = platform::World::Current().prefs().GetInt(kTurboKey, 0) != 0;
+    collectWinsAtOnce = platform::World::Current().prefs().GetInt(kCollectAtOnceKey, 0) != 0;
     const int theme = static_cast<int>(Game::currentTheme);
     // A theme outside the seven loads nothing and leaves the reels without a symbol template.
     if (theme < 0 || theme >= kThemeCount) return;
@@ -98,6 +100,11 @@ void SlotManager::SetTurbo(bool on) {
     platform::World::Current().prefs().SetInt(kTurboKey, on ? 1 : 0);
 }
 
+void SlotManager::SetCollectWinsAtOnce(bool on) {
+    collectWinsAtOnce = on;
+    platform::World::Current().prefs().SetInt(kCollectAtOnceKey, on ? 1 : 0);
+}
+
 float SlotManager::Pace(float seconds) const { return turbo ? seconds / kTurboFactor : seconds; }
 
 float SlotManager::ReelSpeed() const { return turbo ? spinSpeed * kTurboFactor : spinSpeed; }
@@ -109,6 +116,7 @@ void SlotManager::OnSpinComplete() {
     Invoke("_StopSpinSound", Pace(0.8f));
     isSpinning = false;
     Invoke("_SpinCompleted", Pace(1.0f));
+    linesWaited_ = 0;
     Invoke("startGambling", Pace(2.25f));
 }
 
@@ -173,12 +181,21 @@ void SlotManager::CreditPanelWin(int32_t amount) {
 
 void SlotManager::startGambling() {
     // A win popup still on screen (a big win, a jackpot) finishes before a
-    // panel slides over it.
-    if (CelebrationOnScreen()) {
+    // panel slides over it, and the winning lines are shown once first.
+    const bool waitForLines =
+        showingWinningLines && !collectWinsAtOnce && !autoSpinning && linesWaited_ < kLinesWaitLimit;
+    if (CelebrationOnScreen() || waitForLines) {
+        if (waitForLines) linesWaited_ += kPopupWaitSeconds;
         Invoke("startGambling", kPopupWaitSeconds);
         return;
     }
     const float win = static_cast<float>(currentSpinWinningAmount);
+    // A win paid at once is collected as its panel's collect would pay it untouched.
+    if ((collectWinsAtOnce || autoSpinning) && minForGambling <= win) {
+        CreditPanelWin(currentSpinWinningAmount);
+        Settle();
+        return;
+    }
     // Each threshold is tested as threshold <= win, from the treasure pick down.
     // The slides run under their names: a collect pressed while its panel
     // still slides in stops the slide-in before sliding the panel out.

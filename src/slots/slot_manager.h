@@ -28,6 +28,9 @@ class WinLineView;
 class SlotManager : public platform::Component {
 public:
     static inline thread_local platform::Ref<SlotManager> instance;
+    /// The saved play options (1 on, 0 or absent off).
+    static constexpr const char* kTurboKey = "Turbo";
+    static constexpr const char* kCollectAtOnceKey = "CollectWinsAtOnce";
 
     /// Symbol template per theme, indexed by Themes value.
     std::vector<platform::Template> themeSlotItemPrefabArray;
@@ -54,6 +57,15 @@ public:
     /// shorter; every spin still shows and pays what it would without.
     /// Saved under "Turbo" (off unless the player turns it on).
     bool turbo = false;
+    /// After a win: false opens the win's panel (the double-up or a treasure
+    /// game), true pays the win at once. Saved under "CollectWinsAtOnce".
+    bool collectWinsAtOnce = false;
+    /// An autospin is under way: every win is paid at once, whatever the setting.
+    bool autoSpinning = false;
+    /// The line animation is showing this spin's winning lines for the first
+    /// time: a win's panel waits until they have been shown once, so that the
+    /// player sees what the spin paid before staking it.
+    bool showingWinningLines = false;
     /// A bonus line was hit during free spins; the bonus round is due when they end.
     bool bonusinFreeSpin = false;
     /// From the spin request until the rightmost reel stops.
@@ -86,6 +98,8 @@ public:
     void QuickStop();
     /// Turns turbo on or off and saves the choice.
     void SetTurbo(bool on);
+    /// Chooses whether a win is paid at once or offered to its panel, and saves the choice.
+    void SetCollectWinsAtOnce(bool on);
     /// A wait of the spin road as this pace runs it: shorter with turbo.
     float Pace(float seconds) const;
     /// The reels' scroll speed at this pace, world units per second.
@@ -97,6 +111,8 @@ public:
     void CalculateWinningAmount();
     void ResetAll();
     void ResetAllAmount();
+    /// A win waits for its winning lines to be shown before its panel opens.
+    bool WinWaitsForLines() const { return IsInvoking("startGambling") && showingWinningLines; }
     /// The bet a spin charges: the lines selected times the bet per line (saturating).
     void CalculateTotalBetAmount();
     /// The collect shared by the three win panels: the amount becomes the
@@ -145,6 +161,8 @@ private:
     void Settle();
 
     bool settling_ = false;
+    /// Seconds the win's panel has waited for the lines' first showing.
+    float linesWaited_ = 0;
     bool enableWhenSettled_ = false;
 };
 

@@ -60,7 +60,7 @@ void WriteScenario(const fs::path& file) {
     std::ofstream out(file);
     out << "scene \"Game Play\" Casino\nwait 1\n";
     for (int i = 0; i < 400; ++i)
-        out << "force 3,1,2,6,4 0,0,0,0,8 7,8,4,2,1\npress \"Spin Button\"\nwait 6\n"
+        out << "force 3,1,2,6,4 0,0,0,0,8 7,8,4,2,1\npress \"Spin Button\"\nwait 14\n"
                "press \"Gamble Collect Button\"\nwait 1.5\n";
 }
 

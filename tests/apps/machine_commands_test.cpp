@@ -8,12 +8,14 @@
 #include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/services/house_video_player.h"
 #include "presentation/slot_item_effects.h"
 #include "scenes/daily_data.h"
 #include "slots/column_manager.h"
 #include "slots/pay_table.h"
 #include "slots/slot_item.h"
+#include "slots/slot_manager.h"
 #include "support/scene_harness.h"
 
 namespace {
@@ -171,6 +173,38 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             // The cut from the bottom border to the top one closes an area and fills it.
             EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Area Capture Game");
             EXPECT_NE(out.str().find("DoneFloodFill"), std::string::npos) << out.str();
+        } else if (file == "quick_stop_turbo.txt") {
+            // The quick-stopped spin and the turbo one: two spins charged, turbo saved.
+            EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 200);
+            EXPECT_EQ(h.world.prefs().GetInt("Turbo", 0), 1);
+        } else if (file == "autospin.txt") {
+            EXPECT_EQ(DumpedText(out.str(), "Spin Button Caption"), "AUTO 9");
+            EXPECT_EQ(h.world.prefs().GetInt("AutospinLossLimit", 0), 500);
+            const int spins = h.world.prefs().GetInt("TotalSpendings", 0) / 100;
+            EXPECT_GE(spins, 5);  // the loss limit may end it before the tenth
+            EXPECT_LE(spins, 10 + 30);  // free spins played out on the way count too
+        } else if (file == "double_up_keys.txt") {
+            // Space brought the double-up before its lines were through; R guessed red.
+            EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
+            EXPECT_NE(out.str().find("Spin called"), std::string::npos) << out.str();
+        } else if (file == "lobby_quit.txt") {
+            EXPECT_TRUE(h.Active("Quit Dialog"));
+            EXPECT_FALSE(h.Active("Settings Panel"));
+            EXPECT_FALSE(h.world.quitRequested());
+        } else if (file == "autospin_dialog.txt") {
+            EXPECT_TRUE(h.Active("Autospin Panel"));
+            EXPECT_EQ(DumpedText(out.str(), "Win Limit Text"), "Stop after a single win of at least: 1,000");
+        } else if (file == "quick_stop_shot.txt") {
+            // Stopped 0.9 s into a spin whose last reel would turn for about three seconds.
+            EXPECT_FALSE(game::SlotManager::instance->isSpinning);
+            EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
+        } else if (file == "play_settings.txt") {
+            EXPECT_EQ(h.world.prefs().GetInt("Turbo", 0), 1);
+            EXPECT_EQ(h.world.prefs().GetInt("CollectWinsAtOnce", 0), 1);
+        } else if (file == "session_figures.txt") {
+            EXPECT_TRUE(h.Active("Session Panel"));
+            EXPECT_EQ(DumpedText(out.str(), "Session Summary Text").rfind("Spins: 3\\nStaked: 300\\n", 0), 0u)
+                << DumpedText(out.str(), "Session Summary Text");
         } else if (file == "big_win.txt") {
             // Every cell shows the top symbol: a jackpot-class win, counted up under its popup.
             EXPECT_TRUE(h.Exists("Jackpot Popup"));

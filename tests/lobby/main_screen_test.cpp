@@ -130,13 +130,41 @@ TEST_F(LobbyTest, MiniGameCardsOpenTheirScenesByName) {
     }
 }
 
-TEST_F(LobbyTest, TheBackKeyQuits) {
+TEST_F(LobbyTest, TheBackKeyClosesTheTopmostDialogThenAsksBeforeItQuits) {
+    using platform::KeyCode;
     OpenLobby();
-    auto& input = static_cast<platform::HeadlessInput&>(world.inputBackend());
-    platform::InputEvent down{platform::InputEvent::Type::KeyDown};
-    down.key = platform::KeyCode::Escape;
-    input.Push(down);
-    h.Frames(1);
+    // Settings, then its avatar picker on top: Escape closes the picker first.
+    ASSERT_TRUE(h.Press("Settings Button"));
+    ASSERT_TRUE(h.Press("Options Tab"));
+    ASSERT_TRUE(h.Press("Options Avatar Button"));
+    ASSERT_TRUE(h.Active("Icon Picker"));
+    h.Key(KeyCode::Escape);
+    EXPECT_FALSE(h.Active("Icon Picker"));
+    EXPECT_TRUE(h.Active("Settings Panel"));
+    h.Key(KeyCode::Escape);
+    h.Run(0.5);
+    EXPECT_FALSE(h.Active("Settings Panel"));
+    EXPECT_FALSE(world.quitRequested());
+    // Nothing open: the question; No closes it, Escape again quits.
+    h.Key(KeyCode::Escape);
+    ASSERT_TRUE(h.Active("Quit Dialog"));
+    EXPECT_FALSE(world.quitRequested());
+    ASSERT_TRUE(h.Press("Quit No Button"));
+    EXPECT_FALSE(h.Active("Quit Dialog"));
+    h.Key(KeyCode::Escape);
+    h.Key(KeyCode::Escape);
+    EXPECT_TRUE(world.quitRequested());
+}
+
+TEST_F(LobbyTest, QuitYesQuitsAndADialogThatMustBeAnsweredStaysOpen) {
+    OpenLobby();
+    h.Object("Congratulation Dialog").SetActive(true);
+    h.Key(platform::KeyCode::Escape);
+    EXPECT_TRUE(h.Active("Congratulation Dialog"));  // its OK pays the reward: Escape does not drop it
+    EXPECT_FALSE(h.Active("Quit Dialog"));
+    h.Object("Congratulation Dialog").SetActive(false);
+    h.Key(platform::KeyCode::Escape);
+    ASSERT_TRUE(h.Press("Quit Yes Button"));
     EXPECT_TRUE(world.quitRequested());
 }
 

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/bonus_popup_script.h"
+#include "forced_windows.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
 #include "slots/pay_table.h"
@@ -23,14 +24,13 @@ namespace {
 
 using game::Themes;
 using testing_support::SceneHarness;
-using Window = std::array<std::array<int, 5>, 3>;
+using testing_support::Window;
+using testing_support::kFourScatters;
 
 // Three of symbol 3 from the left on row 1, nothing else in a paying run:
 // only the lines whose first three cells lie on row 1 pay, item4's three-run
 // (its row 2, per coin of the line's bet) on the Casino machine.
 constexpr Window kThreeOfSymbol3{{{1, 2, 4, 5, 6}, {3, 3, 3, 5, 6}, {4, 5, 6, 7, 8}}};
-// Four scatters (10) and no line that pays.
-constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
 
 game::SlotManager& Slots() { return testing_support::Found(game::SlotManager::instance.get(), "the spin controller"); }
 
@@ -68,19 +68,20 @@ TEST(CoinSafety, AnOpenPanelTakesEveryPressAndKeyThatWouldReachTheMachine) {
     const int spent = h.world.prefs().GetInt("TotalSpendings", 0);
     for (const char* control : {"Spin Button", "BetPlus Button", "Back Button", "MaxLine Button"})
         EXPECT_FALSE(h.Press(control)) << control;
-    h.Key(platform::KeyCode::Space);
+    h.Key(platform::KeyCode::T);
+    h.Run(0.5);
+    EXPECT_EQ(Gamble().bet, stake);
+    // The panel's own keys act on the panel: Enter collects, and starts no spin.
     h.Key(platform::KeyCode::Return);
+    h.Key(platform::KeyCode::Space);
     h.Key(platform::KeyCode::Escape);
     h.Run(0.5);
     EXPECT_FALSE(Slots().isSpinning);
     EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), spent);
     EXPECT_EQ(game::SlotManager::instance->betPerLineAmount, 4);
     EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
-    EXPECT_EQ(Gamble().bet, stake);
 
     // Collected, the stake is paid and the machine answers again.
-    ASSERT_TRUE(h.Press("Gamble Collect Button"));
-    h.Run(0.5);
     EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
     EXPECT_FALSE(GambleOpen());
     EXPECT_TRUE(h.Press("Spin Button"));
@@ -166,7 +167,8 @@ TEST(CoinSafety, NoSpinStartsAndNoLateCallFreesTheControlsBeforeTheLastSpinIsSet
     Slots().SpinButtonClicked();
     EXPECT_FALSE(Slots().isSpinning);
     EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
-    ASSERT_TRUE(RunUntil(h, GambleOpen, 3));
+    // The panel opens once the winning lines have been shown.
+    ASSERT_TRUE(RunUntil(h, GambleOpen, 12));
     EXPECT_EQ(Gamble().bet, ThreeOfSymbol3Win());
 }
 
@@ -207,7 +209,8 @@ TEST(CoinSafety, APanelSlidesInOnlyOnceTheWinsCelebrationHasFinished) {
         h.Frames(1);
     }
     EXPECT_FALSE(coveredWhileShowing);
-    ASSERT_TRUE(RunUntil(h, [] { return Slots().tersureCanvas->activeSelf(); }, 0.2));
+    // The panel waits for the winning lines' first showing too, at most 8 s in all.
+    ASSERT_TRUE(RunUntil(h, [] { return Slots().tersureCanvas->activeSelf(); }, 8.2));
     EXPECT_GE(Slots().currentSpinWinningAmount, static_cast<int>(Slots().minForTeasure));
     // Played as the simulator does, the panel closes and the controls come back.
     app::SimPlayer player;

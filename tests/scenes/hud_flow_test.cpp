@@ -131,3 +131,39 @@ TEST(HudFlow, TheTutorialRunsThroughThePayTableToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HudFlow, KeysPressTheControlsAsTheirButtonsWouldAndNeverThroughAPanel) {
+    using platform::KeyCode;
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Witch);
+    h.Run(1.1);
+    struct Case {
+        KeyCode key;
+        const char* lines;
+        const char* bet;
+    };
+    // Lines start at 25 and the bet per line at 4 (the step after it is 25).
+    for (const Case& c : {Case{KeyCode::DownArrow, "24", "4"}, Case{KeyCode::DownArrow, "23", "4"},
+                          Case{KeyCode::UpArrow, "24", "4"}, Case{KeyCode::M, "25", "4"},
+                          Case{KeyCode::RightArrow, "25", "50"}, Case{KeyCode::LeftArrow, "25", "25"},
+                          Case{KeyCode::Minus, "25", "10"}, Case{KeyCode::Plus, "25", "25"}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        h.Key(c.key);
+        h.Run(0.15);
+        EXPECT_EQ(h.Text("Enabled Line Text"), c.lines);
+        EXPECT_EQ(h.Text("Bet Amount Text"), c.bet);
+    }
+    h.Key(KeyCode::P);
+    h.Run(1.2);  // slid in
+    ASSERT_TRUE(game::PayTablePopupScript::instance);
+    // The pay table lies over the controls: their keys do nothing now.
+    h.Key(KeyCode::DownArrow);
+    h.Key(KeyCode::A);
+    h.Run(0.3);
+    EXPECT_EQ(h.Text("Enabled Line Text"), "25");
+    EXPECT_FALSE(h.Active("Autospin Panel"));
+}
+
+}  // namespace

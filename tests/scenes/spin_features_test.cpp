@@ -11,6 +11,7 @@
 #include "platform/clock/clock.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/bonus_popup_script.h"
+#include "forced_windows.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
@@ -25,14 +26,12 @@ using testing_support::Found;
 
 using game::Themes;
 using testing_support::SceneHarness;
-using Window = std::array<std::array<int, 5>, 3>;
+using testing_support::Window;
+using testing_support::kFiveOfSymbol0;
+using testing_support::kFourScatters;
 
-// Four scatters (10) and no line that pays.
-constexpr Window kFourScatters{{{10, 1, 10, 2, 3}, {4, 5, 6, 7, 8}, {10, 3, 10, 1, 2}}};
 // Three bonus symbols (11) on line 1 (row 1), nothing that pays.
 constexpr Window kBonusLine{{{1, 2, 3, 4, 5}, {11, 11, 11, 6, 7}, {3, 4, 5, 1, 2}}};
-// Five of symbol 0 on line 1; nothing else pays.
-constexpr Window kFiveOfSymbol0{{{1, 2, 3, 4, 5}, {0, 0, 0, 0, 0}, {3, 4, 5, 1, 2}}};
 
 std::shared_ptr<scenes::GameData> DataCopy() { return std::make_shared<scenes::GameData>(*scenes::GameData::Default()); }
 
@@ -224,7 +223,7 @@ TEST(SpinFeatures, ABonusRoundWaitsForTheSpinsWinToBeCollected) {
     // Three bonus symbols on the middle line and three of symbol 0 on the top line.
     h.Force({{{0, 0, 0, 1, 2}, {11, 11, 11, 5, 8}, {7, 8, 4, 2, 1}}});
     ASSERT_TRUE(h.Press("Spin Button"));
-    h.Run(8);
+    h.Run(14);
     // The card gamble holds the line win: the machine stays until it is collected.
     EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Game Play");
     ASSERT_TRUE(h.Active("Gambling Canvas"));

@@ -11,12 +11,13 @@
 
 #include "apps/support/sim_player.h"
 #include "core/game.h"
+#include "forced_windows.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/time/frame_time.h"
-#include "support/scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
+#include "support/scene_harness.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ Session PlaySession(game::Themes theme, Pace pace) {
         if (pace == Pace::QuickStop && slots->isSpinning && pressAt >= 0 && (pressAt -= kStep) < 0)
             session.quickStops += h.Press("Spin Button") ? 1 : 0;
         wasSpinning = slots->isSpinning;
+        // An impatient player: the win's panel comes without waiting for its lines.
+        if (slots->WinWaitsForLines()) h.Key(platform::KeyCode::Space);
         if (player.tally().spins >= kSpins) {
             player.SetSpinning(false);
             if (player.Idle()) break;
@@ -85,7 +88,7 @@ Session PlaySession(game::Themes theme, Pace pace) {
 }
 
 // A window that pays nothing, so that the controls come back at once.
-constexpr std::array<std::array<int, 5>, 3> kWindow{{{0, 3, 6, 0, 3}, {1, 4, 7, 1, 4}, {2, 5, 8, 2, 5}}};
+constexpr testing_support::Window kWindow = testing_support::kLosing;
 
 /// Game seconds from a spin press until the rightmost reel has stopped.
 double SecondsToStop(SceneHarness& h, platform::KeyCode secondPress) {
@@ -147,7 +150,6 @@ TEST(SpinPace, TurboIsOffUntilTKeyTurnsItOnAndTheChoiceIsKept) {
         EXPECT_EQ(h.world.prefs().GetInt("Turbo", 0), 1);
     }
     {
-        // The store is removed once this world has closed and saved it.
         SceneHarness h(options);
         h.LoadGamePlay(game::Themes::Farm);
         h.Force(kWindow);

@@ -1,0 +1,85 @@
+#include "presentation/session_figures.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/time/frame_time.h"
+#include "core/format_thousands.h"
+#include "slots/slot_manager.h"
+
+namespace game {
+namespace {
+
+std::string Percent(int64_t won, int64_t staked) {
+    if (staked == 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", 100.0 * static_cast<double>(won) / static_cast<double>(staked));
+    return text;
+}
+
+/// One spin as a row: its three window rows, the lines it won on and its pay.
+std::string Row(size_t number, const SpinRecord& spin) {
+    std::string row = "#" + std::to_string(number) + (spin.freeSpin ? " free" : "") + "  ";
+    for (size_t r = 0; r < spin.window.size(); ++r) {
+        if (r > 0) row += " | ";
+        for (size_t c = 0; c < spin.window[r].size(); ++c) row += (c > 0 ? "-" : "") + std::to_string(spin.window[r][c]);
+    }
+    row += "   lines:";
+    if (spin.lines.empty()) row += " none";
+    for (const auto& line : spin.lines) row += " " + std::to_string(line.line) + " (" + std::to_string(line.pay) + ")";
+    return row + "   pays " + FormatThousands(spin.win);
+}
+
+}  // namespace
+
+SessionFigures::SessionFigures() {
+    Expose("Open", [this] { Open(); });
+    Expose("Close", [this] { Close(); });
+}
+
+void SessionFigures::Start() {
+    startTime_ = platform::Time::time();
+    SlotManager::instance->spinEvaluated.Add(this, [this](const SpinRecord& spin) { OnSpinEvaluated(spin); });
+    Show();
+}
+
+void SessionFigures::Update() {
+    // The time played is shown to the second.
+    const int seconds = static_cast<int>(platform::Time::time() - startTime_);
+    if (seconds == shownSeconds_ || !timeText) return;
+    shownSeconds_ = seconds;
+    char text[48];
+    std::snprintf(text, sizeof text, "Time played: %d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    timeText->text = text;
+}
+
+void SessionFigures::Open() { panel->SetActive(true); }
+
+void SessionFigures::Close() { panel->SetActive(false); }
+
+void SessionFigures::OnSpinEvaluated(const SpinRecord& spin) {
+    ++spins_;
+    staked_ += spin.stake;
+    won_ += spin.win;
+    if (spin.win > biggest_) biggest_ = spin.win;
+    last_.push_back(spin);
+    if (last_.size() > kLastSpins) last_.pop_front();
+    Show();
+}
+
+void SessionFigures::Show() {
+    if (summaryText)
+        summaryText->text = "Spins: " + std::to_string(spins_) + "\nStaked: " + FormatThousands(staked_) +
+                            "\nWon: " + FormatThousands(won_) + "\nReturn: " + Percent(won_, staked_) +
+                            "\nBiggest win: " + FormatThousands(biggest_);
+    if (!lastSpinsText) return;
+    std::string rows;
+    // The newest first.
+    for (size_t i = last_.size(); i-- > 0;) {
+        if (!rows.empty()) rows += "\n";
+        rows += Row(static_cast<size_t>(spins_) - (last_.size() - 1 - i), last_[i]);
+    }
+    lastSpinsText->text = rows.empty() ? "No spins yet." : rows;
+}
+
+}  // namespace game
