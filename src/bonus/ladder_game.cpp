@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/format_thousands.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/tween/tween_service.h"
-#include "presentation/format_thousands.h"
 
 namespace game {
 

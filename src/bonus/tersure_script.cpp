@@ -5,7 +5,7 @@
 #include "bonus/credit_panel_win.h"
 #include "bonus/mini_game_reward.h"
 #include "core/coins.h"
-#include "presentation/format_thousands.h"
+#include "core/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void TersureScript::InitBet(int32_t val) {
     stakeTween_.Stop();
     startPrize = val;
     currentWin = val;
-    betLabel->text = std::to_string(val);
+    betLabel->text = FormatThousands(val);
     isOpen = false;
 }
 

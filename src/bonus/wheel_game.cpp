@@ -6,11 +6,11 @@
 #include "bonus/credit_panel_win.h"
 #include "bonus/history_item.h"
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
-#include "presentation/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "bonus/mini_game_reward.h"
 #include "bonus/prize_wheel.h"
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "platform/log/log.h"
-#include "presentation/format_thousands.h"
 #include "slots/slot_manager.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void WheelTeasure::InitBet(int32_t val) {
     stakeTween_.Stop();
     startPrize = val;
     currentWin = val;
-    betLabel->text = std::to_string(val);
+    betLabel->text = FormatThousands(val);
     hasWon = false;
 }
 

@@ -1,11 +1,11 @@
 #include "lobby/coins_update.h"
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "lobby/balance_count.h"
 #include "online/account_controller.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
-#include "presentation/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
 
 namespace game {

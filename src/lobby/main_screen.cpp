@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "lobby/balance_count.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
-#include "presentation/format_thousands.h"
 
 namespace game {
 namespace {
@@ -63,7 +63,7 @@ void MainScreen::TweenBet(int32_t val) {
 }
 
 void MainScreen::UpdateGUI() {
-    if (totalCoinText) totalCoinText->text = std::to_string(Game::noOfCoinsLeft);
+    if (totalCoinText) totalCoinText->text = FormatThousands(Game::noOfCoinsLeft);
 }
 
 void MainScreen::OnUpdateBet() { texMesh->text = FormatThousands(coins); }

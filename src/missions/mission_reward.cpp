@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "lobby/main_screen.h"
 #include "platform/log/log.h"
@@ -19,10 +20,7 @@ void MissionReward::Pay() {
     Game::SaveGameSettings();
     platform::Log::Info("reward paid: " + std::to_string(rewardedAmount) + " coins on " + gameObject()->name());
     if (noticeText) {
-        std::string notice = "+";
-        notice += std::to_string(rewardedAmount);
-        notice += " coins";
-        noticeText->text = notice;
+        noticeText->text = "+" + FormatThousands(rewardedAmount) + " coins";
     }
     if (noticePanel) noticePanel->SetActive(true);
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/format_thousands.h"
 #include "online/account_controller.h"
 #include "online/map_scene_leaderboard.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
-#include "presentation/format_thousands.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "presentation/gui_manager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "platform/input/input.h"
@@ -11,7 +11,6 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
-#include "presentation/format_thousands.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/scroll_text_script.h"
@@ -28,11 +27,9 @@ namespace {
 
 constexpr int kMaxLines = 25;
 
-/// The whole number a text shows, 0 when it shows none.
+/// The amount a text shows, 0 when it shows none.
 int32_t ShownNumber(const std::string& text) {
-    int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return static_cast<int32_t>(std::clamp<int64_t>(ParseThousands(text), INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ void GUIManager::Start() {
     CalculateTotalBetAmount();
     SlotManager& slots = *SlotManager::instance;
     UpdateGUI();
-    betAmountText->text = std::to_string(slots.betPerLineAmount);
+    betAmountText->text = FormatThousands(slots.betPerLineAmount);
     winingAmountText->text = "0";
     enabledLineText->text = std::to_string(slots.noOfLinesSelected);
     ChangeLineInfoToTotalBet();
@@ -162,7 +159,7 @@ void GUIManager::OnBetMinusButtonClicked() {
 void GUIManager::ApplyBetStep() {
     SlotManager& slots = *SlotManager::instance;
     slots.betPerLineAmount = betAmmountArray.at(static_cast<size_t>(betAmmountIndex));
-    betAmountText->text = std::to_string(slots.betPerLineAmount);
+    betAmountText->text = FormatThousands(slots.betPerLineAmount);
     CalculateTotalBetAmount();
     ChangeLineInfoToTotalBet();
     if (Game::currentGameState == GameState::isSpiningComplete) {
@@ -192,7 +189,7 @@ void GUIManager::BackButtonClicked() {
 void GUIManager::UpdateGUI() { totalCoinText->text = FormatThousands(Game::noOfCoinsLeft); }
 
 void GUIManager::UpdateWiningAmount() {
-    winingAmountText->text = std::to_string(SlotManager::instance->currentSpinWinningAmount);
+    winingAmountText->text = FormatThousands(SlotManager::instance->currentSpinWinningAmount);
 }
 
 void GUIManager::ShowPerLineWinAmount(const std::string& winAmount) { perLineWinText->text = winAmount; }
@@ -205,7 +202,7 @@ void GUIManager::ChangeLineInfoToTotalBet() {
         infoLines_ = slots.noOfLinesSelected;
         infoBet_ = slots.betPerLineAmount;
         infoText_ = "Playing " + std::to_string(infoLines_) + " Lines ( Total Bet = " +
-                    std::to_string(SatMul(infoLines_, infoBet_)) + " )";
+                    FormatThousands(SatMul(infoLines_, infoBet_)) + " )";
     }
     perLineWinText->text = infoText_;
 }

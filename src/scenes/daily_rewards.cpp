@@ -6,6 +6,7 @@
 #include "ads/ad_call.h"
 #include "ads/ads_manager.h"
 #include "ads/house_video_reels.h"
+#include "core/format_thousands.h"
 #include "lobby/main_screen.h"
 #include "missions/daily_challenges_with_persistent_timers.h"
 #include "missions/daily_gift_timer.h"
@@ -216,7 +217,7 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     // The return reward.
     // The return reward waits in the lobby's controls: it shows when the player is in the lobby.
     GameObject* welcome = MakeDialog("Return Reward Panel", st, L::kDialogZ + 0.8f - (L::kBarsZ - 0.2f), "WELCOME BACK!",
-                                     "You have got " + std::to_string(d.returnRewardCoins) + " coins for coming back.", {7.4f, 4.2f, 0});
+                                     "You have got " + game::FormatThousands(d.returnRewardCoins) + " coins for coming back.", {7.4f, 4.2f, 0});
     welcome->SetActive(false);
     Button* welcomeOk = CaptionedButton("Return OK", welcome->transform(), {0, -1.2f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK");
     auto* center = root->AddComponent<game::NotifactionCenter>();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/format_thousands.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "presentation/big_win_popup_script.h"
@@ -54,7 +55,7 @@ std::string PaysText(const game::PayRows& rows) {
         const int value = game::PayTable::RowValue(rows[i]);
         if (value == 0) continue;
         if (!out.empty()) out += "  ";
-        out += std::to_string(5 - i) + "x " + std::to_string(value);
+        out += std::to_string(5 - i) + "x " + game::FormatThousands(value);
     }
     return out.empty() ? "-" : out;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
 #include "platform/log/log.h"
@@ -156,7 +157,7 @@ void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
 void JackpotManagerScript::JackPotWin(Rooms room) {
     congrassPannel->SetActive(true);
     currentWin = Pool(room);
-    congrassText->text = strAtStart + std::to_string(currentWin);
+    congrassText->text = strAtStart + FormatThousands(currentWin);
     SetStart(rooms_.at(static_cast<size_t>(room)), platform::World::Current().clock().Now());
 }
 

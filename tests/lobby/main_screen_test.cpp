@@ -96,7 +96,7 @@ TEST_F(LobbyTest, CoinsLerbCountsTheShownNumberWhileTheBalanceHoldsTheTarget) {
     EXPECT_LT(middle, "58,000") << middle;
     h.Run(0.3);
     EXPECT_EQ(h.Text("Balance Text"), "60,000");
-    EXPECT_EQ(h.Text("Total Coin Text"), "60000");
+    EXPECT_EQ(h.Text("Total Coin Text"), "60,000");
 }
 
 TEST_F(LobbyTest, PageButtonsSlideThePagesAsAnimations) {

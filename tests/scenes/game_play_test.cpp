@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
-#include "presentation/format_thousands.h"
 #include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"

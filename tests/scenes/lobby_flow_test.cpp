@@ -2,9 +2,9 @@
 // HUD's back button and by the back key), with balance and rank carried.
 #include <gtest/gtest.h>
 
+#include "core/format_thousands.h"
 #include "lobby/lobby_fixture.h"
 #include "platform/input/input_backend.h"
-#include "presentation/format_thousands.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/format_thousands.h"
 #include "platform/found.h"
 #include "platform/ui/text.h"
 #include "presentation/pay_table_popup_script.h"
@@ -24,11 +25,10 @@ using testing_support::SceneHarness;
 std::map<int, int> RunsShown(const std::string& text) {
     std::map<int, int> runs;
     std::istringstream in(text);
-    std::string run;
-    int pay = 0;
+    std::string run, pay;
     while (in >> run >> pay) {
         EXPECT_EQ(run.back(), 'x') << text;
-        runs[std::stoi(run)] = pay;
+        runs[std::stoi(run)] = static_cast<int>(game::ParseThousands(pay));
     }
     return runs;
 }

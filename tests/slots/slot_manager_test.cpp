@@ -2,6 +2,7 @@
 // stops, where its symbols come to rest, and the forced window.
 #include <climits>
 
+#include "core/format_thousands.h"
 #include "machine_fixture.h"
 #include "platform/found.h"
 
@@ -140,7 +141,7 @@ TEST_F(SlotManagerTest, TheWinOpensThePanelOfTheFirstThresholdItReachesFromTheTo
             const bool chosen = c.canvas && std::string(c.canvas) == canvases[k];
             EXPECT_EQ(canvas->activeSelf(), chosen) << canvases[k];
             EXPECT_EQ(Found(Found(world.Find(labels[k]), labels[k]).GetComponent<platform::TextMesh>(), labels[k]).text,
-                      chosen ? std::to_string(c.win) : "-");
+                      chosen ? game::FormatThousands(c.win) : "-");
             // Sliding in 60 per frame from 640: 40 left after ten steps, shown after eleven.
             platform::Transform* panel = canvas->transform()->GetChild(0);
             EXPECT_FLOAT_EQ(panel->localPosition().y, chosen ? 40 : 640);
