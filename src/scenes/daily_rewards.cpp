@@ -133,7 +133,7 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     const Vector3 challengeAt{L::kBarSlotX[L::kFirstFreeBarSlot + 1], L::kBottomBarY, 0};
     Button* openMissions = CaptionedButton("Missions Button", st, missionsAt, L::kBarButton, "lobby/button_orange", "MISSIONS");
     Button* challenge = MakeUiButton("Challenge Button", st, challengeAt, L::kBarButton, "lobby/button_green");
-    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, -0.1f, -0.01f}, "05:00", Style(0.3f, {2.1f, 0.4f, 0}, Color::white(), true));
+    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, -0.1f, -0.01f}, "05:00", Fitted(Style(0.3f, {2.1f, 0.4f, 0}, Color::white(), true)));
     MakeText("Challenge Label", challenge->transform(), {0, 0.2f, -0.01f}, "PLAY 5 MINUTES", Style(0.17f, {2.1f, 0.26f, 0}, kGold, true));
 
     // The notice that shows what a claim paid, in front of the missions panel.

@@ -189,7 +189,7 @@ Template TutorialTemplate(std::shared_ptr<const GameData> data) {
                 tutorial->stripGo = MakeSprite("Tutorial Strip", root, {0, 0.6f, 0.05f}, {11, 1.8f, 0}, "tutorial/strip")
                                         ->gameObject();
                 tutorial->infoText =
-                    MakeText("Tutorial Text", root, {0, 0.6f, 0}, "", Style(0.42f, {10.4f, 1.4f, 0}, Color::white(), true));
+                    MakeText("Tutorial Text", root, {0, 0.6f, 0}, "", Fitted(Style(0.42f, {10.4f, 1.4f, 0}, Color::white(), true)));
                 // Each arrow sits next to what it points at, clear of it: the
                 // picture points down at angle 0 (180 up, -90 left).
                 auto arrow = [&](const std::string& name, Vector3 target, float dx, float dy, float angle) {

@@ -152,7 +152,7 @@ GameObject* LockedCard(Transform* page, game::Themes theme, float x, int rank) {
     GameObject* go = MakeSprite(std::string(game::ThemeName(theme)) + " Locked", page, {x, 0, 0}, L::kCardSize,
                                 "lobby/theme_locked")->gameObject();
     MakeText(std::string(game::ThemeName(theme)) + " Locked Name", go->transform(), {0, -0.75f, -0.01f}, game::ThemeTitle(theme),
-             Style(0.5f, {2.6f, 0.7f, 0}, kLockGrey, true));
+             Fitted(Style(0.5f, {2.6f, 0.7f, 0}, kLockGrey, true)));
     MakeText(std::string(game::ThemeName(theme)) + " Locked Text", go->transform(), {0, -1.45f, -0.01f},
              "REACH LEVEL " + std::to_string(rank), Style(0.28f, {2.6f, 0.5f, 0}, kGold, true));
     return go;
@@ -309,7 +309,7 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
         MakeText("Total Coin Text", p, {2.3f, -0.25f, 0}, "0", Style(0.42f, {3.6f, 0.6f, 0}, Color::white(), true));
     lobby.mainScreen->totalCoinText->alignment = TextAlign::Left;
     reskin.loginPrompt = MakeText("Login Prompt", p, {1.6f, -1.5f, 0}, "Play as a guest: your progress is kept on this device.",
-                                  Style(0.28f, {5.6f, 1.0f, 0}, kSoftWhite))->gameObject();
+                                  Fitted(Style(0.28f, {5.6f, 1.0f, 0}, kSoftWhite)))->gameObject();
 
     // Options: the switches, the pictures, the links, reset and quit.
     Transform* o = options->transform();
@@ -445,7 +445,7 @@ PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string
         Button* b = MakeUiButton(name + " Choice " + std::to_string(i), t, {x, 0.45f, -0.1f}, thumb,
                                  picturePrefix + std::to_string(i));
         MakeText(name + " Choice " + std::to_string(i) + " Label", b->transform(), {0, -1.05f, -0.01f}, names[i],
-                 Style(0.26f, {1.85f, 0.4f, 0}, Color::white(), true));
+                 Fitted(Style(0.26f, {1.85f, 0.4f, 0}, Color::white(), true)));
         if (i >= 5 && i <= 9)
             MakeText(name + " Choice " + std::to_string(i) + " Level", b->transform(), {0, -1.45f, -0.01f},
                      "LEVEL " + std::to_string(i - 3), Style(0.22f, {1.85f, 0.35f, 0}, kLockGrey, true));

@@ -29,6 +29,7 @@ struct TextStyle {
     platform::Color color = platform::Color::white();
     platform::TextAlign alignment = platform::TextAlign::Center;
     bool bold = false;
+    bool bestFit = false;  // shrinks to fit its box with a margin (see Text)
 };
 platform::TextMesh* MakeText(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                              const std::string& text, const TextStyle& style = {});
@@ -45,6 +46,11 @@ inline TextStyle Style(float fontSize, platform::Vector3 size, platform::Color c
     s.color = color;
     s.bold = bold;
     return s;
+}
+/// The same style, fitting itself to its box (a label whose words vary).
+inline TextStyle Fitted(TextStyle style) {
+    style.bestFit = true;
+    return style;
 }
 
 /// A pick area over the whole screen, at local depth `z` under `parent`: an

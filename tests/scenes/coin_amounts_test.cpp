@@ -46,10 +46,6 @@ TEST(CoinAmounts, ABigWinIsShownGroupedFromTheReelsToItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, CoinAmountsTest, ::testing::ValuesIn(ScreenWalk::EveryScene()),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char c : info.param.Name()) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return ScreenWalk::TestName(info.param); });
 
 }  // namespace

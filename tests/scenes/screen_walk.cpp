@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "core/game.h"
 #include "core/themes.h"
+#include "offline_backend.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/network_reachability.h"
@@ -69,6 +71,7 @@ std::vector<size_t> Pressable(World& world) {
 /// A fresh world on the start's scene, run until it has settled.
 std::unique_ptr<SceneHarness> Open(const ScreenWalk::Start& start) {
     auto h = std::make_unique<SceneHarness>();
+    OfflineBackend::Install(h->world);
     h->world.services().Set<NetworkReachability>(
         std::make_shared<FixedReachability>(Reachability::ReachableViaLocalAreaNetwork));
     if (start.day != ScreenWalk::Start::Day::Fresh)
@@ -94,6 +97,12 @@ std::string ScreenWalk::Start::Name() const {
     std::string name = scene == "Game Play" ? std::string(game::ThemeName(static_cast<game::Themes>(theme))) : scene;
     if (day == Day::Complete) return name + " (day complete)";
     return day == Day::Claimed ? name + " (day claimed)" : name;
+}
+
+std::string ScreenWalk::TestName(const Start& start) {
+    std::string name;
+    for (char c : start.Name()) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
 }
 
 std::vector<ScreenWalk::Start> ScreenWalk::EveryScene() {

@@ -23,6 +23,8 @@ public:
         enum class Day { Fresh, Complete, Claimed } day = Day::Fresh;
         std::string Name() const;
     };
+    /// The start's name as a test name ("Main_Menu__day_claimed_").
+    static std::string TestName(const Start& start);
     /// The lobby (on each kind of day), every machine, both bonus
     /// rounds, the leaderboard, the two mini games and the splash.
     static std::vector<Start> EveryScene();
