@@ -11,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "scenes/art/game_art.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
 
@@ -39,7 +40,7 @@ void MeasureFrames(benchmark::State& state, World& world) {
 
 void BM_RenderGamePlayFrame(benchmark::State& state) {
     World world;
-    game::Game::RestoreStartValues();
+    scenes::ResetGameWorld();
     scenes::RegisterAllScenes(world);
     world.prefs().SetInt("Instruction Shown Game Play", 1);
     world.scenes().LoadScene("Game Play");
@@ -59,7 +60,7 @@ BENCHMARK(BM_RenderGamePlayFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 /// The lobby as the player finds it; with `settingsOpen`, its settings overlay over it.
 void BM_RenderLobbyFrame(benchmark::State& state, bool settingsOpen) {
     World world;
-    game::Game::RestoreStartValues();
+    scenes::ResetGameWorld();
     scenes::RegisterAllScenes(world);
     world.scenes().LoadScene("Main Menu");
     world.RunFor(0.5);

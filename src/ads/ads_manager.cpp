@@ -71,7 +71,9 @@ void AdsManager::OnLoaded(uint64_t request, std::shared_ptr<platform::RewardedAd
         return;
     }
     if (!ad || !error.empty()) {
-        platform::Log::Error("Rewarded ad failed to load an ad with error : " + (error.empty() ? "no ad" : error));
+        // An empty fill is the service's ordinary answer when it has no video now.
+        const auto level = platform::RewardedVideoService::IsNoFill(error) ? platform::Log::Level::Info : platform::Log::Level::Error;
+        platform::Log::Write(level, "Rewarded ad failed to load an ad with error : " + (error.empty() ? "no ad" : error));
         return;
     }
     platform::Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo());

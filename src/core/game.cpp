@@ -33,12 +33,4 @@ void Game::Reset() {
     SaveGameSettings();
 }
 
-void Game::RestoreStartValues() {
-    isReadyForAppStore = true;
-    noOfCoinsLeft = 50000;
-    currentTheme = Themes::Casino;
-    currentGameState = GameState::none;
-    isAllThemeUnlocked = 0;
-}
-
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Game: the process-wide state of the game. Everything is static; each thread
-// that runs a game world has its own copy (the simulator runs several).
+// that runs a game world has its own copy (the simulator runs several), put
+// back to its start values when a world starts (scenes/game_world_reset.h).
 #include <cstdint>
 
 #include "core/themes.h"
@@ -21,8 +22,6 @@ public:
     static void LoadGameSettings();
     /// Forgets every saved key of the whole game and starts from a fresh balance.
     static void Reset();
-    /// Puts every field back to its value at process start (a fresh game world).
-    static void RestoreStartValues();
 };
 
 }  // namespace game

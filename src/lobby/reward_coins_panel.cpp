@@ -5,8 +5,8 @@
 namespace game {
 
 RewardCoinsPanel* RewardCoinsPanel::Instance() {
-    if (!instance_) instance_ = platform::World::Current().FindObjectOfType<RewardCoinsPanel>(true);
-    return instance_.get();
+    if (!instance) instance = platform::World::Current().FindObjectOfType<RewardCoinsPanel>(true);
+    return instance.get();
 }
 
 void RewardCoinsPanel::Activate() { congrassPannelGO->SetActive(true); }

@@ -9,14 +9,14 @@ namespace game {
 
 class RewardCoinsPanel : public platform::Component {
 public:
+    /// The panel Instance() found; empty until its first use.
+    static inline thread_local platform::Ref<RewardCoinsPanel> instance;
+
     platform::Ref<platform::GameObject> congrassPannelGO;
 
     /// The scene's panel, looked up (inactive objects included) on first use; null when there is none.
     static RewardCoinsPanel* Instance();
     void Activate();
-
-private:
-    static inline thread_local platform::Ref<RewardCoinsPanel> instance_;
 };
 
 }  // namespace game

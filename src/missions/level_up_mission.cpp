@@ -15,9 +15,13 @@ constexpr const char* kCompletedKey = "LevelUpMissionCompleted";
 constexpr const char* kActivatedKey = "LevelUpMissionActivated";
 constexpr const char* kLastLevelKey = "LastLevel";
 constexpr const char* kLastResetKey = "LastResetTime";
+/// The day of the last claim; kept through the daily reset, so that a clock
+/// moved back to that day finds the mission claimed.
+constexpr const char* kClaimedDayKey = "LevelUpMissionClaimedDate";
 constexpr platform::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 platform::PrefsStore& Prefs() { return platform::World::Current().prefs(); }
+bool ClaimedToday() { return ClaimedFor(Prefs().GetString(kClaimedDayKey), TodayText()); }
 }  // namespace
 
 LevelUpMission::LevelUpMission() { Expose("OnMissionCollected", [this] { OnMissionCollected(); }); }
@@ -49,22 +53,14 @@ bool LevelUpMission::ShownLevel(int& level) {
 }
 
 void LevelUpMission::Start() {
-    const std::string saved = Prefs().GetString(kLastResetKey, TodayText());
+    const std::string saved = RecordedDay(kLastResetKey);
     lastResetTime = IsDateText(saved) ? saved : TodayText();
     platform::Ref<LevelUpMission> self(this);
     if (levelUpMissionButton)
         levelUpMissionButton->AddListener([self] {
             if (self) self->OnMissionCollected();
         });
-    if (missionCompleted) {
-        if (levelUpMissionButton) levelUpMissionButton->interactable = false;
-        TintButton(levelUpMissionButton.get(), completedColor);
-        if (levelUpMissionText) levelUpMissionText->text = "Level UP mission Completed";
-    } else {
-        if (levelUpMissionButton) levelUpMissionButton->interactable = missionActivated;
-        TintButton(levelUpMissionButton.get(), missionActivated ? defaultColor : kGrey);
-        if (levelUpMissionText) levelUpMissionText->text = missionActivated ? "Claim your reward!" : "Level up to claim!";
-    }
+    ShowState();
     // Without a saved level, the first level seen is the baseline, not a rise from 0.
     int shown = 0;
     if (Prefs().HasKey(kLastLevelKey)) {
@@ -76,12 +72,27 @@ void LevelUpMission::Start() {
     }
 }
 
+void LevelUpMission::ShowState() {
+    claimedDayShown_ = !missionCompleted && ClaimedToday();
+    if (missionCompleted || claimedDayShown_) {
+        if (levelUpMissionButton) levelUpMissionButton->interactable = false;
+        TintButton(levelUpMissionButton.get(), completedColor);
+        if (levelUpMissionText) levelUpMissionText->text = "Level UP mission Completed";
+    } else {
+        if (levelUpMissionButton) levelUpMissionButton->interactable = missionActivated;
+        TintButton(levelUpMissionButton.get(), missionActivated ? defaultColor : kGrey);
+        if (levelUpMissionText) levelUpMissionText->text = missionActivated ? "Claim your reward!" : "Level up to claim!";
+    }
+}
+
 void LevelUpMission::Update() {
     const std::string today = TodayText();
     if (today > lastResetTime) {
         platform::Log::Info("Resetting mission. Current Date: " + today + ", Last Reset: " + lastResetTime);
         ResetMission();
     }
+    // A claim of an earlier day (the clock was moved back to it) stops counting at local midnight.
+    if (claimedDayShown_ && !ClaimedToday()) ShowState();
     CheckLevelUp();
 }
 
@@ -93,6 +104,7 @@ void LevelUpMission::ResetMission() {
     if (levelUpMissionText) levelUpMissionText->text = "Level up to claim!";
     if (levelUpMissionButton) levelUpMissionButton->interactable = false;
     TintButton(levelUpMissionButton.get(), kGrey);
+    claimedDayShown_ = false;
     lastResetTime = TodayText();
     prefs.SetString(kLastResetKey, lastResetTime);
     int shown = 0;
@@ -110,7 +122,7 @@ void LevelUpMission::CheckLevelUp() {
         Prefs().SetInt(kLastLevelKey, level);
         return;
     }
-    if (!missionCompleted && !missionActivated && lastLevel < level) Activate();
+    if (!missionCompleted && !missionActivated && !ClaimedToday() && lastLevel < level) Activate();
     if (lastLevel != level) {
         lastLevel = level;
         Prefs().SetInt(kLastLevelKey, level);
@@ -127,12 +139,14 @@ void LevelUpMission::Activate() {
 }
 
 void LevelUpMission::OnMissionCollected() {
-    if (!missionActivated || missionCompleted) return;
+    if (!missionActivated || missionCompleted || ClaimedToday()) return;
     missionCompleted = true;
     missionActivated = false;
     platform::PrefsStore& prefs = Prefs();
     prefs.SetInt(kCompletedKey, 1);
     prefs.SetInt(kActivatedKey, 0);
+    prefs.SetString(kClaimedDayKey, TodayText());
+    KeepLatestDay(kLastResetKey, lastResetTime);
     if (MissionReward* reward = MissionReward::Of(levelUpMissionButton.get())) reward->Pay();
     prefs.Save();
     if (levelUpMissionButton) levelUpMissionButton->interactable = false;

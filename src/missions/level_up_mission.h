@@ -37,6 +37,8 @@ public:
     void OnMissionCollected();
 
 private:
+    /// Shows the mission as claimed, claimable or waiting.
+    void ShowState();
     void ResetMission();
     void CheckLevelUp();
     void Activate();
@@ -46,6 +48,9 @@ private:
 
     int rankSceneId_ = -1;
     bool hasBaseline_ = false;
+    /// Shown as claimed because of a claim on today's date (the clock went
+    /// back to it), not by a claim of the day in progress.
+    bool claimedDayShown_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/clock/clock.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -27,6 +28,20 @@ bool IsNewDay(const std::string& saved, const std::string& today) {
 }
 
 bool ClaimedFor(const std::string& claimed, const std::string& today) { return IsDateText(claimed) && claimed >= today; }
+
+std::string RecordedDay(const char* key) {
+    platform::PrefsStore& prefs = platform::World::Current().prefs();
+    if (!prefs.HasKey(key)) {
+        prefs.SetString(key, TodayText());
+        prefs.Save();
+    }
+    return prefs.GetString(key);
+}
+
+void KeepLatestDay(const char* key, const std::string& day) {
+    platform::PrefsStore& prefs = platform::World::Current().prefs();
+    if (IsNewDay(prefs.GetString(key), day)) prefs.SetString(key, day);
+}
 
 double ElapsedSeconds(const platform::DateTime& earlier, const platform::DateTime& later) {
     const platform::Clock& clock = platform::World::Current().clock();

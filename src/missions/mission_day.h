@@ -26,6 +26,12 @@ bool IsNewDay(const std::string& saved, const std::string& today);
 /// True when a claim saved on `claimed` counts for `today`: the same day, or a
 /// later one than today (the clock was set back since).
 bool ClaimedFor(const std::string& claimed, const std::string& today);
+/// The day kept under `key`, the latest day a daily thing has seen. A
+/// missing one is today, and is written at once: the first start records its
+/// day, so that a game killed on that day still starts over on the next.
+std::string RecordedDay(const char* key);
+/// Writes `day` under `key` unless a later day is kept there already.
+void KeepLatestDay(const char* key, const std::string& day);
 /// Real seconds from `earlier` to `later`, both local times of the game's
 /// clock, taken through UTC so that a daylight-saving change between them
 /// does not add or remove an hour. Negative when `later` is earlier.

@@ -44,9 +44,8 @@ void SpinCounterMissions::SetText(int i, const std::string& text) {
 }
 
 void SpinCounterMissions::LoadSpinProgress() {
-    const std::string today = TodayText();
-    const std::string saved = Prefs().GetString(kLastLoginKey, today);
-    if (IsNewDay(saved, today)) {
+    const std::string saved = RecordedDay(kLastLoginKey);
+    if (IsNewDay(saved, TodayText())) {
         ResetDailyProgress();
         return;
     }
@@ -76,7 +75,8 @@ void SpinCounterMissions::ResetDailyProgress() {
         SetText(i, Progress(0, requiredSpinCounts[i]));
         prefs.SetInt(Key("SpinCount_", i), 0);
         prefs.SetInt(Key("MissionCompleted_", i), 0);
-        prefs.SetString(Key("MissionCollectedDate_", i), "");
+        // The day of the last collection stays: a clock moved back to that
+        // day (by hand or a time zone) finds the mission collected.
     }
     if (SpinDataManager::Instance)
         SpinDataManager::Instance->ResetSpinCount();
@@ -136,6 +136,7 @@ void SpinCounterMissions::OnMissionCollected(int index) {
     platform::PrefsStore& prefs = Prefs();
     prefs.SetString(Key("MissionCollectedDate_", index), TodayText());
     prefs.SetInt(Key("MissionCompleted_", index), 1);
+    KeepLatestDay(kLastLoginKey, lastSavedDate);
     if (MissionReward* reward = MissionReward::Of(b)) reward->Pay();
     prefs.Save();
     b->interactable = false;
@@ -152,8 +153,7 @@ void SpinCounterMissions::SaveSpinProgress() {
         prefs.SetInt(Key("MissionCompleted_", i), missionCompleted[i] ? 1 : 0);
     }
     // A clock set back keeps the later saved day (see mission_day.h).
-    const std::string today = TodayText();
-    prefs.SetString(kLastLoginKey, IsNewDay(lastSavedDate, today) ? today : lastSavedDate);
+    KeepLatestDay(kLastLoginKey, lastSavedDate);
     prefs.Save();
 }
 

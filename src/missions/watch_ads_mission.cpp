@@ -15,6 +15,12 @@ constexpr const char* kLastLoginKey = "LastLoginDateAds";
 platform::PrefsStore& Prefs() { return platform::World::Current().prefs(); }
 std::string CountKey(int n) { return "AdsWatchedCount_" + std::to_string(n); }
 std::string ClaimedKey(int n) { return "AdsRewardClaimed_" + std::to_string(n); }
+/// The day mission n was last claimed; kept through the daily reset, so that
+/// a clock moved back to that day finds it claimed.
+std::string ClaimedDayKey(int n) { return "AdsRewardClaimedDate_" + std::to_string(n); }
+bool ClaimedToday(int n) {
+    return Prefs().GetInt(ClaimedKey(n), 0) == 1 || ClaimedFor(Prefs().GetString(ClaimedDayKey(n)), TodayText());
+}
 }  // namespace
 
 WatchAdsMission::WatchAdsMission() {
@@ -39,7 +45,7 @@ void WatchAdsMission::Awake() {
         platform::Destroy(gameObject());
     }
     for (auto& m : Missions()) *m.count = std::clamp(Prefs().GetInt(CountKey(m.required), 0), 0, m.required);
-    day_ = Prefs().GetString(kLastLoginKey, TodayText());
+    day_ = RecordedDay(kLastLoginKey);
     CheckForDailyReset();
 }
 
@@ -56,9 +62,10 @@ void WatchAdsMission::Start() {
 }
 
 void WatchAdsMission::UpdateMissionUI() {
+    shownDay_ = TodayText();
     for (auto& m : Missions()) {
         if (*m.text) (*m.text)->text = std::to_string(*m.count) + "/" + std::to_string(m.required) + " Free coins collected";
-        if (*m.button) (*m.button)->interactable = *m.count >= m.required && Prefs().GetInt(ClaimedKey(m.required), 0) != 1;
+        if (*m.button) (*m.button)->interactable = *m.count >= m.required && !ClaimedToday(m.required);
     }
 }
 
@@ -94,9 +101,11 @@ void WatchAdsMission::Claim(int mission) {
     CheckForDailyReset();
     Mission m = Missions()[static_cast<size_t>(mission)];
     platform::PrefsStore& prefs = Prefs();
-    if (*m.count <= m.required - 1 || prefs.GetInt(ClaimedKey(m.required), 0) == 1) return;
+    if (*m.count <= m.required - 1 || ClaimedToday(m.required)) return;
     platform::Log::Info("Reward claimed for watching " + std::to_string(m.required) + " ads!");
     prefs.SetInt(ClaimedKey(m.required), 1);
+    prefs.SetString(ClaimedDayKey(m.required), TodayText());
+    KeepLatestDay(kLastLoginKey, day_);
     if (MissionReward* reward = MissionReward::Of(m.button->get())) reward->Pay();
     prefs.Save();
     UpdateMissionUI();
@@ -105,11 +114,13 @@ void WatchAdsMission::Claim(int mission) {
 void WatchAdsMission::Update() {
     // The first frame of a new local day starts the missions over, once.
     CheckForDailyReset();
+    // A claim of an earlier day (the clock was moved back to it) stops counting at local midnight.
+    if (TodayText() != shownDay_) UpdateMissionUI();
 }
 
 void WatchAdsMission::SaveDay() {
     CheckForDailyReset();
-    Prefs().SetString(kLastLoginKey, day_);
+    KeepLatestDay(kLastLoginKey, day_);
     Prefs().Save();
 }
 

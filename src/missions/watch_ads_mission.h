@@ -53,6 +53,8 @@ private:
 
     /// The day the counters belong to ("yyyy-MM-dd").
     std::string day_;
+    /// The day the buttons were last set for.
+    std::string shownDay_;
 };
 
 }  // namespace game

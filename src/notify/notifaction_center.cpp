@@ -105,7 +105,11 @@ void NotifactionCenter::OnApplicationQuit() { ScheduleReminders(); }
 
 void NotifactionCenter::ScheduleReminders() {
     const platform::DateTime now = Now();
-    const platform::DateTime next = NextRewardTime();
+    platform::DateTime next = NextRewardTime();
+    // A reward already waiting is no news for later: the reminders count from
+    // the reward that follows it (one interval after it is taken), so that
+    // each one is in the future and none comes twice.
+    if (WholeSeconds(now, next) < 1) next = now.AddSeconds(notifactionInSeconds);
     for (int i = 0; i < 3; ++i) Queue(i + 1, WholeSeconds(now, next.AddSeconds(static_cast<double>(i) * notifactionInSeconds)));
     StartQueued();
 }

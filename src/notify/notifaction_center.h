@@ -7,7 +7,9 @@
 // closed with the panel open offers the reward again instead of losing it.
 // Going to the background, or quitting (a desktop game is left by closing
 // it), schedules three reminders: at the next reward time and one and two
-// intervals after it. One copy lives across scene loads.
+// intervals after it; with a reward already waiting, from the reward that
+// follows it, so that every reminder is in the future. One copy lives across
+// scene loads.
 #include <cstdint>
 #include <vector>
 

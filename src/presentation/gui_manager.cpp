@@ -80,10 +80,26 @@ void GUIManager::Update() {
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
         if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
     }
+    if (input.GetKeyDown(platform::KeyCode::T)) SlotManager::instance->SetTurbo(!SlotManager::instance->turbo);
+}
+
+void GUIManager::LateUpdate() {
+    // While the reels turn the spin button takes a second press: a quick stop.
+    // Set after every Update, so that the frame in which the last reel stops
+    // ends with the button taken again.
+    if (MyButtonScript* spin = spinButton_.get()) {
+        auto* collider = spin->GetComponent<platform::BoxCollider>();
+        const bool pressable = controlsEnabled_ || SlotManager::instance->isSpinning;
+        if (collider && collider->enabled() != pressable) collider->SetEnabled(pressable);
+    }
 }
 
 void GUIManager::OnSpinButtonClicked() {
     platform::Log::Info("OnSpinButtonClicked");
+    if (SlotManager::instance->isSpinning) {
+        SlotManager::instance->QuickStop();
+        return;
+    }
     // A request the spin controller would refuse leaves the controls and the count alone.
     if (!SlotManager::instance->CanSpin()) return;
     DisableAllLineOnSpinStart();
@@ -219,6 +235,7 @@ void GUIManager::OnSpinComplete() {
 }
 
 void GUIManager::SetGuiButtonState(bool enable) {
+    controlsEnabled_ = enable;
     for (const auto& button : AllGuiButton) {
         if (auto* collider = button->GetComponent<platform::BoxCollider>()) collider->SetEnabled(enable);
     }

@@ -39,6 +39,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     // Button targets, also reachable by name.
     void OnSpinButtonClicked();
@@ -67,6 +68,8 @@ private:
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.
     platform::Ref<MyButtonScript> spinButton_;
+    /// The controls were last handed to the player (not taken for a spin).
+    bool controlsEnabled_ = true;
     // The total-bet summary last formatted, and the selection it was made for.
     std::string infoText_;
     int infoLines_ = 0;

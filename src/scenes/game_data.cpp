@@ -98,6 +98,9 @@ void ReadMachine(GameData& d, const std::string& dir) {
     ConfigNode lucky = root["luckyItemPercent"];
     lucky.ArraySize(GameData::kReels, GameData::kReels);
     for (size_t i = 0; i < GameData::kReels; ++i) m.luckyItemPercent[i] = lucky[i].Int(0, 100);
+    ConfigNode wraps = root["reelWraps"];
+    wraps.ArraySize(GameData::kReels, GameData::kReels);
+    for (size_t i = 0; i < GameData::kReels; ++i) m.reelWraps[i] = wraps[i].Int(1, 1000);
     m.restartMin = root["restartMin"].Int(0, 1000000000);
     m.congratulationText = root["congratulationText"].String();
     m.blinkTime = root["blinkTime"].Float(0.01f, 5);

@@ -34,6 +34,8 @@ struct GameData {
         float minForWheel = 0;
         float minForTeasure = 0;
         std::array<int, kReels> luckyItemPercent{};
+        /// Wraps of each reel's stack in every spin: how far it turns.
+        std::array<int, kReels> reelWraps{};
         int restartMin = 0;
         std::string congratulationText;
         float blinkTime = 0.2f;

@@ -155,6 +155,7 @@ void BuildReels(const GameData& data) {
         GameObject* reel = MakeObject("Reel " + std::to_string(i), nullptr, {L::kReelX[i], L::kReelTop, 0});
         auto* column = reel->AddComponent<game::ColumnScript>();
         column->luckyItemPercent = data.machine.luckyItemPercent[static_cast<size_t>(i)];
+        column->wrapsPerSpin = data.machine.reelWraps[static_cast<size_t>(i)];
         columns->columnScripts.emplace_back(column);
     }
 }

@@ -271,6 +271,10 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     Transform* t = root->transform();
     MakeUiButton("Settings Close Button", t, {5.25f, 3.7f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/close_button")
         ->AddListener([r = &reskin] { r->SettingsButton(); });
+    // The overlay dims the top bar and takes its presses; the settings button
+    // shows above the dim at its own place, so that it closes what it opened.
+    MakeUiButton("Settings Panel Toggle", t, L::kSettingsButton + Vector3{0, 0, -0.1f}, L::kRoundButton, "lobby/settings_button")
+        ->AddListener([r = &reskin] { r->SettingsButton(); });
 
     GameObject* profile = MakeObject("Profile Page", t, {0, 0, -0.05f});
     GameObject* options = MakeObject("Options Page", t, {0, 0, -0.05f});

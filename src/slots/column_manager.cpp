@@ -20,10 +20,21 @@ platform::Routine ColumnManager::StartSpinningColumn() {
         for (size_t i = 0; i < columnScripts.size() && i < window[0].size(); ++i)
             columnScripts[i]->ForceRows({window[0][i], window[1][i], window[2][i]});
     }
+    quickStop_ = false;
     for (size_t i = 0; i < columnScripts.size(); ++i) {
         columnScripts[i]->StartSpin();
+        if (quickStop_) {
+            columnScripts[i]->StopSpin();
+            continue;
+        }
         co_await platform::WaitForSeconds{0.05f};
     }
+}
+
+void ColumnManager::QuickStop() {
+    quickStop_ = true;
+    for (auto& column : columnScripts)
+        if (column->isSpinning) column->StopSpin();
 }
 
 const platform::Ref<SlotItem>& ColumnManager::GetSlotItemAt(int columnIndex, int rowIndex) const {

@@ -33,10 +33,16 @@ public:
 
     /// Starts the reels in order, 0.05 seconds apart.
     platform::Routine StartSpinningColumn();
+    /// Every reel plays out the rest of its turn at once, those not yet
+    /// started included.
+    void QuickStop();
     /// The symbol at list index rowIndex of reel columnIndex. A missing reel
     /// is reported as a missing reference, an index outside the machine as an
     /// out-of-range error.
     const platform::Ref<SlotItem>& GetSlotItemAt(int columnIndex, int rowIndex) const;
+
+private:
+    bool quickStop_ = false;
 };
 
 }  // namespace game

@@ -4,15 +4,18 @@
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "platform/time/frame_time.h"
+#include "slots/reel_turn.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
 
 namespace game {
+namespace {
+// A symbol that scrolls below this height wraps to the top of the stack.
+constexpr float kBottomEdge = -3.0f;
+}  // namespace
 
-ColumnScript::ColumnScript() {
-    Expose("StopSpin", [this] { StopSpin(); });
-    Expose("UpdateSlotItemList", [this] { UpdateSlotItemList(); });
-}
+ColumnScript::ColumnScript() { Expose("UpdateSlotItemList", [this] { UpdateSlotItemList(); }); }
 
 void ColumnScript::Start() {
     slotItemList.clear();
@@ -40,39 +43,68 @@ void ColumnScript::UpdateSlotItemList() { slotItems = slotItemList; }
 void ColumnScript::StartSpin() {
     isSpinning = true;
     shouldStopSpinning = false;
-    for (auto& ref : slotItemList) ref->luckyItem = false;
+    std::vector<StackSymbol> stack;
     for (size_t i = 0; i < slotItemList.size(); ++i) {
         SlotItem& item = *slotItemList[i];
-        item.JoinSpin();
-        if (static_cast<int>(i) == rareItemChance) {
-            item.luckyItem = true;
-            item.luckChance = static_cast<float>(luckyItemPercent);
-        }
+        item.luckyItem = static_cast<int>(i) == rareItemChance;
+        if (item.luckyItem) item.luckChance = static_cast<float>(luckyItemPercent);
+        item.spin = true;
+        stack.push_back({item.animationIndex, item.luckyItem});
     }
-    // The stop requests come later for the reels further right, so they stop left to right.
-    Invoke("StopSpin", SlotManager::instance->timeOfSpin + 0.3f * static_cast<float>(columnIndex));
+    // The whole turn is drawn now: the reel only shows it, however fast.
+    const float luckChance = static_cast<float>(luckyItemPercent);
+    const int pictures = slotItemList.empty() ? 0 : static_cast<int>(slotItemList.front()->slotItemTextures.size());
+    turn_ = DrawReelTurn(platform::World::Current().random(), std::move(stack), luckChance, pictures, wrapsPerSpin);
+    wrapsDone_ = 0;
+    WakeUpdate();
+    if (turn_.empty()) Stop();
 }
 
 void ColumnScript::StopSpin() { shouldStopSpinning = true; }
 
+void ColumnScript::Update() {
+    if (!isSpinning) {
+        SleepUpdate();
+        return;
+    }
+    if (shouldStopSpinning) {
+        while (isSpinning) MoveLastItem();
+        return;
+    }
+    const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();
+    for (auto& item : slotItemList) {
+        platform::Transform* t = item->transform();
+        t->SetPosition(t->position() - platform::Vector3{0, step, 0});
+    }
+    // However long the frame, every symbol that passed the bottom edge wraps.
+    while (isSpinning && !slotItemList.empty() && slotItemList.back()->transform()->position().y < kBottomEdge)
+        MoveLastItem();
+}
+
 void ColumnScript::MoveLastItem() {
     const size_t n = slotItemList.size();
-    if (n == 0) return;
+    if (n == 0 || wrapsDone_ >= turn_.size()) return;
     platform::Ref<SlotItem> last = slotItemList[n - 1];
+    last->ShowSymbol(turn_[wrapsDone_++]);
     platform::Transform* first = slotItemList[0]->transform();
     last->transform()->SetPosition(first->position() + platform::Vector3{0, SlotManager::instance->verticalGap, 0});
     // Rotate the stack: the last symbol becomes the top one.
     for (size_t i = n - 1; i > 0; --i) slotItemList[i] = slotItemList[i - 1];
     slotItemList[0] = last;
     for (size_t i = 0; i < n; ++i) slotItemList[i]->indexInColumn = static_cast<int>(i);
+    if (wrapsDone_ == turn_.size()) Stop();
+}
 
-    if (!shouldStopSpinning) return;
+void ColumnScript::Stop() {
     isSpinning = false;
     if (forcedRows_) {
-        for (size_t row = 0; row < forcedRows_->size() && row < n; ++row)
+        for (size_t row = 0; row < forcedRows_->size() && row < slotItemList.size(); ++row)
             slotItemList[row]->ShowSymbol((*forcedRows_)[row]);
         forcedRows_.reset();
     }
+    // A quick stop eases the symbols in sooner; the rows are the same.
+    const float settle = SlotManager::instance->Pace(shouldStopSpinning ? 0.3f : 1.0f);
+    for (auto& item : slotItemList) item->Settle(settle);
     PlaySound(&SoundFxManager::columnSpinCompleteSound);
     if (columnIndex == 4) SlotManager::instance->OnSpinComplete();
 }

@@ -1,6 +1,9 @@
 #pragma once
-// ColumnScript: one reel, a short stack of symbols (row 0 at the top) that
-// scrolls while spinning and stops at the first wrap after a stop request.
+// ColumnScript: one reel, a short stack of symbols (row 0 at the top). When a
+// spin starts the reel draws its whole turn (how many wraps it makes and the
+// symbol each wrap brings, see reel_turn.h); it then scrolls its stack and
+// stops at its last wrap. Showing the turn faster (turbo) or at once (a quick
+// stop) brings the same symbols to rest.
 #include <array>
 #include <optional>
 #include <vector>
@@ -18,10 +21,12 @@ public:
     int noOfItemsInAColumn = 4;
     /// The reel's position, 0 (left) to 4 (right); set by ColumnManager.
     int columnIndex = 0;
+    /// Wraps of the stack in every spin (from the machine's data).
+    int wrapsPerSpin = 14;
     /// The stack, list index = row, top first.
     std::vector<platform::Ref<SlotItem>> slotItemList;
     bool isSpinning = false;
-    /// A stop has been requested; the reel stops at its next wrap.
+    /// A quick stop was asked: the rest of the turn is played out at once.
     bool shouldStopSpinning = false;
     /// The row that holds the reel's lucky symbol at the start of every spin.
     int rareItemChance = 0;
@@ -32,10 +37,14 @@ public:
 
     ColumnScript();
     void Start() override;
+    void Update() override;
 
+    /// Draws the reel's turn and starts scrolling.
     void StartSpin();
+    /// Quick stop: the reel plays out the rest of its turn in its next frame.
     void StopSpin();
-    /// Moves the last symbol of the stack to its top; stops the reel when asked to.
+    /// Moves the last symbol of the stack to its top, showing the turn's next
+    /// symbol; stops the reel after its last wrap.
     void MoveLastItem();
     void PopulateColumn();
     void UpdateSlotItemList();
@@ -44,7 +53,12 @@ public:
     void ForceRows(const std::array<int, 3>& rows) { forcedRows_ = rows; }
 
 private:
+    void Stop();
+
     std::optional<std::array<int, 3>> forcedRows_;
+    /// The symbols of this spin's wraps, and how many have been shown.
+    std::vector<int> turn_;
+    size_t wrapsDone_ = 0;
 };
 
 }  // namespace game

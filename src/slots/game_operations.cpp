@@ -23,6 +23,8 @@ constexpr int kReels = 5;
 constexpr int kScattersForFreeSpins = 4;
 // How often a waiting free-spin series looks whether the panel has closed.
 constexpr float kPanelWaitSeconds = 0.5f;
+// A wait of the settlement as the spin's pace runs it (shorter with turbo).
+float Paced(float seconds) { return SlotManager::instance->Pace(seconds); }
 }  // namespace
 
 GameOperations::GameOperations() {
@@ -40,15 +42,15 @@ void GameOperations::TraceForScatterItem() {
         // Continue the series. No scan during free spins: they cannot retrigger.
         const SlotManager& slots = *SlotManager::instance;
         if (slots.GetPopUpObject())
-            Invoke("EnableAutoSpin", 5.0f);
+            Invoke("EnableAutoSpin", Paced(5.0f));
         else if (slots.currentSpinWinningAmount != 0)
-            Invoke("EnableAutoSpin", 2.0f);
+            Invoke("EnableAutoSpin", Paced(2.0f));
         else
             EnableAutoSpin();
         return;
     }
     TraceForScatter();
-    if (ScatterSlotItemCount >= kScattersForFreeSpins) Invoke("GenerateFreeSpinPopUp", 1.0f);
+    if (ScatterSlotItemCount >= kScattersForFreeSpins) Invoke("GenerateFreeSpinPopUp", Paced(1.0f));
 }
 
 void GameOperations::TraceForScatter() {
@@ -76,9 +78,9 @@ void GameOperations::TraceForScatter() {
 void GameOperations::ScheduleControlEnable(float popupDelay, float winDelay) {
     const SlotManager& slots = *SlotManager::instance;
     if (slots.GetPopUpObject())
-        Invoke("SetControlEnable", popupDelay);
+        Invoke("SetControlEnable", Paced(popupDelay));
     else if (slots.currentSpinWinningAmount >= 1)
-        Invoke("SetControlEnable", winDelay);
+        Invoke("SetControlEnable", Paced(winDelay));
     else
         SetControlEnable();
 }
@@ -97,9 +99,9 @@ void GameOperations::GenerateFreeSpinPopUp() {
     isFreeSpinEnable = true;
     const SlotManager& slots = *SlotManager::instance;
     if (slots.GetPopUpObject())
-        Invoke("_GetNoOfAutoSpin", 4.0f);
+        Invoke("_GetNoOfAutoSpin", Paced(4.0f));
     else if (slots.currentSpinWinningAmount != 0)
-        Invoke("_GetNoOfAutoSpin", 2.0f);
+        Invoke("_GetNoOfAutoSpin", Paced(2.0f));
     else
         _GetNoOfAutoSpin();
 }
@@ -107,7 +109,7 @@ void GameOperations::GenerateFreeSpinPopUp() {
 void GameOperations::_GetNoOfAutoSpin() {
     StartCoroutine(SquareGfxBlinkingForScatter(), "SquareGfxBlinkingForScatter");
     LineManager::instance->ShowEabledLine(false);
-    Invoke("_StartAutoSpin", 3.0f);
+    Invoke("_StartAutoSpin", Paced(3.0f));
     GameEffects::instance->FreeSpinPopUpEffect();
 }
 
@@ -124,7 +126,7 @@ void GameOperations::StartAutoSpin() {
         noOfFreeSpin = row < table.size() ? std::max(0, PayTable::RowValue(table[row])) : 0;
     }
     ScatterSlotItemCount = 0;
-    Invoke("EnableAutoSpin", 2.0f);
+    Invoke("EnableAutoSpin", Paced(2.0f));
     platform::Ref<platform::GameObject> display = platform::Instantiate(freeSpinIndicationPrefeb, {0, 0, 0}, {});
     freeSpinIndicationClone = display;
     platform::Ref<platform::Transform> text = display->transform()->Find("No Of Spin");

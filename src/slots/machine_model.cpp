@@ -11,10 +11,12 @@ int MachineModel::FreeSpinsFor(int scatters) const {
     return row < autoSpinActive.size() ? std::max(0, PayRowValue(autoSpinActive[row])) : 0;
 }
 
-double MachineModel::JackpotChance() const {
-    // Rolls 0 to 1000; the roll pays for every r with probality x 1000 >= r.
+int MachineModel::JackpotWinningRolls() const {
+    // The roll pays for every r with probality x 1000 >= r.
     const double limit = std::floor(static_cast<double>(probality * 1000.0f));
-    return std::clamp(limit + 1, 0.0, 1001.0) / 1001.0;
+    return static_cast<int>(std::clamp(limit + 1, 0.0, static_cast<double>(kJackpotRolls)));
 }
+
+double MachineModel::JackpotChance() const { return JackpotWinningRolls() / static_cast<double>(kJackpotRolls); }
 
 }  // namespace game

@@ -43,7 +43,10 @@ struct MachineModel {
     int TotalBet() const { return betPerLine * static_cast<int>(lines.size()); }
     /// Free spins granted for a scatter count (0 below three, and for a missing row).
     int FreeSpinsFor(int scatters) const;
-    /// Chance that one spin's jackpot roll pays.
+    /// The jackpot's rolls run from 0 to 1000: those of them that pay, and the
+    /// chance that one spin's roll pays (the first over 1001).
+    static constexpr int kJackpotRolls = 1001;
+    int JackpotWinningRolls() const;
     double JackpotChance() const;
 };
 

@@ -9,6 +9,7 @@
 // seed and its number, so a run gives the same figures however its sessions
 // are shared out.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -52,18 +53,25 @@ public:
 private:
     struct Visit;
     MachineModel machine_;
-    /// Line outcomes (bonus symbols left out) by the first two symbols, by the
-    /// first three (s0 x 144 + s1 x 12 + s2), and for those that do not settle
-    /// the line, by their last two in a block of 144.
-    std::vector<uint32_t> pairs_;
+    /// Line outcomes (bonus symbols left out): whether a line may pay by its
+    /// first two symbols (s0 x 12 + s1), the outcome by the first three
+    /// (s0 x 144 + s1 x 12 + s2), and for those that do not settle the line,
+    /// by their last two in a block of 144.
+    std::vector<uint8_t> pairMayPay_;
     std::vector<uint32_t> prefixes_;
     std::vector<uint32_t> endings_;
-    /// The lines in play by their cells on reels 0 and 1 (index 3 x reel + row).
+    /// The lines in play by their cells (index 3 x reel + row), and grouped
+    /// by their cells on reels 0 and 1, which a group shares: a group's
+    /// lines hold their cells on reels 2 to 4 in tails_[begin, end).
+    std::vector<std::array<uint8_t, 5>> lines_;
     struct LineGroup {
         uint8_t first, second;
-        std::vector<std::array<uint8_t, 5>> lines;
+        uint32_t begin, end;
     };
+    /// At most one group for each pair of rows.
+    static constexpr size_t kMaxGroups = MachineModel::kWindowRows * MachineModel::kWindowRows;
     std::vector<LineGroup> groups_;
+    std::vector<std::array<uint8_t, 3>> tails_;
 };
 
 }  // namespace game

@@ -3,18 +3,12 @@
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "platform/time/frame_time.h"
 #include "platform/tween/tween_service.h"
 #include "slots/column_script.h"
 #include "slots/slot_manager.h"
 #include "slots/symbol_draw.h"
 
 namespace game {
-namespace {
-// A symbol that scrolls below this height wraps to the top of the stack.
-constexpr float kBottomEdge = -3.0f;
-constexpr float kWrapHeight = 2.0f;
-}  // namespace
 
 void SlotItem::Start() {
     myTransform = transform();
@@ -24,41 +18,14 @@ void SlotItem::Start() {
     SetNewAnim();
 }
 
-void SlotItem::JoinSpin() {
-    spin = true;
-    WakeUpdate();
-}
-
-void SlotItem::Update() {
-    if (!spin) {
-        SleepUpdate();
-        return;
-    }
-    if (!myColumnScript->isSpinning) {
-        Settle();
-        return;
-    }
-    platform::Transform* t = gameObject()->transform();
-    platform::Vector3 p = t->position();
-    p.y -= SlotManager::instance->spinSpeed * platform::Time::deltaTime();
-    if (p.y < kBottomEdge) {
-        p.y = kWrapHeight;
-        t->SetPosition(p);
-        SetNewAnim();
-        myColumnScript->MoveLastItem();
-        return;
-    }
-    t->SetPosition(p);
-}
-
-void SlotItem::Settle() {
+void SlotItem::Settle(float seconds) {
     auto& tweens = platform::World::Current().tweens();
     // The elastic default stays in force for later tweens that name no easing.
     tweens.SetDefaultEase(platform::Ease::elastic);
     const float gap = SlotManager::instance->verticalGap;
     platform::Vector3 p = transform()->position();
     p.y = gap + 0.2f - gap * static_cast<float>(indexInColumn);
-    tweens.MoveTo(gameObject(), p, 1.0f);
+    tweens.MoveTo(gameObject(), p, seconds);
     spin = false;
 }
 

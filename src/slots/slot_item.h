@@ -1,7 +1,7 @@
 #pragma once
-// SlotItem: one symbol object of a reel. While its reel spins it scrolls down;
-// when it falls below the bottom edge it draws a new symbol and goes back to
-// the top of the stack. When the reel stops it eases into its resting row.
+// SlotItem: one symbol object of a reel. Its reel scrolls it while spinning
+// and shows on it the symbol each wrap brings; when the reel stops it eases
+// into its resting row.
 #include <string>
 #include <vector>
 
@@ -39,20 +39,15 @@ public:
     platform::Ref<SlotItemEffects> myEffectScript;
 
     void Start() override;
-    void Update() override;
 
-    /// The symbol takes part in the reel's spin: spin = true, and its
-    /// scrolling resumes (an idle symbol leaves the per-frame calls).
-    void JoinSpin();
     /// Draws a new symbol (ordinary, or special for the lucky symbol) and shows it.
     void SetNewAnim();
     /// Shows symbol `index`: sets animationIndex, itemType and the picture.
     void ShowSymbol(int index);
+    /// Tweens the symbol into its resting row over `seconds` and leaves the spin.
+    void Settle(float seconds);
 
 private:
-    /// Tweens the symbol into its resting row and leaves the spin.
-    void Settle();
-
     platform::Ref<platform::SpriteRenderer> renderer_;
 };
 

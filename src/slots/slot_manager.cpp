@@ -25,10 +25,15 @@
 #include "slots/line_manager.h"
 #include "slots/rank.h"
 #include "slots/rooms.h"
+#include "slots/slot_item.h"
 
 namespace game {
 namespace {
 constexpr const char* kTotalSpendingsKey = "TotalSpendings";
+constexpr const char* kTurboKey = "Turbo";
+// Turbo turns the reels this much faster and shortens the settlement's waits
+// by the same measure.
+constexpr float kTurboFactor = 2.5f;
 // Panels slide on their local y axis between shown (0) and hidden (640).
 constexpr float kPanelShown = 0;
 constexpr float kPanelHidden = 640;
@@ -45,6 +50,7 @@ SlotManager::SlotManager() {
 
 void SlotManager::Awake() {
     instance = this;
+    turbo = platform::World::Current().prefs().GetInt(kTurboKey, 0) != 0;
     const int theme = static_cast<int>(Game::currentTheme);
     // A theme outside the seven loads nothing and leaves the reels without a symbol template.
     if (theme < 0 || theme >= kThemeCount) return;
@@ -86,14 +92,27 @@ void SlotManager::SpinButtonClicked() {
     columns.StartCoroutine(columns.StartSpinningColumn());
 }
 
+void SlotManager::QuickStop() {
+    if (isSpinning) ColumnManager::instance->QuickStop();
+}
+
+void SlotManager::SetTurbo(bool on) {
+    turbo = on;
+    platform::World::Current().prefs().SetInt(kTurboKey, on ? 1 : 0);
+}
+
+float SlotManager::Pace(float seconds) const { return turbo ? seconds / kTurboFactor : seconds; }
+
+float SlotManager::ReelSpeed() const { return turbo ? spinSpeed * kTurboFactor : spinSpeed; }
+
 void SlotManager::OnSpinComplete() {
     const int roll = platform::World::Current().random().Range(0, 1001);
     if (probality * 1000.0f >= static_cast<float>(roll))
         JackpotManagerScript::instance->JackPotWin(RoomForTheme(Game::currentTheme));
-    Invoke("_StopSpinSound", 0.8f);
+    Invoke("_StopSpinSound", Pace(0.8f));
     isSpinning = false;
-    Invoke("_SpinCompleted", 1.0f);
-    Invoke("startGambling", 2.25f);
+    Invoke("_SpinCompleted", Pace(1.0f));
+    Invoke("startGambling", Pace(2.25f));
 }
 
 void SlotManager::_StopSpinSound() {
@@ -106,6 +125,7 @@ void SlotManager::_SpinCompleted() {
     lines.SetLinesItems();
     lines.TraceForCombinations();
     CalculateWinningAmount();
+    spinEvaluated.Invoke(RecordSpin());
     LineAnimationScript::instance->ShowLineAnimations();
     Game::currentGameState = GameState::isSpiningComplete;
     lines.CheckForSpecialEffect();
@@ -116,6 +136,21 @@ void SlotManager::_SpinCompleted() {
         Settle();
     }
     GameOperations::instance->TraceForScatterItem();
+}
+
+SpinRecord SlotManager::RecordSpin() const {
+    SpinRecord record;
+    const ColumnManager& columns = *ColumnManager::instance;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            record.window[static_cast<size_t>(r)][static_cast<size_t>(c)] = columns.GetSlotItemAt(c, r)->animationIndex;
+    const auto& lines = LineManager::instance->lineItemScripts;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i]->totalWin != 0) record.lines.push_back({static_cast<int>(i) + 1, lines[i]->totalWin});
+    record.stake = totalBetAmount;
+    record.win = currentSpinWinningAmount;
+    record.freeSpin = GameOperations::instance->isFreeSpinEnable;
+    return record;
 }
 
 void SlotManager::CalculateWinningAmount() {

@@ -13,6 +13,8 @@
 #include "platform/scene/templates.h"
 #include "platform/scene/transform.h"
 #include "platform/time/routine.h"
+#include "slots/game_event.h"
+#include "slots/spin_record.h"
 
 namespace game {
 
@@ -43,7 +45,10 @@ public:
     float spinSpeed = 10;
     float verticalGap = 1.5f;
     int countElement = 0;
-    float timeOfSpin = 2;
+    /// Turbo: the reels turn faster and the waits of the spin's settlement are
+    /// shorter; every spin still shows and pays what it would without.
+    /// Saved under "Turbo" (off unless the player turns it on).
+    bool turbo = false;
     /// A bonus line was hit during free spins; the bonus round is due when they end.
     bool bonusinFreeSpin = false;
     /// From the spin request until the rightmost reel stops.
@@ -56,6 +61,8 @@ public:
     float minForWheel = 0;
     float minForTeasure = 0;
     int totalNoOfLines = 25;
+    /// Raised once a spin's lines are read and totalled, with what it showed and paid.
+    GameEvent<const SpinRecord&> spinEvaluated;
 
     SlotManager();
     void Awake() override;
@@ -64,6 +71,15 @@ public:
 
     /// Refused (changing nothing) unless CanSpin().
     void SpinButtonClicked();
+    /// A second spin press while the reels turn: every reel plays out the
+    /// rest of its turn at once (the window is the one the spin drew).
+    void QuickStop();
+    /// Turns turbo on or off and saves the choice.
+    void SetTurbo(bool on);
+    /// A wait of the spin road as this pace runs it: shorter with turbo.
+    float Pace(float seconds) const;
+    /// The reels' scroll speed at this pace, world units per second.
+    float ReelSpeed() const;
     void OnSpinComplete();
     void _StopSpinSound();
     void _SpinCompleted();
@@ -102,6 +118,9 @@ private:
     /// or out to 640 (hiding its canvas at the end), 60 units per frame.
     platform::Routine SlidePanel(platform::Ref<platform::Transform> panel, platform::Ref<platform::GameObject> canvas,
                                  bool slideIn);
+
+    /// What the spin just evaluated showed and paid.
+    SpinRecord RecordSpin() const;
 
     platform::Ref<Rank> rank_;
     /// A win popup other than the bonus popup is on screen.

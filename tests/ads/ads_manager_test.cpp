@@ -17,6 +17,7 @@
 #include "platform/services/house_video_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/game_world_reset.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class AdsManagerTest : public ::testing::Test {
 protected:
     platform::World world;
     game::WatchAdsMission* mission = nullptr;
+    AdsManagerTest() { scenes::ResetGameWorld(); }
 
     void Use(HouseVideoService::Settings settings) {
         world.services().Set<platform::RewardedVideoService>(std::make_shared<HouseVideoService>(settings, Clip()));
@@ -54,6 +56,15 @@ protected:
         for (const auto& l : platform::Log::All())
             if (l.text.find(text) != std::string::npos) return true;
         return false;
+    }
+    /// The level of the last line holding `text` (Error when there is none).
+    platform::Log::Level LogLevelOf(const std::string& text) {
+        auto level = platform::Log::Level::Error;
+        bool found = false;
+        for (const auto& l : platform::Log::All())
+            if (l.text.find(text) != std::string::npos) level = l.level, found = true;
+        EXPECT_TRUE(found) << text;
+        return level;
     }
     void PressClose() { world.Find("Video Close")->GetComponent<platform::Button>()->Press(); }
 };
@@ -110,17 +121,26 @@ TEST_F(AdsManagerTest, WatchedToTheEndCountsOnceAndClosedEarlyOrFailedCountsNoth
     }
 }
 
-TEST_F(AdsManagerTest, ANoFillIsLoggedAndTheNextPressAsksAgain) {
+TEST_F(AdsManagerTest, ANoFillIsLoggedAsInformationAndTheNextPressAsksAgain) {
     Use({.fillRate = 0, .loadSeconds = 0.5f});
     AdsManager* ads = Make();
     Run(1);
-    EXPECT_TRUE(LogHas("Rewarded ad failed to load an ad with error : No fill"));
+    EXPECT_EQ(LogLevelOf("Rewarded ad failed to load an ad with error : No fill"), platform::Log::Level::Info);
     EXPECT_FALSE(ads->isVideoAvaiable());
     EXPECT_EQ(Player()->pendingLoads(), 0u);
     world.FindObjectOfType<AdsManager>()->IsVideoRewardAvailable();  // nothing ready: nothing asked
     EXPECT_EQ(Player()->pendingLoads(), 0u);
     world.CreateGameObject("Video Button")->AddComponent<game::AdCall>()->Rewarded();
     EXPECT_EQ(Player()->pendingLoads(), 1u);
+}
+
+TEST_F(AdsManagerTest, ALoadThatFailsForAnyOtherReasonIsLoggedAsAnError) {
+    Use({.fillRate = 1, .loadSeconds = 0.5f});
+    AdsManager* ads = world.CreateGameObject("Ads Object")->AddComponent<AdsManager>();
+    ads->videoAdUnitId = "";  // a deployment without its ad unit
+    ads->RequestRewardedVideo();
+    Run(1);
+    EXPECT_EQ(LogLevelOf("Rewarded ad failed to load an ad with error : no ad unit identifier is set"), platform::Log::Level::Error);
 }
 
 TEST_F(AdsManagerTest, ASecondManagerRemovesItselfAndTheFirstKeepsServing) {

@@ -9,6 +9,10 @@
 
 #include "apps/run_program.h"
 
+#ifdef SLOTS_HAVE_SDL
+#include <SDL2/SDL_image.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -114,5 +118,37 @@ TEST(SlotsProgram, ABadOptionStopsItWithStatus2) {
         EXPECT_NE(run.output.find("slots: --"), std::string::npos) << run.output;
     }
 }
+
+#ifdef SLOTS_HAVE_SDL
+TEST(SlotsProgram, AScreenshotTakenAtOnceShowsTheMachine) {
+    const fs::path slots = testing_support::BuiltProgram("slots");
+    if (slots.empty()) GTEST_SKIP() << "slots is not built";
+    const fs::path dir = fs::path(::testing::TempDir()) / "screenshot-at-once";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path shot = dir / "farm.png";
+    const auto run = testing_support::RunProgram("'" + slots.string() + "' --data-dir '" + dir.string() +
+                                                 "' --theme Farm --screenshot '" + shot.string() + "' --after 0");
+    ASSERT_EQ(run.status, 0) << run.output;
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(image);
+    ASSERT_NE(rgb, nullptr);
+    // The machine is drawn with its symbols: the reels' window (the middle of
+    // the picture) is mostly far from black, not empty reels behind the lines.
+    ASSERT_EQ(rgb->w, 1200);
+    ASSERT_EQ(rgb->h, 800);
+    long lit = 0, all = 0;
+    for (int y = 220; y < 540; ++y)
+        for (int x = 140; x < 1060; ++x, ++all) {
+            const auto* p = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            if (p[0] + p[1] + p[2] > 90) ++lit;
+        }
+    EXPECT_GT(lit, all * 2 / 3);
+    SDL_FreeSurface(rgb);
+    fs::remove_all(dir);
+}
+#endif
 
 }  // namespace

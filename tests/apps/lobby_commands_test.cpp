@@ -62,7 +62,8 @@ TEST_F(LobbyCommandsTest, BadWordsStopTheRun) {
 TEST_F(LobbyCommandsTest, AScenarioPlaysTheLobbyByName) {
     ASSERT_EQ(Run("scene \"Main Menu\"\nwait 0.2\npermission allow\n"
                   "press \"Settings Button\"\npress \"Options Tab\"\npress \"Privacy Button\"\npress \"Music Switch\"\n"
-                  "press \"Settings Close Button\"\npress \"Page2 Button\"\nwait 0.6\npress \"Vegas Button\"\nwait 1.1\n"),
+                  "press \"Settings Close Button\"\npress \"Settings Button\"\npress \"Settings Button\"\n"
+                  "press \"Page2 Button\"\nwait 0.6\npress \"Vegas Button\"\nwait 1.1\n"),
               0)
         << err.str();
     EXPECT_EQ(ActiveScene(), "Game Play");

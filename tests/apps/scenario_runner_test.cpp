@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
     app::ScenarioRunner runner{world, out, err};
     Counter* counter = nullptr;
     void SetUp() override {
-        game::Game::RestoreStartValues();
+        scenes::ResetGameWorld();
         scenes::RegisterAllScenes(world);
         world.scenes().Register("Test Scene", 5, [this] {
             auto* cam = world.CreateGameObject("Main Camera");

@@ -72,6 +72,29 @@ TEST(SimRunner, TheSameSeedGivesTheSameFiguresWhateverTheThreads) {
                      static_cast<double>(one.total.credited) / static_cast<double>(one.total.bet));
 }
 
+TEST(SimRunner, TurboPlaysTheSameSpinsSoonerAndReturnsWithinTheInterval) {
+    app::SimOptions o;
+    o.theme = game::Themes::Farm;
+    o.spins = 2000;
+    o.seed = 9;
+    const auto normal = app::SimRunner(o, scenes::GameData::Default()).Run();
+    o.turbo = true;
+    const auto turbo = app::SimRunner(o, scenes::GameData::Default()).Run();
+    // The same draws: every spin, line win and panel alike; only the jackpot
+    // pools, which grow with game time, may pay differently.
+    EXPECT_EQ(turbo.total.spins, normal.total.spins);
+    EXPECT_EQ(turbo.total.lineWins, normal.total.lineWins);
+    EXPECT_EQ(turbo.total.hits, normal.total.hits);
+    EXPECT_EQ(turbo.total.classes, normal.total.classes);
+    EXPECT_EQ(turbo.total.credited - turbo.total.jackpotCoins, normal.total.credited - normal.total.jackpotCoins);
+    const app::SimReport a(o, normal), b(o, turbo);
+    EXPECT_NEAR(b.rtp, a.rtp, a.ciHalfWidth);
+    app::SimOptions refused;
+    std::string error;
+    EXPECT_FALSE(refused.Parse({"--turbo", "--mode", "math"}, error));
+    EXPECT_FALSE(refused.Parse({"--turbo", "--exact"}, error));
+}
+
 TEST(SlotsSim, ABadOptionOrABrokenConfigurationStopsItWithStatus2) {
     namespace fs = std::filesystem;
     const fs::path sim = testing_support::BuiltProgram("slots-sim");

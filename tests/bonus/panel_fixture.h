@@ -23,14 +23,14 @@
 #include "platform/ui/text.h"
 #include "presentation/gui_manager.h"
 #include "slots/slot_manager.h"
-#include "platform/world_fixture.h"
+#include "support/game_world_test.h"
 
 namespace panel_test {
 
 using platform::GameObject;
 using platform::Text;
 
-class PanelTest : public testing_support::WorldTest {
+class PanelTest : public testing_support::GameWorldTest {
 protected:
     static constexpr float kHidden = 640;
 
@@ -38,7 +38,6 @@ protected:
     game::SlotManager* slots = nullptr;
 
     void SetUp() override {
-        game::Game::RestoreStartValues();
         world.prefs().SetInt("Instruction Shown Game Play", 1);
         world.scenes().Register("Casino Theme", 1, [] {});
         GameObject* hudGo = world.CreateGameObject("HUD");

@@ -5,8 +5,8 @@
 #include "bonus/qix_game.h"
 #include "platform/input/input_backend.h"
 #include "platform/ui/sprite_renderer.h"
-#include "platform/world_fixture.h"
 #include "scenes/scene_harness.h"
+#include "support/game_world_test.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using game::QixGame;
 using platform::KeyCode;
 
 /// A field of any size in a bare world, steered through the input as a player steers it.
-class QixTest : public testing_support::WorldTest {
+class QixTest : public testing_support::GameWorldTest {
 protected:
     QixGame* game = nullptr;
 

@@ -5,6 +5,7 @@
 #include "core/sound_fx_manager.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "scenes/game_world_reset.h"
 
 using namespace game;
 
@@ -13,7 +14,7 @@ namespace {
 class GameStateTest : public ::testing::Test {
 protected:
     platform::World world;
-    void SetUp() override { Game::RestoreStartValues(); }
+    void SetUp() override { scenes::ResetGameWorld(); }
     platform::PrefsStore& prefs() { return world.prefs(); }
 };
 

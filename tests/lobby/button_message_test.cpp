@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
-#include "platform/world_fixture.h"
+#include "support/game_world_test.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ public:
 
 class Bystander : public platform::Component {};
 
-using ButtonMessageTest = testing_support::WorldTest;
+using ButtonMessageTest = testing_support::GameWorldTest;
 
 TEST_F(ButtonMessageTest, SendsItsNumberToEveryComponentOfTheTargetThatTakesTheMessage) {
     platform::GameObject* target = world.CreateGameObject("Ladder");

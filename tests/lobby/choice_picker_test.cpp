@@ -9,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "scenes/game_world_reset.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct LonePicker {
     game::BackgroundSelector* picker = nullptr;
     platform::Text* rank = nullptr;
     explicit LonePicker(int n, const std::string& shownRank) {
+        scenes::ResetGameWorld();
         rank = world.CreateGameObject("Rank Text")->AddComponent<platform::Text>();
         rank->text = shownRank;
         picker = world.CreateGameObject("Picker")->AddComponent<game::BackgroundSelector>();

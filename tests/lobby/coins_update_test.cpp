@@ -3,19 +3,18 @@
 
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/world_fixture.h"
+#include "support/game_world_test.h"
 
 namespace {
 
 using game::CoinsUpdate;
 using game::Game;
 
-class CoinsUpdateTest : public testing_support::WorldTest {
+class CoinsUpdateTest : public testing_support::GameWorldTest {
 protected:
     CoinsUpdate* display = nullptr;
     platform::GameObject* panel = nullptr;
 
-    void SetUp() override { Game::RestoreStartValues(); }
     void Make() {
         world.BeginBatch();
         platform::GameObject* go = world.CreateGameObject("Coins");

@@ -9,8 +9,6 @@
 
 #include "core/game.h"
 #include "lobby/main_screen.h"
-#include "lobby/ui_manager_script.h"
-#include "lobby/ui_manager_script1.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/network_reachability.h"
 #include "scenes/scene_harness.h"
@@ -24,9 +22,6 @@ protected:
     platform::PrefsStore& prefs = h.world.prefs();
 
     LobbyTest() {
-        for (bool* flag : {&game::UIManagerScript::isVideoPannelShowing, &game::UIManagerScript::isVideoPannelOffered,
-                           &game::UIManagerScript1::isVideoPannelShowing, &game::UIManagerScript1::isVideoPannelOffered})
-            *flag = false;
         world.services().Set<platform::NetworkReachability>(
             std::make_shared<platform::FixedReachability>(platform::Reachability::ReachableViaLocalAreaNetwork));
     }

@@ -28,6 +28,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/sprite_renderer.h"
+#include "scenes/game_world_reset.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ using namespace platform;
 class WidgetTest : public ::testing::Test {
 protected:
     World world;
-    WidgetTest() { Log::Clear(); }
+    WidgetTest() { scenes::ResetGameWorld(); }
     void Frame() { world.Frame(world.fixedStep()); }
     bool Logged(const std::string& part) const {
         for (const auto& line : Log::All())

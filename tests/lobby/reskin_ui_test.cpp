@@ -6,6 +6,7 @@
 #include "lobby_fixture.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/toggle.h"
+#include "scenes/game_world_reset.h"
 #include "slots/rank.h"
 
 namespace {
@@ -78,6 +79,14 @@ TEST_F(LobbyTest, SettingsOverlayOpensOnTheProfileAndTurnsItsPages) {
     Tap("Settings Button");  // opens on the profile again
     EXPECT_TRUE(h.Active("Profile Page"));
     EXPECT_FALSE(h.Active("Top10 Page"));
+    // The settings button shows above the overlay's dim, at its own place, and closes it.
+    const auto at = [&](const char* name) { return h.Object(name).transform()->position(); };
+    EXPECT_EQ(at("Settings Panel Toggle").x, at("Settings Button").x);
+    EXPECT_EQ(at("Settings Panel Toggle").y, at("Settings Button").y);
+    Tap("Settings Panel Toggle");
+    EXPECT_FALSE(h.Active("Settings Panel"));
+    Tap("Settings Button");
+    EXPECT_TRUE(h.Active("Settings Panel"));
 }
 
 TEST_F(LobbyTest, BonusCoinPaysTheRanksBonusAndNothingWithoutARankManager) {
@@ -123,7 +132,7 @@ TEST(ReskinUITest, BonusRoundWinShowsThePrize) {
 
 TEST(ReskinUITest, BonusCoinOutsideTheLobbyPaysOnceAndClosesWithoutAHud) {
     platform::World world;
-    game::Game::RestoreStartValues();
+    scenes::ResetGameWorld();
     platform::GameObject* manager = world.CreateGameObject("RankManager");
     manager->AddComponent<game::Rank>()->bonusCoinReward = 700;
     game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();

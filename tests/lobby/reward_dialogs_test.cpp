@@ -6,6 +6,7 @@
 #include "lobby/coins_script2.h"
 #include "lobby/coins_script3.h"
 #include "lobby/reward_coins_panel.h"
+#include "lobby/ui_manager_script.h"
 #include "lobby_fixture.h"
 #include "platform/log/log.h"
 #include "platform/services/house_video_player.h"

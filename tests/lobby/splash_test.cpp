@@ -5,10 +5,12 @@
 #include "platform/found.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 
 TEST(SplashTest, FillsOverFourSecondsThenLoadsTheLobby) {
     platform::World world;
+    scenes::ResetGameWorld();
     bool lobbyBuilt = false;
     scenes::RegisterAllScenes(world);
     world.scenes().Register("Main Menu", 1, [&] { lobbyBuilt = true; });

@@ -16,6 +16,7 @@
 #include "platform/clock/clock.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "scenes/game_world_reset.h"
 
 namespace testing_support {
 
@@ -42,7 +43,7 @@ protected:
     /// A new game process on the same store, its clock showing `at`.
     void Launch(platform::DateTime at, platform::TimeZone zone = platform::TimeZone::Fixed(0)) {
         world.reset();
-        game::Game::RestoreStartValues();
+        scenes::ResetGameWorld();
         platform::World::Options options;
         options.prefsPath = prefsPath;
         options.seed = 7;

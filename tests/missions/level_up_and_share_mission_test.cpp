@@ -34,6 +34,12 @@ protected:
         w.EndBatch();
         Frames(1);
     }
+    /// The shown level rises to `level`; then the claim is pressed.
+    void RiseAndClaim(const std::string& level) {
+        rank->text = level;
+        Frames(1);
+        button->Press();
+    }
 };
 
 TEST_F(LevelUpMissionTest, ARiseOfTheLevelActivatesItOnceAndTheClaimPaysOnce) {
@@ -67,18 +73,34 @@ TEST_F(LevelUpMissionTest, ARiseOfTheLevelActivatesItOnceAndTheClaimPaysOnce) {
 TEST_F(LevelUpMissionTest, TheFirstFrameOfANewDayResetsWithTheShownLevelAsTheBaseline) {
     Launch(DateTime(2026, 12, 24, 23, 59, 59));
     Build("4");
-    rank->text = "5";
-    Frames(1);
-    button->Press();
+    RiseAndClaim("5");
     ASSERT_EQ(game::Game::noOfCoinsLeft, 53000);
     rank->text = "7";
     Run(2);  // past midnight: the rise to 7 before the reset is not today's
     EXPECT_EQ(caption->text, "Level up to claim!");
     EXPECT_EQ(prefs().GetString("LastResetTime"), "2026-12-25");
     EXPECT_EQ(prefs().GetInt("LastLevel"), 7);
-    rank->text = "8";
-    Frames(1);
-    button->Press();
+    RiseAndClaim("8");
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 56000);
+}
+
+TEST_F(LevelUpMissionTest, AClaimFoundOnAClockMovedBackStopsCountingAtItsMidnight) {
+    Launch(DateTime(2026, 12, 24, 10, 0, 0));
+    Build("4");
+    RiseAndClaim("5");
+    ASSERT_EQ(game::Game::noOfCoinsLeft, 53000);
+    Close();
+    Launch(DateTime(2026, 12, 25, 10, 0, 0));  // the next day starts over
+    Build("5");
+    Close();
+    Launch(DateTime(2026, 12, 24, 23, 59, 59));  // and the clock goes back to the day of the claim
+    Build("5");
+    EXPECT_EQ(caption->text, "Level UP mission Completed");
+    RiseAndClaim("6");
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 53000);
+    Run(2);  // its midnight: the 25th, not claimed yet
+    EXPECT_EQ(caption->text, "Level up to claim!");
+    RiseAndClaim("7");
     EXPECT_EQ(game::Game::noOfCoinsLeft, 56000);
 }
 
@@ -150,6 +172,22 @@ TEST_F(ShareMissionTest, SharingCopiesTheLinkOpensAnEncodedDraftAndUnlocksOneCla
     share->Press();
     claim->Press();
     EXPECT_EQ(game::Game::noOfCoinsLeft, 53000);
+}
+
+TEST_F(ShareMissionTest, PastTheYear9999TheLastDayStaysClaimed) {
+    Launch(DateTime(10000, 1, 1, 10, 0, 0));
+    Build();
+    share->Press();
+    claim->Press();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 51500);
+    EXPECT_EQ(prefs().GetString("ShareRewardClaimed_"), "9999-12-31");
+    Close();
+    Launch(DateTime(10000, 3, 1, 10, 0, 0));
+    Build();
+    EXPECT_EQ(caption->text, "Share Reward Claimed");
+    share->Press();
+    claim->Press();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 51500);
 }
 
 }  // namespace

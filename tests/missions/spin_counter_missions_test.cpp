@@ -123,7 +123,9 @@ TEST_F(SpinMissionsTest, ANewDayStartsEverythingOverOnceWhetherTheGameRunsOrStar
             ReopenPanel();
         }
         EXPECT_EQ(Texts(), (std::vector<std::string>{"3/25 Spins", "3/50 Spins", "3/75 Spins", "3/100 Spins", "3/200 Spins"}));
-        EXPECT_EQ(prefs().GetString("MissionCollectedDate_0"), "");
+        // Collected yesterday: open again today; that collection's day stays on record.
+        EXPECT_EQ(prefs().GetInt("MissionCompleted_0"), 0);
+        EXPECT_EQ(prefs().GetString("MissionCollectedDate_0"), "2026-12-24");
         EXPECT_EQ(prefs().GetString("LastLoginDate"), "2026-12-25");
         ReopenPanel();  // opening again the same day keeps the day's progress
         EXPECT_EQ(prefs().GetInt("SpinCount"), 3);

@@ -62,6 +62,30 @@ TEST_F(WatchAdsMissionTest, VideosCountForAllThreeUpToTheirTargets) {
     }
 }
 
+TEST_F(WatchAdsMissionTest, AClaimOneVideoShortOfItsTargetPaysNothing) {
+    // The claims are also reached by name, past the locked button.
+    struct Case {
+        int videos;
+        const char* claim;
+        int mission;
+    };
+    const Case cases[] = {{4, "ClaimReward_5Ads", 0}, {9, "ClaimReward_10Ads", 1}, {14, "ClaimReward_15Ads", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claim);
+        Launch(DateTime(2026, 12, 24, 10, 0, 0));
+        Build();
+        Watch(c.videos);
+        mission->CallByName(c.claim);
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50000);
+        EXPECT_EQ(prefs().GetInt("AdsRewardClaimed_" + std::to_string(5 * (c.mission + 1))), 0);
+        Watch(1);  // the target reached: now it pays
+        mission->CallByName(c.claim);
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 51000);
+        Kill();
+        std::filesystem::remove(prefsPath);
+    }
+}
+
 TEST_F(WatchAdsMissionTest, AClaimPaysOnceAndHoldsThroughAKillAndAClockSetBackWhileTheOthersCountOn) {
     Launch(DateTime(2026, 12, 24, 10, 0, 0));
     Build();
@@ -95,6 +119,28 @@ TEST_F(WatchAdsMissionTest, TheNextDayStartsOverOnceAndAVideoJustAfterMidnightCo
     EXPECT_EQ(Texts()[0], "1/5 Free coins collected");
     EXPECT_EQ(prefs().GetInt("AdsRewardClaimed_5"), 0);
     EXPECT_EQ(prefs().GetString("LastLoginDateAds"), "2026-12-25");
+}
+
+TEST_F(WatchAdsMissionTest, AClaimFoundOnAClockMovedBackStopsCountingAtItsMidnight) {
+    Launch(DateTime(2026, 12, 24, 10, 0, 0));
+    Build();
+    Watch(5);
+    buttons[0]->Press();
+    ASSERT_EQ(game::Game::noOfCoinsLeft, 51000);
+    Close();
+    Launch(DateTime(2026, 12, 25, 10, 0, 0));  // the next day starts over
+    Build();
+    Close();
+    Launch(DateTime(2026, 12, 24, 23, 59, 59));  // and the clock goes back to the day of the claim
+    Build();
+    Watch(5);
+    EXPECT_FALSE(buttons[0]->interactable);
+    mission->ClaimReward_5Ads();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 51000);
+    Run(2);  // its midnight: the 25th, not claimed yet
+    EXPECT_TRUE(buttons[0]->interactable);
+    buttons[0]->Press();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 52000);
 }
 
 TEST_F(WatchAdsMissionTest, ASecondCopyRemovesItselfAndTheFirstKeepsCounting) {

@@ -15,6 +15,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/services/notification_permission.h"
+#include "scenes/game_world_reset.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ protected:
     std::map<std::string, std::optional<std::string>> savedEnv;
 
     void SetUp() override {
+        scenes::ResetGameWorld();
         dir = fs::temp_directory_path() / ("slots-desktop-notes-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         for (const char* tool : {"systemctl", "systemd-run", "notify-send"}) {

@@ -112,6 +112,19 @@ TEST_F(NotifactionCenterTest, EachPauseReplacesTheRemindersWithThreeAtTheRewardT
     EXPECT_EQ(n.ticker, "This is first Notification");
 }
 
+TEST_F(NotifactionCenterTest, WithTheRewardWaitingThePauseSchedulesFromTheRewardThatFollowsIt) {
+    Launch(DateTime(2026, 12, 24, 10, 0, 0));
+    Build();
+    SetClock(DateTime(2026, 12, 24, 11, 30, 0));  // due half an hour ago
+    Frames(1);
+    ASSERT_TRUE(panel->activeSelf());
+    world->Pause();
+    EXPECT_EQ(PendingDelays(), (std::vector<int64_t>{3600, 7200, 10800}));
+    world->Resume();
+    center->CongrassOkbutton();  // taken now: the next reward is the first reminder's
+    EXPECT_NEAR(NextReward().SecondsSince(DateTime(2026, 12, 24, 12, 30, 0)), 0, 0.1);
+}
+
 TEST_F(NotifactionCenterTest, TheRewardTimeHoldsThroughDaylightSavingAClockSetBackAndAnUnreadableValue) {
     const platform::TimeZone eastern = EasternZone();
     Launch(DateTime(2026, 3, 8, 1, 30, 0), eastern);

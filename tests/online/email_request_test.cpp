@@ -9,11 +9,13 @@
 #include "platform/scene/world.h"
 #include "platform/services/recording_url_opener.h"
 #include "platform/ui/input_field.h"
+#include "scenes/game_world_reset.h"
 
 namespace {
 
 TEST(EmailButtonTest, OpensTheMailtoDraftWithSpacesAsPercent20AndATypedPlusKept) {
     platform::World world;
+    scenes::ResetGameWorld();
     auto* button = world.CreateGameObject("Email")->AddComponent<game::EmailButton>();
     button->emailAddress = "support@slots.example";
     button->OpenEmailClient();
@@ -30,6 +32,7 @@ TEST(EmailButtonTest, OpensTheMailtoDraftWithSpacesAsPercent20AndATypedPlusKept)
 
 TEST(EmailSubmissionTest, AnAddressWithAnAtSignAndAFullStopHidesThePanelForGood) {
     platform::World world;
+    scenes::ResetGameWorld();
     auto make = [&] {
         world.BeginBatch();
         auto* panel = world.CreateGameObject("Panel");

@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "scenes/game_world_reset.h"
 #include "server/server_process.h"
 #include "server/test_database.h"
 
@@ -187,6 +188,7 @@ TEST(MapSceneLeaderboardTest, ShowsNaOutOrThePosition) {
     };
     for (const Case& c : cases) {
         platform::World world;
+        scenes::ResetGameWorld();
         world.prefs().SetInt("isLogin", c.isLogin);
         if (c.position) world.prefs().SetInt("LeaderboardPosition", *c.position);
         auto* go = world.CreateGameObject("Position");

@@ -8,15 +8,13 @@
 #include <chrono>
 #include <thread>
 
-#include "core/game.h"
-#include "lobby/coins_update.h"
-#include "online/account_controller.h"
 #include "platform/log/log.h"
 #include "platform/services/credential_store.h"
 #include "platform/services/http_backend_client.h"
 #include "platform/services/http_push_channel.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 
 namespace testing_support {
@@ -49,12 +47,7 @@ OnlineGame::OnlineGame(const std::filesystem::path& dataDir, const std::string& 
                        HttpWorker::Timeouts timeouts)
     : world(WorldOptions(dataDir)) {
     // A new run of the program: nothing of an earlier one in memory.
-    game::AccountController::HasLogedIn = false;
-    game::AccountController::username.clear();
-    game::AccountController::instance = nullptr;
-    game::CoinsUpdate::coins = 0;
-    game::Game::RestoreStartValues();
-    Log::Clear();
+    scenes::ResetGameWorld();
     world.services().Set<BackendClient>(std::make_shared<HttpBackendClient>(serverUrl, world.mainThread(), timeouts));
     HttpPushChannel::Options push;
     push.waitSeconds = 1;

@@ -15,10 +15,11 @@ namespace testing_support {
 
 class OnlineGame {
 public:
-    /// The read timeout is long by default: a sanitizer build of the service hashes passwords slowly.
+    /// The read timeout and deadline are long by default: a sanitizer build of the service hashes passwords slowly.
     OnlineGame(const std::filesystem::path& dataDir, const std::string& serverUrl,
                platform::HttpWorker::Timeouts timeouts = {std::chrono::milliseconds(2000), std::chrono::milliseconds(30000),
-                                                          std::chrono::milliseconds(5000)});
+                                                          std::chrono::milliseconds(5000),
+                                                          std::chrono::milliseconds(30000)});
     ~OnlineGame();
 
     platform::World world;

@@ -174,6 +174,21 @@ TEST(ClockTest, FixedClockMovesOnlyWhenTold) {
     EXPECT_EQ(clock.Now(), DateTime(2026, 2, 3, 4, 5, 6));
 }
 
+TEST(ClockTest, ATimePastTheRangeShowsTheLastDayAndTheClockComesBackFromIt) {
+    for (Clock clock : {Clock::Fixed(DateTime(9999, 12, 31, 23, 59, 0)), Clock::Real()}) {
+        SCOPED_TRACE(clock.real() ? "real" : "fixed");
+        clock.SetNow(DateTime(9999, 12, 31, 23, 59, 0));
+        clock.Advance(86400.0 * 400);  // the year 10001
+        EXPECT_EQ(clock.Now(), DateTime(DateTime::MaxTicks));
+        EXPECT_EQ(clock.Now().DateText(), "9999-12-31");
+        clock.SetNow(DateTime(2026, 2, 3));
+        EXPECT_NEAR(clock.Now().SecondsSince(DateTime(2026, 2, 3)), 0.0, 2.0);
+    }
+    Clock early = Clock::Fixed(DateTime(1, 1, 1));
+    early.Advance(-60);
+    EXPECT_EQ(early.Now(), DateTime(0));
+}
+
 TEST(ClockTest, CultureTextRoundTrips) {
     struct Case {
         DateTime local;

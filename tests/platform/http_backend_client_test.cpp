@@ -1,10 +1,16 @@
 // The backend client against a service that misbehaves: answers arrive on the
 // main thread during a frame, a slow service times out without holding up
-// frames, and an unreachable or unreadable one becomes an error for the player.
+// frames or the requests after it, a huge answer is cut off unread, and an
+// unreachable or unreadable one becomes an error for the player.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -110,6 +116,8 @@ TEST_F(HttpBackendClientTest, UnreadableAnswersAndServiceErrorsBecomeMessagesFor
         if (req.body.find("garbage") != std::string::npos) return res.set_content("<html>oops", "text/html");
         if (req.body.find("wrongtype") != std::string::npos)
             return res.set_content(R"({"sessionToken":5,"playerId":"p","profile":{}})", "application/json");
+        if (req.body.find("emptytoken") != std::string::npos)
+            return res.set_content(R"({"sessionToken":"","playerId":"p","profile":{}})", "application/json");
         if (req.body.find("limited") != std::string::npos) {
             res.status = 429;
             res.set_header("Retry-After", "30");
@@ -133,6 +141,7 @@ TEST_F(HttpBackendClientTest, UnreadableAnswersAndServiceErrorsBecomeMessagesFor
     const Case cases[] = {
         {"garbage@x.y", "bad-answer", "The game server sent an answer the game cannot read. Please try again later."},
         {"wrongtype@x.y", "bad-answer", "The game server sent an answer the game cannot read. Please try again later."},
+        {"emptytoken@x.y", "bad-answer", "The game server sent an answer the game cannot read. Please try again later."},
         {"limited@x.y", "rate-limited", "Too many attempts. Wait a moment."},
         {"bare@x.y", "http-500", "The game server could not do this (error 500). Please try again later."},
         {"nobody@x.y", "bad-credentials", "Wrong e-mail or password."},
@@ -168,6 +177,150 @@ TEST_F(HttpBackendClientTest, AServiceThatIsDownAndAnAddressThatIsNoneAreReporte
     bad.GetLeaderboard("CoinsRanking", 0, 100, [](const auto&) { FAIL(); }, [&](const BackendError& e) { error = e; });
     ASSERT_TRUE(PumpUntil(world, [&] { return error.has_value(); }));
     EXPECT_EQ(error->code, "unreachable");
+}
+
+TEST_F(HttpBackendClientTest, AfterLogoutTheClientHoldsNoSessionAndSendsNoToken) {
+    auto authSeen = std::make_shared<std::vector<std::string>>();
+    auto m = std::make_shared<std::mutex>();
+    auto record = [authSeen, m](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(*m);
+        authSeen->push_back(req.path + " " + req.get_header_value("Authorization"));
+        res.set_content(R"({"entries":[]})", "application/json");
+    };
+    local.server.Post("/v1/login", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kLogin, "application/json");
+    });
+    local.server.Post("/v1/logout", record);
+    local.server.Get("/v1/leaderboard", record);
+    local.Start();
+    HttpBackendClient client(local.url(), world.mainThread(), shortTimeouts);
+    client.LoginWithEmail("a@b.cd", "secret1", nullptr, [](const BackendError& e) { FAIL() << e.Report(); });
+    ASSERT_TRUE(PumpUntil(world, [&] { return client.IsLoggedIn(); }));
+    bool loggedOut = false;
+    client.Logout([&] { loggedOut = true; }, [](const BackendError& e) { FAIL() << e.Report(); });
+    EXPECT_FALSE(client.IsLoggedIn());  // forgotten at once, whatever the service answers
+    EXPECT_EQ(client.PlayerId(), "");
+    ASSERT_TRUE(PumpUntil(world, [&] { return loggedOut; }));
+    bool fetched = false;
+    client.GetLeaderboard("CoinsRanking", 0, 100, [&](const auto&) { fetched = true; }, nullptr);
+    ASSERT_TRUE(PumpUntil(world, [&] { return fetched; }));
+    std::lock_guard<std::mutex> lock(*m);
+    EXPECT_EQ(*authSeen, (std::vector<std::string>{"/v1/logout Bearer t0k", "/v1/leaderboard "}));
+}
+
+TEST_F(HttpBackendClientTest, AHugeAnswerIsCutOffUnreadAndTheGameIsToldItCannotReadIt) {
+    // Far more than any answer of the service, sent in pieces for as long as the game reads.
+    constexpr size_t kHuge = size_t{300} << 20;
+    auto written = std::make_shared<std::atomic<size_t>>(0);
+    auto provide = [written](size_t offset, httplib::DataSink& sink) {
+        static const std::string piece(size_t{64} << 10, ' ');
+        if (offset >= kHuge || !sink.write(piece.data(), piece.size())) return false;
+        *written += piece.size();
+        return true;
+    };
+    local.server.Get("/v1/leaderboard", [provide](const httplib::Request& req, httplib::Response& res) {
+        const std::string kind = req.get_param_value("statistic");
+        if (kind == "error") res.status = 500;
+        if (kind == "declared")
+            res.set_content_provider(kHuge, "application/json",
+                                     [provide](size_t offset, size_t, httplib::DataSink& sink) { return provide(offset, sink); });
+        else
+            res.set_chunked_content_provider("application/json", provide);
+    });
+    local.Start();
+    HttpBackendClient client(local.url(), world.mainThread(), shortTimeouts);
+    for (const char* kind : {"declared", "chunked", "error"}) {
+        SCOPED_TRACE(kind);
+        *written = 0;
+        std::optional<BackendError> error;
+        client.GetLeaderboard(kind, 0, 100, [](const auto&) { FAIL() << "a huge answer was taken"; },
+                              [&](const BackendError& e) { error = e; });
+        ASSERT_TRUE(PumpUntil(world, [&] { return error.has_value(); }, 5));
+        EXPECT_EQ(error->code, "bad-answer");
+        EXPECT_EQ(error->message, "The game server sent an answer the game cannot read. Please try again later.");
+        EXPECT_LT(written->load(), size_t{32} << 20) << "the game went on reading";
+    }
+}
+
+TEST_F(HttpBackendClientTest, AnAnswerThatComesAByteASecondEndsAtTheDeadlineAndHoldsUpNoLaterRequest) {
+    auto over = std::make_shared<std::atomic<bool>>(false);
+    local.server.Post("/v1/login", [over](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [over](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < 10 && !*over; ++i) std::this_thread::sleep_for(100ms);
+            return !*over && sink.write("{", 1);
+        });
+    });
+    local.server.Get("/v1/leaderboard", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"entries":[]})", "application/json");
+    });
+    local.Start();
+    // Each byte comes well within the read timeout: only the deadline ends the wait.
+    HttpBackendClient client(local.url(), world.mainThread(), {500ms, 2000ms, 500ms, 2500ms});
+    std::optional<BackendError> loginError;
+    bool fetched = false;
+    const auto start = std::chrono::steady_clock::now();
+    client.LoginWithEmail("a@b.cd", "secret1", [](const auto&) { FAIL() << "a broken answer was taken"; },
+                          [&](const BackendError& e) { loginError = e; });
+    client.GetLeaderboard("CoinsRanking", 0, 100, [&](const auto&) { fetched = true; },
+                          [](const BackendError& e) { FAIL() << e.Report(); });
+    ASSERT_TRUE(PumpUntil(world, [&] { return fetched; }, 2)) << "the later request waited for the slow one";
+    EXPECT_FALSE(loginError);
+    int frames = 0;
+    ASSERT_TRUE(PumpUntil(world, [&] { return ++frames, loginError.has_value(); }, 6));
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(loginError->code, "timeout");
+    EXPECT_EQ(loginError->message, "The game server did not answer in time. Please try again later.");
+    EXPECT_GT(waited, 2.4);
+    EXPECT_LT(waited, 4.0);
+    EXPECT_GT(frames, 100);  // the game kept running meanwhile
+    EXPECT_FALSE(client.IsLoggedIn());
+    *over = true;
+}
+
+// The game does not ignore SIGPIPE. The threads that write the service's
+// sockets must not die of it: a write cut off by the deadline or by the end
+// of the game fails in the client, and a write to a socket whose peer has
+// gone fails with EPIPE on those threads instead of ending the process.
+TEST(HttpWorkerBrokenPipeTest, AWriteToAClosedSocketOnTheServiceThreadsLeavesTheGameRunning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGPIPE, SIG_DFL);
+            // A listener whose connections nobody reads: a large request fills them and the write waits.
+            const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof addr;
+            if (::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listener, 4) != 0 ||
+                ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &length) != 0)
+                std::exit(3);
+            const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+            platform::World world;
+            const std::string name(size_t{32} << 20, 'x');
+            {
+                HttpBackendClient client(url, world.mainThread(), {500ms, 500ms, 5000ms, 300ms});
+                std::optional<BackendError> error;
+                client.UpdateDisplayName(name, nullptr, [&](const BackendError& e) { error = e; });
+                if (!PumpUntil(world, [&] { return error.has_value(); }, 5) || error->code != "timeout") std::exit(4);
+                client.UpdateDisplayName(name, nullptr, nullptr);
+                std::this_thread::sleep_for(100ms);  // the game ends while this write waits
+            }
+            int pair[2];
+            if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) std::exit(5);
+            ::close(pair[1]);
+            std::atomic<bool> written{false};
+            {
+                platform::HttpWorker worker(url, {500ms, 500ms, 500ms, 300ms});
+                worker.Submit({}, [&](const platform::HttpAnswer&) {
+                    written = ::write(pair[0], "x", 1) < 0;  // on a worker thread, as the client's own writes
+                });
+                for (int i = 0; i < 500 && !written; ++i) std::this_thread::sleep_for(10ms);
+            }
+            ::close(listener);
+            std::exit(written ? 0 : 6);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpBackendClientTest, StatisticSubmissionsWaitingToBeSentAreMergedIntoTheLatestValue) {

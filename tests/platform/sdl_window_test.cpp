@@ -15,6 +15,7 @@
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_app.h"
 #include "scenes/art/game_art.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "scenes/sound/game_sounds.h"
 #include "slots/column_manager.h"
@@ -47,7 +48,7 @@ TEST(SdlWindowChild, PlaysASpinAndCloses) {
     World::Options options;
     options.prefsPath = prefs;
     World world(options);
-    game::Game::RestoreStartValues();
+    scenes::ResetGameWorld();
     scenes::RegisterAllScenes(world);
     world.prefs().SetInt("Instruction Shown Game Play", 1);
     // A window with no line win, so the whole bet leaves the balance.

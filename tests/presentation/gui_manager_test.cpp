@@ -147,7 +147,8 @@ TEST_F(GUIManagerTest, SpinButtonHidesLinesDisablesControlsCountsAndRequestsTheS
     world.prefs().SetInt("SpinCount", 7);
     PressAndWait("Spin Button");
 
-    for (const auto& [name, method] : HudControls()) EXPECT_FALSE(ControlEnabled(name)) << name;
+    // Only the spin button still takes a press while the reels turn: a quick stop.
+    for (const auto& [name, method] : HudControls()) EXPECT_EQ(ControlEnabled(name), name == "Spin Button") << name;
     for (auto* line : lineItems) EXPECT_FALSE(line->lineGfx->activeSelf());
     EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 8);
     EXPECT_TRUE(slots->isSpinning);
@@ -212,8 +213,7 @@ TEST_F(GUIManagerTest, SpaceAndEnterPressTheSpinButtonWhenItIsPressable) {
         Key(key);
         RunFor(0.2);
         EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 1);
-        EXPECT_FALSE(ControlEnabled("Spin Button"));
-        // While the spin runs the key does nothing.
+        // While the spin runs the key is a quick stop: no second spin.
         Key(key);
         RunFor(0.2);
         EXPECT_EQ(world.prefs().GetInt("SpinCount", 0), 1);

@@ -28,6 +28,7 @@
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/slot_item_effects.h"
 #include "presentation/tutorial_script_game_play.h"
+#include "scenes/game_world_reset.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
 #include "slots/line_item.h"
@@ -71,8 +72,7 @@ protected:
     std::vector<std::string> tutorialInstructions;
 
     void SetUp() override {
-        game::Game::RestoreStartValues();
-        game::UIManagerScript::isVideoPannelShowing = false;
+        scenes::ResetGameWorld();
         world.prefs().SetInt("Instruction Shown Game Play", tutorialInstructions.empty() ? 1 : 0);
         world.scenes().Register("Casino Theme", 1, [] {});
         world.BeginBatch();

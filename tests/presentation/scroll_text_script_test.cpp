@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "platform/world_fixture.h"
 #include "platform/ui/audio_source.h"
+#include "support/game_world_test.h"
 
 namespace {
 
-class ScrollTextTest : public testing_support::WorldTest {};
+class ScrollTextTest : public testing_support::GameWorldTest {};
 
 TEST_F(ScrollTextTest, RollsInTicksOfEightyMillisecondsAndLandsExactly) {
     struct Case {

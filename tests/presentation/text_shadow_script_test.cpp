@@ -1,12 +1,12 @@
 #include "presentation/text_shadow_script.h"
+#include "support/game_world_test.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/world_fixture.h"
 
 namespace {
 
-class TextShadowTest : public testing_support::WorldTest {
+class TextShadowTest : public testing_support::GameWorldTest {
 protected:
     game::TextShadowScript* Label(platform::Vector3 shift, bool backToFront) {
         world.BeginBatch();

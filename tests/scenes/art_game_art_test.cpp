@@ -17,6 +17,7 @@
 #include "presentation/line_animation_script.h"
 #include "presentation/my_button_script.h"
 #include "scenes/art/game_art.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "slots/game_operations.h"
 
@@ -56,7 +57,7 @@ TEST(GameArtTest, EveryMachineHasTwelveDistinctVisibleSymbols) {
 TEST(GameArtTest, EveryPictureTheScenesNameExists) {
     for (int t = 0; t < game::kThemeCount; ++t) {
         World world;
-        game::Game::RestoreStartValues();
+        scenes::ResetGameWorld();
         scenes::RegisterAllScenes(world);
         game::Game::currentTheme = static_cast<game::Themes>(t);
         world.prefs().SetInt("Instruction Shown Game Play", 0);  // the tutorial shows too

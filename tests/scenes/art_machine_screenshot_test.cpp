@@ -9,13 +9,14 @@
 
 #include "core/game.h"
 #include "platform/input/input_backend.h"
+#include "platform/offscreen_region.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
-#include "platform/offscreen_region.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
 #include "scenes/art/game_art.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/hud_layout.h"
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
@@ -32,7 +33,7 @@ class MachineScreenshotTest : public ::testing::TestWithParam<int> {
 protected:
     World world;
     void SetUp() override {
-        game::Game::RestoreStartValues();
+        scenes::ResetGameWorld();
         scenes::RegisterAllScenes(world);
         game::Game::currentTheme = static_cast<game::Themes>(GetParam());
         world.prefs().SetInt("Instruction Shown Game Play", 1);

@@ -54,7 +54,7 @@ std::string StateAfterSpins(game::Themes theme, uint64_t seed, int spins) {
 
 TEST(BehaviourHash, FortySeededSpinsOfTheCasinoMachineEndInTheSameState) {
     const std::string state = StateAfterSpins(game::Themes::Casino, 2024, 40);
-    EXPECT_EQ(Fnv1a(state), 4389594941483840896ull) << state << "\nhash " << Fnv1a(state);
+    EXPECT_EQ(Fnv1a(state), 11965009165490536317ull) << state << "\nhash " << Fnv1a(state);
     // The same seed replays exactly.
     EXPECT_EQ(StateAfterSpins(game::Themes::Casino, 2024, 40), state);
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "scenes/daily_data.h"
 #include "scenes/daily_rewards.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
     app::ScenarioRunner runner{world, out, err};
 
     void SetUp() override {
-        game::Game::RestoreStartValues();
+        scenes::ResetGameWorld();
         world.SetClock(std::make_unique<platform::Clock>(platform::Clock::Fixed(platform::DateTime(2026, 12, 24, 10, 0, 0))));
         scenes::RegisterAllScenes(world);
         app::DefineDailyCommands(runner);

@@ -15,6 +15,7 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/text.h"
 #include "presentation/my_button_script.h"
+#include "scenes/game_world_reset.h"
 #include "slots/column_manager.h"
 #include "slots/pay_table.h"
 #include "slots/slot_manager.h"
@@ -24,9 +25,7 @@ namespace testing_support {
 using namespace platform;
 
 SceneHarness::SceneHarness(Options options) : world(World::Options{options.prefsPath, options.seed}) {
-    game::Game::RestoreStartValues();
-    game::ColumnManager::forcedWindow.reset();
-    Log::Clear();
+    scenes::ResetGameWorld();
     world.SetClock(std::make_unique<Clock>(Clock::Fixed(options.start, TimeZone::Fixed(0))));
     if (options.tutorialDone) world.prefs().SetInt("Instruction Shown Game Play", 1);
     scenes::RegisterAllScenes(world, options.data);
@@ -116,8 +115,9 @@ int SceneHarness::Played(const std::string& clip) {
 void SceneHarness::Force(const std::array<std::array<int, 5>, 3>& rows) { game::ColumnManager::forcedWindow = rows; }
 
 bool SceneHarness::ControlsEnabled() const {
+    // The spin button also takes a press while the reels turn (a quick stop).
     auto* spin = Object("Spin Button").GetComponent<game::MyButtonScript>();
-    return spin && spin->IsPressable();
+    return spin && spin->IsPressable() && !game::SlotManager::instance->isSpinning;
 }
 
 bool SceneHarness::SpinAndSettle(double limit) {

@@ -10,6 +10,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/audio_source.h"
 #include "presentation/game_effects.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "scenes/sound/game_sounds.h"
 
@@ -31,7 +32,7 @@ TEST(GameSoundsTest, EveryClipIsAudibleAndNeverClips) {
 
 TEST(GameSoundsTest, EverySoundTheMachineNamesHasAClip) {
     platform::World world;
-    game::Game::RestoreStartValues();
+    scenes::ResetGameWorld();
     scenes::RegisterAllScenes(world);
     world.scenes().LoadScene("Game Play");
     world.RunFor(0.1);

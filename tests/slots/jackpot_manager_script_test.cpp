@@ -9,9 +9,9 @@
 #include "lobby/coins_update.h"
 #include "platform/clock/clock.h"
 #include "platform/prefs/prefs_store.h"
-#include "platform/world_fixture.h"
 #include "slots/update_jackpot.h"
 #include "slots/update_jackpot_in_game_play.h"
+#include "support/game_world_test.h"
 
 namespace {
 
@@ -22,13 +22,12 @@ using platform::GameObject;
 
 constexpr int32_t kBase = 10000;
 
-class JackpotTest : public testing_support::WorldTest {
+class JackpotTest : public testing_support::GameWorldTest {
 protected:
     const DateTime start{2025, 3, 1, 12, 0, 0};
     platform::Clock* clock = nullptr;
 
     void SetUp() override {
-        game::Game::RestoreStartValues();
         world.SetClock(std::make_unique<platform::Clock>(platform::Clock::Fixed(start, platform::TimeZone::Fixed(60))));
         clock = &world.clock();
     }

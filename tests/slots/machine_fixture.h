@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bonus/tersure_script.h"
+#include "bonus/wheel_game.h"
+#include "bonus/wheel_teasure.h"
 #include "core/game.h"
 #include "core/themes.h"
 #include "lobby/ui_manager_script.h"
@@ -20,15 +23,14 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
+#include "scenes/game_data.h"
 #include "presentation/free_spin_indication_script.h"
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
 #include "presentation/line_colors.h"
 #include "presentation/slot_item_effects.h"
-#include "bonus/tersure_script.h"
-#include "bonus/wheel_game.h"
-#include "bonus/wheel_teasure.h"
+#include "scenes/game_world_reset.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
@@ -74,10 +76,7 @@ protected:
     int luckyItemPercent = 0;
 
     void SetUp() override {
-        game::Game::RestoreStartValues();
-        game::ColumnManager::forcedWindow.reset();
-        game::UIManagerScript::isVideoPannelShowing = false;
-        platform::Log::Clear();
+        scenes::ResetGameWorld();
     }
 
     /// Builds "Game Play" and its theme scene and runs the frames that start them.
@@ -290,6 +289,7 @@ private:
             reel->transform()->SetPosition({kReelX[c], kRow0Y, 0});
             auto* column = reel->AddComponent<game::ColumnScript>();
             column->luckyItemPercent = luckyItemPercent;
+            column->wrapsPerSpin = scenes::GameData::Default()->machine.reelWraps[static_cast<size_t>(c)];
             cm->columnScripts.push_back(column);
         }
 

@@ -138,6 +138,31 @@ TEST(MachineMath, ThePaySheetAndTheMathSimulatorAgree) {
     }
 }
 
+TEST(MachineMath, TheMathModeDrawsTheLuckySymbolsAndTheJackpotAtTheirChances) {
+    // Visits of one spin on reels that keep no lucky symbol: the spins are
+    // independent, so each count of scatters, the jackpot roll and the line
+    // return must come out at the pay sheet's chances within a few spins' noise.
+    for (float probality : {0.0f, 0.05f}) {
+        SCOPED_TRACE(probality);
+        MachineModel m = SmallMachine(30);
+        m.reels[1].wraps = 14;
+        m.probality = probality;
+        const PaySheet sheet = PaySheet::Compute(m, 1);
+        app::SimOptions o;
+        o.spins = 400000;
+        o.session = 1;
+        o.lines = static_cast<int>(m.lines.size());
+        const auto run = app::MathRunner(o, m).Run();
+        const auto& t = run.total;
+        const double spins = static_cast<double>(t.spins);
+        for (size_t n = 0; n < t.scatters.size(); ++n)
+            EXPECT_NEAR(static_cast<double>(t.scatters[n]) / spins, sheet.scatterCount[n], 0.003) << n << " scatters";
+        const double jackpots = static_cast<double>(t.jackpots) / spins;
+        EXPECT_NEAR(jackpots, sheet.jackpotChance, 5 * std::sqrt(sheet.jackpotChance / spins));
+        EXPECT_NEAR(static_cast<double>(t.lineWins) / static_cast<double>(t.bet), sheet.lineReturn, run.lineSpread.HalfWidth95());
+    }
+}
+
 TEST(MachineMath, EveryMachineReturnsItsTargetByThePaySheet) {
     // A change of the pay tables, free spins, reels, panels, jackpot or bonus
     // rounds that moves a machine off its stated target fails here.

@@ -3,14 +3,14 @@
 #include "slots/rank.h"
 
 #include "platform/prefs/prefs_store.h"
-#include "platform/world_fixture.h"
+#include "support/game_world_test.h"
 
 namespace {
 
 using game::Rank;
 using platform::GameObject;
 
-class RankTest : public testing_support::WorldTest {
+class RankTest : public testing_support::GameWorldTest {
 protected:
     /// A rank component with a table of `thresholds` (entry k: rank number k, "Rank k").
     Rank* MakeRank(const std::vector<float>& thresholds) {

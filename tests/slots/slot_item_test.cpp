@@ -3,6 +3,7 @@
 #include <set>
 
 #include "machine_fixture.h"
+#include "scenes/game_world_reset.h"
 
 namespace slots_test {
 namespace {
@@ -25,6 +26,7 @@ TEST(SlotItemDrawTest, DrawsByLuckAndPictures) {
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);
         World world;
+        scenes::ResetGameWorld();
         GameObject* go = world.CreateGameObject("Symbol");
         auto* renderer = go->AddComponent<platform::SpriteRenderer>();
         auto* item = go->AddComponent<game::SlotItem>();

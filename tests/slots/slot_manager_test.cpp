@@ -50,7 +50,7 @@ TEST_F(SlotManagerTest, StakesSaturateAtTheIntegerLimits) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, INT_MIN);
 }
 
-TEST_F(SlotManagerTest, ReelsStopLeftToRightAtTheirNextWrapAndRestInTheirRows) {
+TEST_F(SlotManagerTest, ReelsStopLeftToRightAfterTheirTurnAndRestInTheirRows) {
     constexpr double kFrame = 1.0 / 60;
     for (int spin = 0; spin < 3; ++spin) {
         SCOPED_TRACE(spin);
@@ -74,11 +74,11 @@ TEST_F(SlotManagerTest, ReelsStopLeftToRightAtTheirNextWrapAndRestInTheirRows) {
                 EXPECT_LE(started[c] - started[c - 1], 0.05 + kFrame + 1e-6) << c;
                 EXPECT_GT(stopped[c], stopped[c - 1]) << c;
             }
-            // Asked to stop 2 s + 0.3 s x c after its start, the reel stops at
-            // its next wrap: within gap / speed = 0.15 s and the frame step.
-            const double asked = started[c] + 2.0 + 0.3 * c;
-            EXPECT_GE(stopped[c], asked - 1e-6) << c;
-            EXPECT_LE(stopped[c], asked + 0.15 + 2 * kFrame) << c;
+            // The reel stops on its last wrap: its bottom symbol first falls 0.2
+            // to the edge, then each wrap takes gap / speed = 0.15 s.
+            const int wraps = columns().columnScripts[c]->wrapsPerSpin;
+            const double turn = (0.2 + 1.5 * (wraps - 1)) / 10;
+            EXPECT_NEAR(stopped[c] - started[c], turn, 2 * kFrame) << c;
         }
         RunFor(1.2);  // the symbols ease into their rows over 1 s
         for (int c = 0; c < 5; ++c) {

@@ -4,12 +4,14 @@
 
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "scenes/game_world_reset.h"
 #include "slots/spin_data_manager.h"
 
 namespace {
 
 TEST(SpinDataManagerTest, OneCopySurvivesSceneLoadsAndKeepsTheCountInTheStore) {
     platform::World world;
+    scenes::ResetGameWorld();
     world.scenes().Register("First", 0, [] { platform::World::Current().CreateGameObject("Spin Data")->AddComponent<game::SpinDataManager>(); });
     world.scenes().Register("Second", 1, [] { platform::World::Current().CreateGameObject("Spin Data")->AddComponent<game::SpinDataManager>(); });
     world.scenes().LoadScene("First");

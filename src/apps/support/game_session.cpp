@@ -6,10 +6,10 @@
 #include <random>
 #include <thread>
 
-#include "core/game.h"
 #include "platform/services/credential_store.h"
 #include "platform/services/http_backend_client.h"
 #include "platform/services/http_push_channel.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -28,6 +28,7 @@ std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std:
         error = "cannot create the data folder '" + dir + "': " + ec.message();
         return nullptr;
     }
+    scenes::ResetGameWorld();
     platform::World::Options wo;
     wo.prefsPath = (std::filesystem::path(dir) / "prefs.sqlite").string();
     wo.seed = options.seed ? *options.seed : std::random_device{}();
@@ -37,7 +38,6 @@ std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std:
         std::make_shared<platform::HttpBackendClient>(options.server, world->mainThread()));
     services.Set<platform::PushMessaging>(std::make_shared<platform::HttpPushChannel>(options.server, world->mainThread()));
     services.Set<platform::CredentialStore>(platform::CredentialStore::ForDesktop(dir));
-    game::Game::RestoreStartValues();
     scenes::RegisterAllScenes(*world);
     return world;
 }

@@ -10,6 +10,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
@@ -36,8 +37,7 @@ struct SpinCount {
 
 ReelProbe::Measured ReelProbe::Measure(std::shared_ptr<const scenes::GameData> data, game::Themes theme) {
     using namespace platform;
-    game::Game::RestoreStartValues();
-    game::ColumnManager::forcedWindow.reset();
+    scenes::ResetGameWorld();
     Measured measured;
     Reels& reels = measured.reels;
     {

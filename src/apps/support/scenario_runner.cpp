@@ -200,7 +200,7 @@ std::string ScenarioRunner::Press(const std::string& name) {
 std::string ScenarioRunner::Key(const std::string& name) {
     platform::KeyCode code = platform::KeyFromName(name);
     if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow)";
+        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, P, R, T, Plus, Minus, 1 to 4)";
     auto* input = HeadlessInputOf(world_);
     if (!input) return "key needs the headless input";
     platform::InputEvent down{platform::InputEvent::Type::KeyDown};
@@ -216,7 +216,7 @@ std::string ScenarioRunner::Key(const std::string& name) {
 std::string ScenarioRunner::Hold(const std::string& name, const std::string& seconds) {
     platform::KeyCode code = platform::KeyFromName(name);
     if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow)";
+        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, P, R, T, Plus, Minus, 1 to 4)";
     auto time = ParseDecimal<double>(seconds, 0.0, 86400.0);
     if (!time) return "hold needs seconds between 0 and 86400, got '" + seconds + "'";
     auto* input = HeadlessInputOf(world_);

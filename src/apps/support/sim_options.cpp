@@ -27,6 +27,7 @@ void Define(CommandLine& line, SimOptions& o) {
     line.AddNumber<int>("--threads", o.threads, 1, 256, "Threads playing sessions side by side");
     line.AddNumber<int64_t>("--session", o.session, 1, int64_t{1} << 40, "Spins per fresh machine");
     line.cli().add_flag("--json", o.json, "Print the report as JSON");
+    auto* turbo = line.cli().add_flag("--turbo", o.turbo, "Play the engine's spins with turbo on (the same outcomes, sooner)");
     auto* exact = line.cli().add_flag("--exact", o.exact,
                                       "Print the exact pay sheet (every machine unless --theme names one)");
     auto* mode = line.cli()
@@ -36,6 +37,7 @@ void Define(CommandLine& line, SimOptions& o) {
                      ->check(CLI::IsMember({"engine", "math"}))
                      ->type_name("engine|math");
     exact->excludes(mode);
+    turbo->excludes(exact);
 }
 
 }  // namespace
@@ -47,6 +49,10 @@ bool SimOptions::Parse(const std::vector<std::string>& args, std::string& error)
     help = line.helpAsked();
     if (help) return true;
     themeGiven = line.cli().count("--theme") > 0;
+    if (turbo && math) {
+        error = "--turbo hurries the engine's reels; --mode math has none to hurry";
+        return false;
+    }
     if (exact && session > kExactSessionMax) {
         error = "--session " + std::to_string(session) + " is too long for --exact (at most " +
                 std::to_string(kExactSessionMax) + " spins)";

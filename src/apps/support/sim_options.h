@@ -19,6 +19,8 @@ struct SimOptions {
     /// so the reels' once-per-scene lucky rows are sampled too.
     int64_t session = 200;
     bool json = false;
+    /// The engine's spins are played with turbo on (faster reels, shorter waits).
+    bool turbo = false;
     bool help = false;
     /// --exact: print the pay sheet (of every machine unless --theme names one).
     bool exact = false;

@@ -24,6 +24,7 @@ nlohmann::json RunSettingsJson(const SimOptions& options, int64_t sessions) {
             {"seed", options.seed},
             {"threads", options.threads},
             {"session", options.session},
+            {"turbo", options.turbo},
             {"sessions", sessions},
             {"policy", SimReport::Policy()}};
 }
@@ -47,7 +48,8 @@ void SimReport::PrintText(std::ostream& out) const {
     out << std::fixed;
     out << "machine        " << game::ThemeName(options_.theme) << ", " << options_.lines << " lines x "
         << options_.bet << " = " << options_.lines * options_.bet << " per spin, seed " << options_.seed << ", "
-        << result_.spread.sessions() << " sessions of up to " << options_.session << " spins\n";
+        << result_.spread.sessions() << " sessions of up to " << options_.session << " spins"
+        << (options_.turbo ? ", turbo" : "") << "\n";
     out << "policy         " << Policy() << "\n";
     out << "spins          " << t.spins << " (" << t.freeSpins << " free spins, charged as every spin)\n";
     out << std::setprecision(2);

@@ -9,6 +9,7 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
+#include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
 
@@ -35,15 +36,14 @@ uint64_t SimRunner::SessionSeed(uint64_t seed, int64_t index) {
 SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins, std::atomic<int64_t>* spinsPlayed) const {
     using namespace platform;
     // A fresh game: the game's statics start over like a new process.
-    game::Game::RestoreStartValues();
-    game::ColumnManager::forcedWindow.reset();
-    Log::Clear();
+    scenes::ResetGameWorld();
     SimPlayer::Tally tally;
     {
         World world(World::Options{"", SessionSeed(options_.seed, index)});
         world.SetClock(std::make_unique<Clock>(Clock::Fixed(DateTime(2025, 1, 1, 12, 0, 0), TimeZone::Fixed(0))));
         world.prefs().SetInt("Instruction Shown Game Play", 1);
         world.prefs().SetInt("Coins Left", kSessionBalance);
+        world.prefs().SetInt("Turbo", options_.turbo ? 1 : 0);
         scenes::RegisterAllScenes(world, data_);
         game::Game::currentTheme = options_.theme;
         world.scenes().LoadScene("Game Play");

@@ -52,7 +52,11 @@ int64_t Clock::SystemLocalTicks() const {
     return utc + zone_.UtcOffsetTicksForUtc(utc);
 }
 
-DateTime Clock::Now() const { return DateTime(real_ ? SystemLocalTicks() + ticks_ : ticks_); }
+DateTime Clock::Now() const {
+    // A time outside the date-time range (a clock set past the year 9999)
+    // shows as the range's edge: the last day stays the last day.
+    return DateTime(std::clamp(real_ ? SystemLocalTicks() + ticks_ : ticks_, int64_t{0}, DateTime::MaxTicks));
+}
 
 void Clock::SetNow(DateTime now) {
     ticks_ = real_ ? now.Ticks() - SystemLocalTicks() : now.Ticks();

@@ -20,6 +20,7 @@ public:
     static Clock Real();
     static Clock Fixed(DateTime now, TimeZone zone = TimeZone::Fixed(0));
 
+    /// Within the date-time range: a time past its end is its last tick.
     DateTime Now() const;
     /// True for the system clock; false for a clock that moves only when told.
     bool real() const { return real_; }

@@ -7,7 +7,11 @@ KeyCode KeyFromName(const std::string& name) {
         {"Escape", KeyCode::Escape},       {"Space", KeyCode::Space},         {"Return", KeyCode::Return},
         {"Enter", KeyCode::Return},        {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow},
         {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow}, {"F11", KeyCode::F11},
-        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
+        {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},             {"A", KeyCode::A},
+        {"B", KeyCode::B},                 {"M", KeyCode::M},                 {"P", KeyCode::P},
+        {"R", KeyCode::R},                 {"T", KeyCode::T},                 {"Plus", KeyCode::Plus},
+        {"Minus", KeyCode::Minus},         {"1", KeyCode::Digit1},            {"2", KeyCode::Digit2},
+        {"3", KeyCode::Digit3},            {"4", KeyCode::Digit4},
     };
     for (auto& [n, k] : names)
         if (name == n) return k;

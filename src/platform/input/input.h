@@ -23,8 +23,9 @@ public:
     void Apply(const InputEvent& e);
 
 private:
-    std::array<bool, 16> down_{};
-    std::array<bool, 16> held_{};
+    static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Digit4) + 1;
+    std::array<bool, kKeys> down_{};
+    std::array<bool, kKeys> held_{};
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     Vector3 mouse_;
     std::string typed_;

@@ -19,6 +19,7 @@
 #include "platform/sdl/desktop_notifications.h"
 #include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_url_opener.h"
+#include "platform/time/frame_time.h"
 
 namespace platform::sdl {
 namespace {
@@ -124,6 +125,13 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
 
 bool RenderScreenshot(World& world, const PictureLibrary& pictures, const std::string& pngPath, double afterSeconds) {
     if (afterSeconds > 0) world.RunFor(afterSeconds);
+    // A scene asked for is built at the end of a frame (and may ask for more,
+    // as a machine does for its theme), and its components start in the frame
+    // after: a world that has not run yet is first brought to that point.
+    if (Time::frameCount() == 0) {
+        for (int i = 0; i < 10 && (i == 0 || world.scenes().HasPendingLoad()); ++i) world.Frame(world.fixedStep());
+        world.Frame(world.fixedStep());
+    }
     SdlOffscreen image(pictures, world.screenWidth(), world.screenHeight());
     if (!image.ok()) return false;
     image.Render(world);

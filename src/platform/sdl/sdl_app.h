@@ -27,7 +27,7 @@ bool SdlDisplayAvailable();
 int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary& clips, const WindowOptions& options = {});
 
 /// Runs the world for `afterSeconds` of game time at its fixed step (with the
-/// backends it has), then draws one frame with SDL's software renderer into an
+/// backends it has; at least one frame when it has run none), then draws one frame with SDL's software renderer into an
 /// image of the world's screen size and writes it as a PNG. No display needed.
 bool RenderScreenshot(World& world, const PictureLibrary& pictures, const std::string& pngPath, double afterSeconds);
 

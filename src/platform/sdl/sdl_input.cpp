@@ -21,6 +21,25 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_F11: return KeyCode::F11;
         case SDLK_BACKSPACE: return KeyCode::Backspace;
         case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_a: return KeyCode::A;
+        case SDLK_b: return KeyCode::B;
+        case SDLK_m: return KeyCode::M;
+        case SDLK_p: return KeyCode::P;
+        case SDLK_r: return KeyCode::R;
+        case SDLK_t: return KeyCode::T;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return KeyCode::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return KeyCode::Minus;
+        case SDLK_1:
+        case SDLK_KP_1: return KeyCode::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return KeyCode::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return KeyCode::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return KeyCode::Digit4;
         default: return KeyCode::None;
     }
 }

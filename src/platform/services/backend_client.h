@@ -86,7 +86,8 @@ public:
     /// The service's address.
     virtual std::string ServerUrl() const = 0;
 
-    /// The HTTP client of the local service, answering on the current world's main thread.
+    /// The offline client (RecordingBackendClient), answering on the current world's main thread;
+    /// only the game program installs the networked one.
     static std::shared_ptr<BackendClient> MakeDefault();
 };
 

@@ -43,7 +43,7 @@ void HouseVideoPlayer::FinishLoad(PendingLoad& load) {
     if (!load.done) return;
     if (load.adUnitId.empty()) return load.done(nullptr, "no ad unit identifier is set");
     const float fill = service ? service->settings().fillRate : 1;
-    if (fill < 1 && World::Current().random().Value() >= fill) return load.done(nullptr, "No fill: no house video is available");
+    if (fill < 1 && World::Current().random().Value() >= fill) return load.done(nullptr, std::string(RewardedVideoService::kNoFill) + ": no house video is available");
     ++loadsDone_;
     const float fail = service ? service->settings().showFailRate : 0;
     auto ad = std::make_shared<HouseVideoAd>(Ref<HouseVideoPlayer>(this), fail,

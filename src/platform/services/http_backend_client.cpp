@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <variant>
 
-#include "platform/scene/world.h"
 #include "platform/services/desktop_locale.h"
 
 namespace platform {
@@ -15,6 +14,8 @@ using nlohmann::json;
 /// A request body. Text that is not valid UTF-8 (typed or pasted) is sent with
 /// replacement characters rather than failing the request on the main thread.
 std::string Body(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+constexpr const char* kUnreadable = "The game server sent an answer the game cannot read. Please try again later.";
 
 /// A 200 answer whose body is not what the operation promises.
 struct UnreadableAnswer : std::runtime_error {
@@ -95,6 +96,12 @@ std::vector<LeaderboardEntry> ReadLeaderboard(const std::string& body) {
 /// The error a failed answer stands for, with a message fit for the account panel.
 BackendError ErrorOf(const HttpAnswer& a, const std::string& server) {
     BackendError e;
+    if (a.tooLarge) {
+        e.code = "bad-answer";
+        e.message = kUnreadable;
+        e.detail = a.failure + " (" + server + ")";
+        return e;
+    }
     if (!a.answered) {
         e.code = a.timedOut ? "timeout" : "unreachable";
         e.message = a.timedOut ? "The game server did not answer in time. Please try again later."
@@ -126,10 +133,6 @@ std::string BackendError::Report() const {
     return r;
 }
 
-std::shared_ptr<BackendClient> BackendClient::MakeDefault() {
-    return std::make_shared<HttpBackendClient>(HttpBackendClient::kDefaultServer, World::Current().mainThread());
-}
-
 template <class T>
 struct HttpBackendClient::Outcome {
     std::variant<T, BackendError> result;
@@ -137,7 +140,8 @@ struct HttpBackendClient::Outcome {
 
 HttpBackendClient::HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
                                      HttpWorker::Timeouts timeouts)
-    : mainThread_(std::move(mainThread)), worker_(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts)) {}
+    : mainThread_(std::move(mainThread)),
+      worker_(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts, kConnections)) {}
 
 template <class T, class Read, class Deliver>
 void HttpBackendClient::Send(HttpCall call, Read read, Deliver deliver, ErrorHandler onError, std::string mergeKey) {
@@ -157,7 +161,7 @@ void HttpBackendClient::Send(HttpCall call, Read read, Deliver deliver, ErrorHan
                     BackendError error;
                     error.status = 200;
                     error.code = "bad-answer";
-                    error.message = "The game server sent an answer the game cannot read. Please try again later.";
+                    error.message = kUnreadable;
                     error.detail = e.what();
                     outcome.result = error;
                 }

@@ -1,10 +1,12 @@
 #pragma once
 // HttpBackendClient: the backend client over HTTP with JSON bodies (the
-// service's "/v1/" operations). Requests go out on one worker thread with
-// timeouts; each answer is read there and handed, with its handler, to the
-// main-thread queue, where the session is updated before the handler runs.
-// A service that cannot be reached, answers too late or answers something
-// unreadable becomes an error with a message fit for the player.
+// service's "/v1/" operations). Requests go out on a few worker connections,
+// each with timeouts, an overall deadline and a cap on the answer's size, so
+// a slow request never holds up the ones after it; each answer is read there
+// and handed, with its handler, to the main-thread queue, where the session
+// is updated before the handler runs. A service that cannot be reached,
+// answers too late or too much, or answers something unreadable becomes an
+// error with a message fit for the player.
 #include <atomic>
 #include <memory>
 #include <string>
@@ -17,7 +19,8 @@ namespace platform {
 
 class HttpBackendClient : public BackendClient {
 public:
-    static constexpr const char* kDefaultServer = "http://127.0.0.1:8470";
+    /// Requests that may be on the wire at once.
+    static constexpr size_t kConnections = 4;
 
     HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
                       HttpWorker::Timeouts timeouts = {});

@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
-#include "platform/scene/world.h"
-#include "platform/services/http_backend_client.h"
 
 namespace platform {
 namespace {
@@ -39,14 +37,12 @@ bool ReadMessages(const std::string& body, std::vector<PushMessage>& out) {
 
 }  // namespace
 
-std::shared_ptr<PushMessaging> PushMessaging::MakeDefault() {
-    return std::make_shared<HttpPushChannel>(HttpBackendClient::kDefaultServer, World::Current().mainThread());
-}
-
 HttpPushChannel::HttpPushChannel(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread, Options options)
     : options_(std::move(options)), mainThread_(std::move(mainThread)), retry_(options_.firstRetry) {
     HttpWorker::Timeouts t = options_.timeouts;
+    // A poll is held by the service for up to waitSeconds: no timeout may end it sooner.
     t.read = std::max(t.read, std::chrono::milliseconds((options_.waitSeconds + 10) * 1000));
+    t.total = std::max(t.total, t.read + t.connect);
     worker_ = std::make_unique<HttpWorker>(std::move(serverUrl), t);
 }
 

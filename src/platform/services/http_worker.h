@@ -1,13 +1,22 @@
 #pragma once
-// HttpWorker: one thread that sends HTTP requests to one service, in the
-// order they were submitted, each bounded by a connect, a read and a write
-// timeout. Its callers never wait: a request's `done` runs on the worker
-// thread with the answer (or the transport failure), and is expected to post
-// whatever the game must see to the main-thread queue.
+// HttpWorker: sends HTTP requests to one service on a few connections of its
+// own, each served by its own thread, oldest request first. Its callers never
+// wait: a request's `done` runs on a worker thread with the answer (or the
+// transport failure), and is expected to post whatever the game must see to
+// the main-thread queue.
+//
+// What a service can make the game hold is bounded: each request has an
+// overall deadline, counted from its submission (a service that answers a
+// byte at a time is cut off there, and a request still waiting then is not
+// sent), and an answer's body is read up to kMaxAnswerBytes only. A slow
+// request holds one connection; the requests after it go out on the others.
+// Worker threads never take SIGPIPE: a service that closes the connection
+// mid-request is a failed request, not the end of the game.
 //
 // A request with a merge key replaces one with the same key that is still
 // waiting to be sent: the newer request goes out once and every merged
-// caller's `done` receives its answer.
+// caller's `done` receives its answer. Requests of one key never go out at
+// the same time, so they reach the service in the order they were made.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -30,12 +39,12 @@ struct HttpCall {
     std::vector<std::pair<std::string, std::string>> query;    // encoded by the worker
     std::string body;                                          // JSON, for a POST
     std::string bearerToken;                                   // "" sends no Authorization
-    std::chrono::milliseconds readTimeout{0};                  // 0: the worker's own
 };
 
 struct HttpAnswer {
-    bool answered = false;  // false: no HTTP answer came (see failure)
-    bool timedOut = false;  // no answer within the read timeout
+    bool answered = false;  // false: no whole HTTP answer came (see failure)
+    bool timedOut = false;  // no answer within the read timeout or the request's deadline
+    bool tooLarge = false;  // the answer's body passed HttpWorker::kMaxAnswerBytes and was not read
     int status = 0;
     std::string body;
     std::string retryAfter;  // the Retry-After header, if any
@@ -44,15 +53,19 @@ struct HttpAnswer {
 
 class HttpWorker {
 public:
+    /// The most of an answer's body that is read (every answer of the service is far smaller).
+    static constexpr size_t kMaxAnswerBytes = size_t{1} << 20;
+
     struct Timeouts {
         std::chrono::milliseconds connect{2000};
-        std::chrono::milliseconds read{5000};
+        std::chrono::milliseconds read{5000};   // between two reads of one answer
         std::chrono::milliseconds write{5000};
+        std::chrono::milliseconds total{10000};  // a request's whole life, from its submission
     };
     using Done = std::function<void(const HttpAnswer&)>;
 
-    HttpWorker(std::string baseUrl, Timeouts timeouts);
-    /// Stops the thread: a request on the wire is cut off, waiting ones are dropped.
+    HttpWorker(std::string baseUrl, Timeouts timeouts, size_t connections = 1);
+    /// Stops the threads: requests on the wire are cut off, waiting ones are dropped.
     ~HttpWorker();
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
@@ -63,22 +76,39 @@ public:
     const std::string& baseUrl() const { return baseUrl_; }
 
 private:
+    using Clock = std::chrono::steady_clock;
     struct Job {
         HttpCall call;
         std::vector<Done> done;
         std::string mergeKey;
+        Clock::time_point deadline;
     };
-    void Run();
-    HttpAnswer Send(const HttpCall& call);
+    /// One connection to the service and the thread that sends on it. The
+    /// fields other than `client` are guarded by the worker's mutex.
+    struct Connection {
+        std::unique_ptr<httplib::Client> client;
+        std::thread thread;
+        Clock::time_point deadline = Clock::time_point::max();  // of the request on the wire
+        std::string mergeKey;                                    // of the request on the wire
+        bool expired = false;  // the watchdog cut the request on the wire off
+        bool cutting = false;  // the watchdog is closing the connection
+    };
+    void Run(Connection& connection);
+    /// Cuts off requests that pass their deadline.
+    void Watch();
+    /// The oldest waiting job no connection is sending a job of the same key for.
+    std::deque<Job>::iterator NextJob();
+    HttpAnswer Send(httplib::Client& client, const HttpCall& call);
 
     const std::string baseUrl_;
     const Timeouts timeouts_;
-    std::unique_ptr<httplib::Client> client_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_;   // the connections: a job, a finished cut, or stopping
+    std::condition_variable watch_;  // the watchdog: a new deadline, or stopping
     std::deque<Job> jobs_;
+    std::vector<std::unique_ptr<Connection>> connections_;
     bool stopping_ = false;
-    std::thread thread_;
+    std::thread watchdog_;
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ public:
     /// Adds handlers under `owner` (replacing that owner's earlier ones) and starts the channel.
     virtual void Subscribe(const void* owner, TokenHandler onToken, MessageHandler onMessage) = 0;
     virtual void Unsubscribe(const void* owner) = 0;
-    /// The push channel of the local service, delivering on the current world's main thread.
+    /// The offline channel (RecordingPushMessaging); only the game program installs the networked one.
     static std::shared_ptr<PushMessaging> MakeDefault();
 };
 

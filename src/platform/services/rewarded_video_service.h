@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/services/rewarded_ad.h"
 
@@ -15,6 +16,11 @@ namespace platform {
 
 class RewardedVideoService {
 public:
+    /// What `error` begins with when the service simply has no video to give
+    /// now (an empty fill): expected from time to time, not a fault.
+    static constexpr std::string_view kNoFill = "No fill";
+    static bool IsNoFill(std::string_view error) { return error.starts_with(kNoFill); }
+
     /// Either `ad` is set, or `error` says why nothing was loaded.
     using LoadDone = std::function<void(std::shared_ptr<RewardedAd> ad, const std::string& error)>;
 
