@@ -8,7 +8,6 @@
 
 #include "core/game.h"
 #include "core/themes.h"
-#include "offline_backend.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/network_reachability.h"
@@ -71,7 +70,6 @@ std::vector<size_t> Pressable(World& world) {
 /// A fresh world on the start's scene, run until it has settled.
 std::unique_ptr<SceneHarness> Open(const ScreenWalk::Start& start) {
     auto h = std::make_unique<SceneHarness>();
-    OfflineBackend::Install(h->world);
     h->world.services().Set<NetworkReachability>(
         std::make_shared<FixedReachability>(Reachability::ReachableViaLocalAreaNetwork));
     if (start.day != ScreenWalk::Start::Day::Fresh)
