@@ -433,11 +433,13 @@ GameObject* BuildResetConfirmation(Lobby& lobby) {
     return dialog;
 }
 
-/// A picker panel: one button per choice (thumbnail, name, and the level it
-/// needs when it has one); the component that drives it lives outside the panel.
+/// A picker panel: one button per choice (thumbnail, name, and under it
+/// "SELECTED" or, while it is locked, the level it needs); the component that
+/// drives it lives outside the panel.
 struct PickerParts {
     GameObject* panel;
     std::vector<Ref<Button>> buttons;
+    std::vector<Ref<GameObject>> lockedMarks;
 };
 PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string& title, const char* const* names, int count,
                         const std::string& picturePrefix, Vector3 thumb) {
@@ -448,12 +450,18 @@ PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string
         const float x = -5.55f + 1.85f * static_cast<float>(i);
         Button* b = MakeUiButton(name + " Choice " + std::to_string(i), t, {x, 0.45f, -0.1f}, thumb,
                                  picturePrefix + std::to_string(i));
-        MakeText(name + " Choice " + std::to_string(i) + " Label", b->transform(), {0, -1.05f, -0.01f}, names[i],
+        // The label the picker marks "SELECTED" (blank otherwise); the name stays above it.
+        MakeText(name + " Choice " + std::to_string(i) + " Label", b->transform(), {0, -1.45f, -0.01f}, "",
+                 Fitted(Style(0.22f, {1.85f, 0.35f, 0}, Color::white(), true)));
+        MakeText(name + " Choice " + std::to_string(i) + " Name", b->transform(), {0, -1.05f, -0.01f}, names[i],
                  Fitted(Style(0.26f, {1.85f, 0.4f, 0}, Color::white(), true)));
+        GameObject* level = nullptr;
         if (i >= 5 && i <= 9)
-            MakeText(name + " Choice " + std::to_string(i) + " Level", b->transform(), {0, -1.45f, -0.01f},
-                     "LEVEL " + std::to_string(i - 3), Style(0.22f, {1.85f, 0.35f, 0}, kLockGrey, true));
+            level = MakeText(name + " Choice " + std::to_string(i) + " Level", b->transform(), {0, -1.45f, -0.01f},
+                             "LEVEL " + std::to_string(i - 3), Style(0.22f, {1.85f, 0.35f, 0}, kLockGrey, true))
+                        ->gameObject();
         parts.buttons.emplace_back(b);
+        parts.lockedMarks.emplace_back(level);
     }
     MakeText(name + " Hint", t, {0, -1.65f, -0.05f}, "Reach a higher level to open the last choices.",
              Style(0.28f, {10, 0.5f, 0}, kSoftWhite));
@@ -553,11 +561,13 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     auto* bgSelector = MakeObject("Background Selector", nullptr)->AddComponent<game::BackgroundSelector>();
     bgSelector->backgrounds = backgrounds;
     bgSelector->selectionButtons = bgPicker.buttons;
+    bgSelector->lockedMarks = bgPicker.lockedMarks;
     bgSelector->rankText = lobby.rank->rankText;
     bgSelector->rank = lobby.rank;
     auto* iconSelector = MakeObject("Icon Selector", nullptr)->AddComponent<game::IconSelector>();
     iconSelector->icons = top.icons;
     iconSelector->selectionButtons = iconPicker.buttons;
+    iconSelector->lockedMarks = iconPicker.lockedMarks;
     iconSelector->rankText = lobby.rank->rankText;
     iconSelector->rank = lobby.rank;
     // The profile's avatar follows the pick; the top bar's avatar opens the picker.
