@@ -13,6 +13,7 @@
 #include "missions/daily_rewards_display.h"
 #include "missions/level_up_mission.h"
 #include "missions/mission_reward.h"
+#include "missions/next_gift_notice.h"
 #include "missions/share_mission.h"
 #include "missions/spin_counter_missions.h"
 #include "missions/time_tracker.h"
@@ -126,7 +127,8 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     // missions and the daily challenge in the bottom bar.
     GameObject* strip = MakeObject("Daily Strip", rt, {0, 0, L::kBarsZ - 0.2f});
     Transform* st = strip->transform();
-    MakeSprite("Gift Waiting", st, L::kTopBarFreeSlot + Vector3{0, 0, 0.01f}, L::kRoundButton, "daily/gift_waiting");
+    Button* waitingGift = MakeUiButton("Gift Waiting", st, L::kTopBarFreeSlot + Vector3{0, 0, 0.01f}, L::kRoundButton,
+                                       "daily/gift_waiting");
     Button* giftButton = MakeUiButton("GiftObject", st, L::kTopBarFreeSlot, L::kRoundButton, "daily/gift");
     Text* timerText = MakeText("TimerText", st, L::kTopBarFreeSlot + Vector3{0, -0.68f, 0}, "30:00", Style(0.24f, {1.4f, 0.34f, 0}, kGold, true));
     const Vector3 missionsAt{L::kBarSlotX[L::kFirstFreeBarSlot], L::kBottomBarY, 0};
@@ -207,6 +209,17 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     gift->timerText = timerText;
     OnPress(giftButton, [ref = Ref<game::DailyGiftTimer>(gift)] {
         if (ref) ref->OnGiftClicked();
+    });
+    // A press on the gift while it counts down says when the next one comes.
+    auto* nextGift = waitingGift->gameObject()->AddComponent<game::NextGiftNotice>();
+    GameObject* nextGiftNotice = MakeSprite("Next Gift Notice", st, L::kTopBarFreeSlot + Vector3{-0.6f, -1.9f, -0.05f},
+                                            {3.4f, 0.56f, 0}, "lobby/pill")->gameObject();
+    nextGift->notice = nextGiftNotice;
+    nextGift->noticeText = MakeText("Next Gift Notice Text", nextGiftNotice->transform(), {0, 0, -0.01f}, "",
+                                    Fitted(Style(0.26f, {3.2f, 0.45f, 0}, Color::white(), true)));
+    nextGiftNotice->SetActive(false);
+    OnPress(waitingGift, [ref = Ref<game::NextGiftNotice>(nextGift)] {
+        if (ref) ref->OnWaitingGiftClicked();
     });
     auto* daily = root->AddComponent<game::DailyChallengesWithPersistentTimers>();
     daily->rewardButton = challenge;
