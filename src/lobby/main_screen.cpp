@@ -31,6 +31,7 @@ void MainScreen::Awake() {
 
 void MainScreen::Start() {
     if (Game::isReadyForAppStore && resetButton) platform::Destroy(resetButton.get());
+    if (pageAnimation && static_cast<int>(Game::currentTheme) >= themesOnFirstPage) pageAnimation->Play("Page2");
 }
 
 void MainScreen::OnEnable() {

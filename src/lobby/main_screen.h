@@ -29,10 +29,14 @@ public:
     platform::Ref<platform::Transform> themePanel;
     /// The theme pages' animation, with the clips "Page1" and "Page2".
     platform::Ref<platform::Animation> pageAnimation;
+    /// The pages hold the themes in their order, this many on the first page:
+    /// the lobby opens on the page of the machine last played.
+    int themesOnFirstPage = 4;
 
     MainScreen();
 
     void Awake() override;
+    /// Opens on the page of the current theme.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -174,6 +174,7 @@ void BuildThemePanel(Lobby& lobby, const game::SoundFxManager& fx) {
     Transform* one = MakeObject("Page 1", strip->transform())->transform();
     const game::Themes first[] = {game::Themes::Casino, game::Themes::Farm, game::Themes::Egypt, game::Themes::Retro};
     for (int i = 0; i < 4; ++i) ThemeCard(one, first[i], L::kCardX[i], i);
+    lobby.mainScreen->themesOnFirstPage = 4;
 
     Transform* two = MakeObject("Page 2", strip->transform(), {L::kPageWidth, 0, 0})->transform();
     game::Rank& rank = *lobby.rank;

@@ -37,6 +37,13 @@ TEST_P(ThemeStart, TapPlaysTheSoundAtOnceAndOpensTheMachineOneSecondLater) {
     EXPECT_EQ(ActiveScene(), "Main Menu");
     h.Run(0.2);
     EXPECT_EQ(ActiveScene(), "Game Play");
+    // BACK returns to the lobby on the page the machine was chosen from.
+    h.Run(1.5);
+    Tap("Back Button");
+    h.Run(0.5);
+    EXPECT_EQ(ActiveScene(), "Main Menu");
+    EXPECT_FLOAT_EQ(h.Object("Theme Pages").transform()->localPosition().x, c.secondPage ? -15 : 0);
+    EXPECT_TRUE(h.Press(c.button)) << "its card is on screen again";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, ThemeStart,
