@@ -36,6 +36,8 @@ platform::TextMesh* MakeText(const std::string& name, platform::Transform* paren
 
 /// The gold of the machine's titles and numbers.
 inline constexpr platform::Color kGold{1.0f, 0.84f, 0.2f, 1};
+/// The soft white of the dialogs' messages.
+inline constexpr platform::Color kSoftWhite{0.92f, 0.9f, 1.0f, 1};
 
 /// A text style of the given glyph height and box.
 inline TextStyle Style(float fontSize, platform::Vector3 size, platform::Color color = platform::Color::white(),
