@@ -1,6 +1,7 @@
 #include "lobby/reskin_ui.h"
 
 #include "core/coins.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "lobby/main_screen.h"
@@ -59,6 +60,10 @@ void ReskinUI::BackButton() {
 void ReskinUI::BonusCoinPanel() {
     PlaySound(&SoundFxManager::dailyRewardSound);
     Toggle(bonusCoin);
+    if (!bonusCoin || !bonusCoin->activeSelf() || !bonusAmountText) return;
+    platform::GameObject* manager = platform::World::Current().Find("RankManager");
+    const Rank* rank = manager ? manager->GetComponent<Rank>() : nullptr;
+    bonusAmountText->text = rank ? "+" + FormatThousands(rank->bonusCoinReward) + " coins" : "";
 }
 
 void ReskinUI::RecieveBonusCoin() {

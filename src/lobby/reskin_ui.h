@@ -18,6 +18,8 @@ public:
     platform::Ref<platform::GameObject> settingsPanel;
     platform::Ref<platform::GameObject> optionsPanel, top10, profileRank;
     platform::Ref<platform::GameObject> bonusCoin;
+    /// On the bonus-coin panel: the coins the rank's bonus pays, written when it opens.
+    platform::Ref<platform::Text> bonusAmountText;
     platform::Ref<platform::GameObject> bonusWinningsPanel;
     platform::Ref<platform::Text> bonuswinsText;
     /// May be left unset where a scene has no switches.
@@ -33,6 +35,7 @@ public:
 
     void SettingsButton();
     void BackButton();
+    /// Opens or closes the bonus-coin panel; opening it states the rank's bonus.
     void BonusCoinPanel();
     /// Pays the rank's bonus coins (nothing without a "RankManager") and closes the panel.
     void RecieveBonusCoin();

@@ -85,14 +85,17 @@ struct Row {
     Button* claim;
 };
 
-Row MakeRow(Transform* panel, int index, const std::string& label) {
+/// A mission's row: what to do, how far the player is, what it pays, and its claim.
+Row MakeRow(Transform* panel, int index, const std::string& label, int32_t coins) {
     const float y = RowY(index);
     const std::string n = "Mission " + std::to_string(index);
     MakeSprite(n + " Row", panel, {0, y, -0.02f}, {11.2f, 0.6f, 0}, "daily/row");
     TextStyle left = Style(0.26f, {4.4f, 0.5f, 0});
     left.alignment = TextAlign::Left;
     MakeText(n + " Label", panel, {-3.2f, y, -0.05f}, label, left);
-    Text* progress = MakeText(n + " Progress", panel, {0.85f, y, -0.05f}, "", Style(0.24f, {3.6f, 0.5f, 0}, kGold));
+    Text* progress = MakeText(n + " Progress", panel, {0.55f, y, -0.05f}, "", Fitted(Style(0.24f, {2.7f, 0.5f, 0}, kGold)));
+    MakeText(n + " Pays", panel, {2.75f, y, -0.05f}, "+" + game::FormatThousands(coins),
+             Fitted(Style(0.26f, {1.5f, 0.5f, 0}, Color{0.6f, 1, 0.55f, 1}, true)));
     Button* claim = CaptionedButton(n + " Claim", panel, {4.55f, y, -0.05f}, {1.8f, 0.52f, 0}, "lobby/button_green", "CLAIM");
     return {progress, claim};
 }
@@ -160,7 +163,8 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
         if (ref) ref->UpdateSpinCount();
     });
     for (int i = 0; i < game::SpinCounterMissions::kMissions; ++i) {
-        Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times");
+        Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times",
+                          d.spinMissionCoins[static_cast<size_t>(i)]);
         Reward(row.claim, d.spinMissionCoins[static_cast<size_t>(i)], notice, noticeText);
         spins->spinMissionButtons.push_back(row.claim);
         spins->spinMissionTexts.push_back(row.progress);
@@ -171,7 +175,7 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
                                                                         {&watch->missionText_15Ads, &watch->missionButton_15Ads}}};
     const std::array<int, 3> adsTargets{5, 10, 15};
     for (size_t i = 0; i < 3; ++i) {
-        Row row = MakeRow(pt, 5 + static_cast<int>(i), "Watch " + std::to_string(adsTargets[i]) + " videos");
+        Row row = MakeRow(pt, 5 + static_cast<int>(i), "Watch " + std::to_string(adsTargets[i]) + " videos", d.adsMissionCoins[i]);
         Reward(row.claim, d.adsMissionCoins[i], notice, noticeText);
         *adsFields[i].first = row.progress;
         *adsFields[i].second = row.claim;
@@ -181,13 +185,13 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     OnPress(watchVideo, [ref = Ref<game::AdCall>(watchVideo->gameObject()->AddComponent<game::AdCall>())] {
         if (ref) ref->Rewarded();
     });
-    Row level = MakeRow(pt, 8, "Rank up today");
+    Row level = MakeRow(pt, 8, "Rank up today", d.levelUpCoins);
     Reward(level.claim, d.levelUpCoins, notice, noticeText);
     auto* levelUp = root->AddComponent<game::LevelUpMission>();
     levelUp->levelUpMissionButton = level.claim;
     levelUp->levelUpMissionText = level.progress;
 
-    Row shareRow = MakeRow(pt, 9, "Share the game");
+    Row shareRow = MakeRow(pt, 9, "Share the game", d.shareCoins);
     Reward(shareRow.claim, d.shareCoins, notice, noticeText);
     Button* shareButton = CaptionedButton("Share Button", pt, {0.85f, RowY(9), -0.05f}, {1.6f, 0.5f, 0}, "lobby/button_blue", "SHARE");
     shareRow.progress->gameObject()->SetActive(false);

@@ -390,7 +390,11 @@ void BuildBonusCoinPanel(Lobby& lobby) {
     GameObject* panel = MakeDialog("Bonus Coin Panel", lobby.overlays, L::kDialogZ, "RANK BONUS",
                                    "Your level pays you a bonus of coins. The higher your level, the bigger the bonus!");
     lobby.reskin->bonusCoin = panel;
-    MakeSprite("Bonus Coin Picture", panel->transform(), {0, -0.55f, -0.05f}, {1.0f, 1.0f, 0}, "hud/coin");
+    MakeSprite("Bonus Coin Picture", panel->transform(), {-1.7f, -0.55f, -0.05f}, {1.0f, 1.0f, 0}, "hud/coin");
+    TextStyle amount = Fitted(Style(0.5f, {3.0f, 0.8f, 0}, kGold, true));
+    amount.alignment = TextAlign::Left;
+    lobby.reskin->bonusAmountText =
+        MakeText("Bonus Amount Text", panel->transform(), {0.4f, -0.55f, -0.05f}, "", amount);
     CaptionedButton("Collect Bonus Button", panel->transform(), {0, -1.75f, -0.1f}, {3.0f, 0.85f, 0}, "lobby/button_green", "COLLECT")
         ->AddListener([r = lobby.reskin] { r->RecieveBonusCoin(); });
     MakeUiButton("Bonus Close Button", panel->transform(), {3.85f, 2.2f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")

@@ -1,3 +1,4 @@
+#include "core/format_thousands.h"
 #include "lobby/reskin_ui.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,8 @@ TEST_F(LobbyTest, BonusCoinPaysTheRanksBonusAndNothingWithoutARankManager) {
         Tap("Bonus Plus Button");
         ASSERT_TRUE(h.Active("Bonus Coin Panel"));
         EXPECT_EQ(h.Played("sfx/dailyRewardSound"), rewards + 1);
+        // The panel states what the collect pays.
+        EXPECT_EQ(h.Text("Bonus Amount Text"), c.rankManager ? "+" + game::FormatThousands(c.paid) + " coins" : "");
         Tap("Collect Bonus Button");
         EXPECT_FALSE(h.Active("Bonus Coin Panel"));
         EXPECT_EQ(game::Game::noOfCoinsLeft, 2000 + c.paid);
