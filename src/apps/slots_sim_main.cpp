@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <string>
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
         std::cerr << "\r" << done << " / " << options.spins << " spins (" << std::fixed << std::setprecision(0)
                   << 100.0 * static_cast<double>(done) / static_cast<double>(options.spins) << "%)"
                   << (tty ? "" : "\n") << std::flush;
+        // A reader that has gone away ends the run as a broken pipe would,
+        // also where the broken-pipe signal is ignored (a parent that ignores
+        // it passes that on): a run of hours nobody reads is not kept going.
+        if (!std::cerr) std::_Exit(128 + SIGPIPE);
     };
     auto clearProgress = [&](double seconds) {
         if (tty && seconds >= 0.5) std::cerr << "\r" << std::string(48, ' ') << "\r" << std::flush;

@@ -1,5 +1,6 @@
 #include "bonus/casino_bonus_game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bonus/bonus_prize.h"
@@ -28,7 +29,7 @@ CasinoBonusGame::CasinoBonusGame() {
     Expose("Continue", [this] { Continue(); });
 }
 
-void CasinoBonusGame::Start() {
+void CasinoBonusGame::Awake() {
     auto& random = platform::World::Current().random();
     spinRate = static_cast<float>(random.Range(100, 200));
     randomVal = static_cast<float>(random.Range(50, 150));
@@ -37,34 +38,63 @@ void CasinoBonusGame::Start() {
 void CasinoBonusGame::SpinTheWheel() {
     if (spinning || spun) return;
     spinning = true;
+    spinTime = 0;
+    startAngle_ = wheel->localEulerAngles().z;
+    startRate_ = spinRate;
+    // Full speed for 7 s, then slowing by randomVal degrees a second, every second.
+    stopTime_ = kFullSpeedSeconds + static_cast<double>(spinRate) / randomVal;
+    stopAngle_ = startAngle_ + TurnedAfter(stopTime_);
     SetContinueEnabled(false);
     PlaySound(&SoundFxManager::spinSound);
     if (auto* rank = platform::World::Current().FindObjectOfType<Rank>()) rank->AddRankPoints(kRankPoints);
+}
+
+double CasinoBonusGame::TurnedAfter(double t) const {
+    const double rate = startRate_;
+    if (t <= kFullSpeedSeconds) return rate * t;
+    const double slowing = std::min(t, stopTime_) - kFullSpeedSeconds;
+    return rate * kFullSpeedSeconds + rate * slowing - 0.5 * randomVal * slowing * slowing;
+}
+
+std::string CasinoBonusGame::SegmentAt(float angle) const {
+    if (segments.empty()) return {};
+    // The wheel turned by `angle` brings its own angle -angle under the pointer.
+    double under = std::fmod(-static_cast<double>(angle), 360.0);
+    if (under < 0) under += 360;
+    double start = 0;
+    for (const Segment& segment : segments) {
+        start += segment.degrees;
+        if (under < start) return segment.name;
+    }
+    // Past the last border only by rounding: the last segment ends at 360.
+    return segments.back().name;
+}
+
+std::string CasinoBonusGame::StopSegment() const {
+    // The angle the wheel shows at the stop.
+    return SegmentAt(static_cast<float>(std::fmod(stopAngle_, 360.0)));
 }
 
 void CasinoBonusGame::Update() {
     const float dt = platform::Time::deltaTime();
     if (platform::World::Current().input().GetKeyDown(platform::KeyCode::Space) && !spinning && !spun) SpinTheWheel();
     if (!spinning) return;
-    platform::Vector3 turn = wheel->localEulerAngles();
-    turn.z = std::fmod(turn.z + spinRate * dt, 360.0f);
-    wheel->SetLocalEulerAngles(turn);
     spinTime += dt;
-    if (spinTime > kFullSpeedSeconds) spinRate -= dt * randomVal;
-    if (spinRate <= 0 && !spun) {
-        spinning = false;
-        spun = true;
-        if (auto* pointer = GetComponent<platform::BoxCollider>()) {
-            pointer->SetTrigger(true);
-            pointer->SetEnabled(true);
-        }
-        StopSound(&SoundFxManager::spinSound);
-        StartCoroutine(EndBonusGame(), "EndBonusGame");
-    }
+    platform::Vector3 turn = wheel->localEulerAngles();
+    turn.z = static_cast<float>(std::fmod(startAngle_ + TurnedAfter(spinTime), 360.0));
+    wheel->SetLocalEulerAngles(turn);
+    if (spinTime > kFullSpeedSeconds)
+        spinRate = static_cast<float>(startRate_ - randomVal * (spinTime - kFullSpeedSeconds));
+    if (spinTime >= stopTime_ && !spun) Settle();
 }
 
-void CasinoBonusGame::OnTriggerEnter(platform::BoxCollider* other) {
-    if (other && other->gameObject()) winnings = other->gameObject()->name();
+void CasinoBonusGame::Settle() {
+    spinning = false;
+    spun = true;
+    spinRate = 0;
+    winnings = StopSegment();
+    StopSound(&SoundFxManager::spinSound);
+    StartCoroutine(EndBonusGame(), "EndBonusGame");
 }
 
 platform::Routine CasinoBonusGame::EndBonusGame() {
@@ -73,6 +103,12 @@ platform::Routine CasinoBonusGame::EndBonusGame() {
     if (auto coins = CasinoWheelPrizeOf(winnings)) GiveReward(*coins);
     rewarded = true;
     SetContinueEnabled(true);
+}
+
+void CasinoBonusGame::OnApplicationQuit() {
+    if (rewarded || !(spinning || spun)) return;
+    rewarded = true;
+    if (auto coins = CasinoWheelPrizeOf(StopSegment())) GiveReward(*coins);
 }
 
 void CasinoBonusGame::GiveReward(int32_t reward) { PayBonusPrize(reward, coinsDisplay.get()); }

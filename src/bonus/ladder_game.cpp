@@ -97,6 +97,7 @@ void LadderGame::SetLane(int no) {
         return;
     }
     isInput = false;
+    if (hint) hint->SetActive(false);
     for (size_t k = 0; k < buttons.size(); ++k)
         if (static_cast<int>(k) * 2 != no) SetPressable(*buttons[k], false);
     InitPath(no, 0);

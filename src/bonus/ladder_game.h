@@ -4,8 +4,10 @@
 // The player picks a starting lane (the lane buttons send "SetLane" with their
 // column); the cover shrinks away and the cursor walks down, turning along
 // every rung it meets, while a red line draws its path. The lane it arrives in
-// names the prize shown in the win label; Take then becomes pressable. The
-// game touches neither the balance nor any saved value.
+// names the prize shown in the label; Take then becomes pressable. It is a
+// free pick, played for fun: the game touches neither the balance nor any
+// saved value, so the scene presents the prize as no win. The hint that asks
+// for a lane goes once one is picked.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -43,6 +45,8 @@ public:
     platform::Ref<platform::Button> takeButton;
     platform::Ref<platform::Text> betLabel;
     std::vector<platform::Ref<platform::Text>> labels;
+    /// The hint asking for a lane, hidden once one is picked (may be left unset).
+    platform::Ref<platform::GameObject> hint;
     std::vector<platform::Ref<platform::Image>> lines;
     int32_t lineNo = 0;
     std::array<int32_t, 6> bonusList{10, 50, 100, 200, 500, 2000};

@@ -22,6 +22,8 @@ public:
     bool Finish(int32_t& stake);
     /// Stops a running count where it stands.
     void Stop();
+    /// Where the stake ends: a running count's target, else `stake` itself.
+    int32_t Final(int32_t stake) const { return running_ ? target_ : stake; }
 
 private:
     platform::TweenId id_ = 0;

@@ -26,6 +26,7 @@ void WheelTeasure::InitBet(int32_t val) {
     currentWin = val;
     betLabel->text = FormatThousands(val);
     hasWon = false;
+    ShowPayout();
 }
 
 void WheelTeasure::CollectReward(int32_t index) {
@@ -45,6 +46,7 @@ void WheelTeasure::CollectReward(int32_t index) {
     TweenBet(SatMul(currentWin, 2));
     _OnSucess.Invoke();
     hasWon = true;
+    ShowPayout();
 }
 
 void WheelTeasure::Failure() {
@@ -75,6 +77,18 @@ void WheelTeasure::TweenBet(int32_t val) {
     stakeTween_.Run(this, "currentWin", currentWin, val, kCountSeconds, [this] { OnUpdateBet(); });
 }
 
-void WheelTeasure::OnUpdateBet() { betLabel->text = FormatThousands(currentWin); }
+void WheelTeasure::OnUpdateBet() {
+    betLabel->text = FormatThousands(currentWin);
+    ShowPayout();
+}
+
+int32_t WheelTeasure::Payout() const {
+    const int32_t stake = stakeTween_.Final(currentWin);
+    return hasWon ? SatMul(stake, 2) : stake;
+}
+
+void WheelTeasure::ShowPayout() {
+    if (collectLabel) collectLabel->text = "COLLECT " + FormatThousands(Payout());
+}
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // spin of the prize wheel that stops on a winning slice doubles it, a losing
 // slice (multiplier 0) loses it and closes the panel 2 seconds later. The
 // collect doubles a won stake once more, pays it into the balance as the
-// spin's win and slides the panel out. Products saturate at 2,147,483,647.
+// spin's win and slides the panel out; its label says what it pays.
+// Products saturate at 2,147,483,647.
 #include <cstdint>
 
 #include "bonus/stake_tween.h"
@@ -24,6 +25,8 @@ public:
     GameEvent<> _OnSucess;
     int32_t startPrize = 0;
     platform::Ref<platform::Text> betLabel;
+    /// The collect control's label: "COLLECT" and what the collect pays (may be left unset).
+    platform::Ref<platform::Text> collectLabel;
     /// The stake, counted under the name "currentWin".
     int32_t currentWin = 0;
     /// The wheel stopped on a winning slice in this game.
@@ -46,6 +49,9 @@ public:
 
 private:
     void Failure();
+    /// What the collect pays now: the stake where its count ends, doubled when won.
+    int32_t Payout() const;
+    void ShowPayout();
 
     StakeTween stakeTween_;
 };

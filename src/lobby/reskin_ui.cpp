@@ -1,9 +1,9 @@
 #include "lobby/reskin_ui.h"
 
 #include "core/coins.h"
-#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "lobby/level_bonus.h"
 #include "lobby/main_screen.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -60,10 +60,6 @@ void ReskinUI::BackButton() {
 void ReskinUI::BonusCoinPanel() {
     PlaySound(&SoundFxManager::dailyRewardSound);
     Toggle(bonusCoin);
-    if (!bonusCoin || !bonusCoin->activeSelf() || !bonusAmountText) return;
-    platform::GameObject* manager = platform::World::Current().Find("RankManager");
-    const Rank* rank = manager ? manager->GetComponent<Rank>() : nullptr;
-    bonusAmountText->text = rank ? "+" + FormatThousands(rank->bonusCoinReward) + " coins" : "";
 }
 
 void ReskinUI::RecieveBonusCoin() {
@@ -71,8 +67,11 @@ void ReskinUI::RecieveBonusCoin() {
     platform::World& world = platform::World::Current();
     platform::GameObject* manager = world.Find("RankManager");
     Rank* rank = manager ? manager->GetComponent<Rank>() : nullptr;
-    if (rank) {
-        const int32_t total = SatAdd(Game::noOfCoinsLeft, rank->bonusCoinReward);
+    // Each level's bonus is paid once: a collect with none waiting pays nothing.
+    const int32_t bonus = rank ? LevelBonus::Waiting(*rank) : 0;
+    if (bonus > 0) {
+        LevelBonus::MarkCollected(*rank);
+        const int32_t total = SatAdd(Game::noOfCoinsLeft, bonus);
         if (world.scenes().GetActiveScene().name == "Main Menu") {
             // The lobby counts its shown balance up to the new total (which saves it).
             MainScreen::instance->CoinsLerb(total);
@@ -82,6 +81,8 @@ void ReskinUI::RecieveBonusCoin() {
             // A scene without the machine's HUD has no balance to refresh; the panel still closes.
             if (GUIManager* hud = GUIManager::instance.get()) hud->UpdateGUI();
         }
+        // The collected level and the coins reach the disk together, at once.
+        world.prefs().Save();
     }
     BonusCoinPanel();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // ReskinUI: the lobby's overlay controls: the settings overlay and its three
-// pages (profile with rank, options, top ten), the bonus-coin panel paid from
-// the scene's rank, the music and sound switches ("MusicMuted" keeps the music
+// pages (profile with rank, options, top ten), the bonus-coin panel that pays
+// each level's bonus once, the music and sound switches ("MusicMuted" keeps the music
 // switch), and the panel that shows a bonus round's prize.
 #include <string>
 
@@ -18,8 +18,6 @@ public:
     platform::Ref<platform::GameObject> settingsPanel;
     platform::Ref<platform::GameObject> optionsPanel, top10, profileRank;
     platform::Ref<platform::GameObject> bonusCoin;
-    /// On the bonus-coin panel: the coins the rank's bonus pays, written when it opens.
-    platform::Ref<platform::Text> bonusAmountText;
     platform::Ref<platform::GameObject> bonusWinningsPanel;
     platform::Ref<platform::Text> bonuswinsText;
     /// May be left unset where a scene has no switches.
@@ -35,9 +33,9 @@ public:
 
     void SettingsButton();
     void BackButton();
-    /// Opens or closes the bonus-coin panel; opening it states the rank's bonus.
     void BonusCoinPanel();
-    /// Pays the rank's bonus coins (nothing without a "RankManager") and closes the panel.
+    /// Pays the level bonus waiting for the rank of the "RankManager" (nothing
+    /// without one, or when none is waiting) and closes the panel.
     void RecieveBonusCoin();
     void MusicToggle(bool b);
     void SoundToggle(bool b);

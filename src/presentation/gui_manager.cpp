@@ -67,15 +67,19 @@ void GUIManager::Start() {
         if (!button) continue;
         auto* script = button->GetComponent<MyButtonScript>();
         if (script && script->methodToInvoke == "OnSpinButtonClicked") spinButton_ = script;
+        if (script && script->methodToInvoke == "BackButtonClicked") backButton_ = script;
     }
 }
 
 void GUIManager::Update() {
     const platform::Input& input = platform::World::Current().input();
-    // The back key waits for the spin and its panel: leaving then would drop
-    // the spin's win or the panel's stake.
+    // The back key goes back only when the back control would take a press
+    // (not during a spin, its panel or the hand-over to a bonus round), and
+    // waits for the spin and its panel: leaving then would drop the spin's
+    // win, the panel's stake or the bonus round.
     const SlotManager& slots = *SlotManager::instance;
-    if (input.GetKeyDown(platform::KeyCode::Escape) && !slots.IsSettling() && !slots.IsPanelOpen()) BackButtonClicked();
+    if (input.GetKeyDown(platform::KeyCode::Escape) && BackPressable() && !slots.IsSettling() && !slots.IsPanelOpen())
+        BackButtonClicked();
     // Space and Enter press the spin button whenever a pointer could.
     if (input.GetKeyDown(platform::KeyCode::Space) || input.GetKeyDown(platform::KeyCode::Return)) {
         if (MyButtonScript* spin = spinButton_.get(); spin && spin->IsPressable()) spin->Press();
@@ -193,6 +197,11 @@ void GUIManager::OnPayTableButtonClicked() {
         LineManager::instance->ShowEabledLine(false);
         Game::currentGameState = GameState::isReady;
     }
+}
+
+bool GUIManager::BackPressable() const {
+    MyButtonScript* back = backButton_.get();
+    return back && back->IsPressable();
 }
 
 void GUIManager::BackButtonClicked() {

@@ -68,6 +68,9 @@ private:
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.
     platform::Ref<MyButtonScript> spinButton_;
+    platform::Ref<MyButtonScript> backButton_;
+    /// True while a press on the back control would reach it.
+    bool BackPressable() const;
     /// The controls were last handed to the player (not taken for a spin).
     bool controlsEnabled_ = true;
     // The total-bet summary last formatted, and the selection it was made for.

@@ -27,6 +27,7 @@ void MyButtonScript::Press() {
 }
 
 bool MyButtonScript::IsPressable() const {
+    if (UIManagerScript::isVideoPannelShowing) return false;
     auto* collider = GetComponent<platform::BoxCollider>();
     if (!collider || !collider->isActiveAndEnabled()) return false;
     // As for the pointer: the button must be on screen with nothing in front of it.

@@ -26,8 +26,8 @@ public:
     void OnPointerClick() override;
     /// A press as the pointer makes it (also used by keyboard shortcuts).
     void Press();
-    /// True while a pointer press would reach the button: its collider is enabled and
-    /// nothing lies in front of it on screen.
+    /// True while a pointer press would reach the button and be taken: its collider
+    /// is enabled, nothing lies in front of it on screen and no video offer covers the machine.
     bool IsPressable() const;
     void ResetMaterial();
 };

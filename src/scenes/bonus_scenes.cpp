@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bonus/cards_animation.h"
 #include "bonus/casino_bonus_game.h"
@@ -144,22 +146,19 @@ void BuildCasinoBonusScene(const GameData& data) {
     BuildRankDisplay(data, top->transform(), {5.2f, 4.3f, 0});
     MakeSprite("Title", top->transform(), {0, 4.15f, 0}, {6.5f, 1.1f, 0}, "casino_bonus/title");
 
-    // The wheel: one trigger shape per segment, named after its prize, lying
-    // across the segment at the pointer's radius. Neighbouring shapes overlap a
-    // little so that the pointer always touches at least one.
+    // The wheel: one object per segment, named after its prize and turned to
+    // the segment's middle, carrying its label. The pointer stands straight
+    // above the centre, so the wheel's angle alone says which segment it shows.
     const Vector3 centre{-2.0f, -0.55f, 2};
     constexpr float kWheelSize = 6.8f;
-    constexpr float kPointerRadius = 2.55f;
     SpriteRenderer* disc = MakeSprite("Wheel", nullptr, centre, {kWheelSize, kWheelSize, 0}, "casino_bonus/wheel");
+    std::vector<game::CasinoBonusGame::Segment> segments;
     float start = 0;
     for (const auto& segment : data.casinoWheel) {
         const float mid = start + segment.degrees / 2;
         GameObject* seg = MakeObject(segment.name, disc->transform());
         seg->transform()->SetLocalEulerAngles({0, 0, mid});
-        auto* shape = seg->AddComponent<BoxCollider>();
-        shape->center = {0, kPointerRadius, 0};
-        shape->size = {2 * kPointerRadius * std::sin(segment.degrees / 2 * kDegToRad) + 0.06f, 0.3f, 0};
-        shape->SetTrigger(true);
+        segments.push_back({segment.name, segment.degrees});
         // The label runs along the segment, from the hub outwards.
         const float arc = 1.95f * segment.degrees * kDegToRad;
         const bool jackpot = segment.name == "Jackpot";
@@ -174,15 +173,12 @@ void BuildCasinoBonusScene(const GameData& data) {
     }
     MakeSprite("Wheel Hub", nullptr, {centre.x, centre.y, 1.9f}, {1.1f, 1.1f, 0}, "casino_bonus/hub");
 
-    // The fixed pointer over the top of the wheel carries the game and its trigger.
+    // The fixed pointer over the top of the wheel carries the game.
     SpriteRenderer* pointer = MakeSprite("Wheel Pointer", nullptr, {centre.x, centre.y + 3.2f, 1.5f}, {0.8f, 1.0f, 0},
                                          "panels/wheel_pointer");
-    auto* pick = pointer->gameObject()->AddComponent<BoxCollider>();
-    pick->center = {0, kPointerRadius - 3.2f, 0};
-    pick->size = {0.04f, 0.2f, 0};
-    pick->SetEnabled(false);
     auto* game = pointer->gameObject()->AddComponent<game::CasinoBonusGame>();
     game->wheel = disc->transform();
+    game->segments = std::move(segments);
     game->coinsDisplay = coins;
 
     // The cards of the decoration are dealt in, one after another.

@@ -1,5 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "lobby/game_icon_changer.h"
 #include "lobby/icon_selector.h"
 #include "lobby/internet.h"
+#include "lobby/level_bonus.h"
 #include "lobby/link_click5.h"
 #include "lobby/load_s_cene.h"
 #include "lobby/main_screen.h"
@@ -130,8 +132,8 @@ TopBarParts BuildTopBar(Lobby& lobby, const GameData& data) {
     MakeSprite("Balance Coin", t, L::kBalance + Vector3{-1.85f, 0, 0}, {0.72f, 0.72f, 0}, "hud/coin");
     auto* coins = MakeText("Balance Text", t, L::kBalance + Vector3{0.05f, 0, 0}, "0", Style(0.46f, {2.9f, 0.7f, 0}, kGold, true));
     lobby.mainScreen->texMesh = coins;
-    TapButton("Bonus Plus Button", t, L::kBalance + Vector3{1.9f, 0, -0.01f}, {0.7f, 0.7f, 0}, "lobby/plus_button", "",
-              [reskin = lobby.reskin] { reskin->BonusCoinPanel(); });
+    lobby.bonusPlusButton = TapButton("Bonus Plus Button", t, L::kBalance + Vector3{1.9f, 0, -0.01f}, {0.7f, 0.7f, 0},
+                                      "lobby/plus_button", "", [reskin = lobby.reskin] { reskin->BonusCoinPanel(); });
 
     MakeUiButton("Settings Button", t, L::kSettingsButton, L::kRoundButton, "lobby/settings_button")
         ->AddListener([reskin = lobby.reskin] { reskin->SettingsButton(); });
@@ -386,20 +388,39 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     return changer;
 }
 
-void BuildBonusCoinPanel(Lobby& lobby) {
-    GameObject* panel = MakeDialog("Bonus Coin Panel", lobby.overlays, L::kDialogZ, "RANK BONUS",
-                                   "Your level pays you a bonus of coins. The higher your level, the bigger the bonus!");
+/// The level bonus panel: what the player's level pays (once per level) and
+/// its collect button, which states the amount.
+game::LevelBonus* BuildBonusCoinPanel(Lobby& lobby) {
+    GameObject* panel = MakeDialog("Bonus Coin Panel", lobby.overlays, L::kDialogZ, "LEVEL BONUS", "");
     lobby.reskin->bonusCoin = panel;
-    MakeSprite("Bonus Coin Picture", panel->transform(), {-1.7f, -0.55f, -0.05f}, {1.0f, 1.0f, 0}, "hud/coin");
-    TextStyle amount = Fitted(Style(0.5f, {3.0f, 0.8f, 0}, kGold, true));
-    amount.alignment = TextAlign::Left;
-    lobby.reskin->bonusAmountText =
-        MakeText("Bonus Amount Text", panel->transform(), {0.4f, -0.55f, -0.05f}, "", amount);
-    CaptionedButton("Collect Bonus Button", panel->transform(), {0, -1.75f, -0.1f}, {3.0f, 0.85f, 0}, "lobby/button_green", "COLLECT")
-        ->AddListener([r = lobby.reskin] { r->RecieveBonusCoin(); });
+    auto* bonus = MakeObject("Level Bonus", nullptr)->AddComponent<game::LevelBonus>();
+    bonus->rank = lobby.rank;
+    bonus->message = MakeText("Bonus Coin Message", panel->transform(), {0, 0.75f, -0.05f}, "", Style(0.34f, {7.2f, 1.6f, 0}, kSoftWhite));
+    MakeSprite("Bonus Coin Picture", panel->transform(), {0, -0.55f, -0.05f}, {1.0f, 1.0f, 0}, "hud/coin");
+    // Sized for the longest amount it may state.
+    Button* collect = CaptionedButton("Collect Bonus Button", panel->transform(), {0, -1.75f, -0.1f}, {3.6f, 0.85f, 0},
+                                      "lobby/button_green", "COLLECT 000,000");
+    collect->AddListener([r = lobby.reskin] { r->RecieveBonusCoin(); });
+    bonus->collectButton = collect;
+    bonus->collectCaption = collect->transform()->Find("Collect Bonus Button Caption")->gameObject()->GetComponent<Text>();
     MakeUiButton("Bonus Close Button", panel->transform(), {3.85f, 2.2f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button")
         ->AddListener([r = lobby.reskin] { r->BonusCoinPanel(); });
     panel->SetActive(false);
+    return bonus;
+}
+
+/// A glow behind each control that opens the level bonus and a badge on its
+/// corner, shown while a bonus waits.
+void MarkLevelBonusControls(game::LevelBonus& bonus, std::initializer_list<Button*> controls) {
+    for (Button* control : controls) {
+        const Vector3 size = control->GetComponent<BoxCollider>()->size;
+        const std::string name = control->gameObject()->name() + " Waiting";
+        GameObject* mark = MakeSprite(name, control->transform(), {0, 0, 0.02f}, {size.x + 0.5f, size.y + 0.5f, 0},
+                                      "lobby/glow")->gameObject();
+        MakeSprite(name + " Badge", mark->transform(), {size.x / 2 - 0.08f, size.y / 2 - 0.05f, -0.05f}, {0.36f, 0.36f, 0},
+                   "lobby/waiting_badge");
+        bonus.waitingMarks.emplace_back(mark);
+    }
 }
 
 /// The video offer and the congratulation dialog after a watched video.
@@ -557,9 +578,10 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     PickerParts iconPicker = BuildPicker(lobby, "Icon Picker", "AVATAR", kIconNames, kLobbyIcons, "lobby/icon", {1.4f, 1.4f, 0});
     GameObject* resetConfirmation = BuildResetConfirmation(lobby);
     game::GameIconChanger* profileAvatar = BuildSettings(lobby, iconPicker.panel, bgPicker.panel, howToPlay, resetConfirmation);
-    BuildBonusCoinPanel(lobby);
+    game::LevelBonus* levelBonus = BuildBonusCoinPanel(lobby);
     BuildRewardDialogs(lobby);
     BuildBottomBar(lobby, howToPlay);
+    MarkLevelBonusControls(*levelBonus, {lobby.bonusPlusButton, lobby.barButtons.front()});
     BuildAccountPanel(lobby);
     BuildPushNotice(lobby);
 

@@ -34,6 +34,8 @@ struct Lobby {
     game::ReskinUI* reskin = nullptr;
     /// On the object "RankManager".
     game::Rank* rank = nullptr;
+    /// The + beside the balance, which opens the level bonus.
+    platform::Button* bonusPlusButton = nullptr;
     /// The bottom bar's buttons, left to right.
     std::vector<platform::Button*> barButtons;
 };

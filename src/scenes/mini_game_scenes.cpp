@@ -100,15 +100,18 @@ void BuildLadderScene() {
     }
     GameObject* take = MakeObject("Take", buttons->transform());
     Button* takeButton = MakePressable("Take Button", take->transform(), {6.1f, -1.2f, -0.5f}, {2.2f, 0.95f, 0},
-                                       "ladder/take_button", "TAKE");
+                                       "ladder/take_button", "AGAIN");
     // Take ends the round: a new ladder is drawn.
     Ref<game::LadderGame> game(ladder);
     takeButton->AddListener([game] { if (game) game->Restart(); });
 
     GameObject* win = MakeObject("Win", r, {7.5f, 1.4f, -0.5f});
-    MakeText("Win Caption", win->transform(), {0, 0.6f, 0}, "WIN", Style(0.4f, {2.6f, 0.6f, 0}, Color::white(), true));
+    // A free pick: the lane's prize is named, never paid, so nothing here says "win".
+    MakeText("Win Caption", win->transform(), {0, 0.6f, 0}, "FREE PICK", Style(0.4f, {2.6f, 0.6f, 0}, Color::white(), true));
     MakeText("Label", win->transform(), {0, 0, 0}, "0", Style(0.7f, {2.6f, 0.9f, 0}, kGold, true));
-    MakeText("Hint", r, {7.5f, -2.6f, -0.5f}, "Pick a lane!", Style(0.3f, {3, 0.5f, 0}, Color::white()));
+    MakeText("Free Pick Note", win->transform(), {0, -0.65f, 0}, "just for fun, no coins",
+             Style(0.24f, {2.6f, 0.4f, 0}, Color::white()));
+    ladder->hint = MakeText("Hint", r, {7.5f, -2.6f, -0.5f}, "Pick a lane!", Style(0.3f, {3, 0.5f, 0}, Color::white()))->gameObject();
 
     SpriteRenderer* cover = MakeSprite("Ladder Cover", r, {0, 0, -0.3f}, {7.9f, 5.7f, 0}, "ladder/cover");
     ladder->cover = cover->transform();

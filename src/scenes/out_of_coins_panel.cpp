@@ -11,7 +11,8 @@ using namespace platform;
 
 GameObject* BuildOutOfCoinsPanel() {
     GameObject* panel = MakeDialog("Out Of Coins Panel", nullptr, -7, "OUT OF COINS",
-                                   "Your balance is spent. Collect your level bonus in the lobby and come back!");
+                                   "Your balance is spent. The lobby has free coins: the gift, a video "
+                                   "and your level bonus when one is waiting.");
     panel->transform()->SetPosition({layout::kPopupX, 0, -7});
     Transform* t = panel->transform();
     auto* lobby = panel->AddComponent<game::LoadSCene>();

@@ -135,8 +135,10 @@ void BuildWheel(const GameData& data, game::SlotManager& slots) {
 
     MakeButton("Wheel Spin Button", root, {3.6f, 0.2f, -0.05f}, {2.6f, 1.1f, 0}, "panels/spin_wheel_button", wheel,
                "StartSpinning", "SPIN");
-    MakeButton("Wheel Collect Button", root, {3.6f, -1.6f, -0.05f}, {2.6f, 1.1f, 0}, "panels/collect_button", panel,
-               "Correct", "COLLECT");
+    // The collect states what it pays (the won stake doubled once more).
+    GameObject* collect = MakeButton("Wheel Collect Button", root, {3.6f, -1.6f, -0.05f}, {2.6f, 1.1f, 0},
+                                     "panels/collect_button", panel, "Correct", "COLLECT 0", 0.28f);
+    panel->collectLabel = collect->transform()->Find("Wheel Collect Button Caption")->gameObject()->GetComponent<Text>();
 
     slots.wheelCanvas = p.canvas;
     slots.wheelPannel = p.panel;

@@ -74,22 +74,29 @@ int32_t Rank::TableRank() const {
     return userRank;
 }
 
-const Rank::UserRanks* Rank::MatchingEntry() const {
-    const int32_t r = TableRank();
+const Rank::UserRanks* Rank::MatchingEntry(int32_t r) const {
     const UserRanks* match = nullptr;
     for (size_t i = 0; i + 1 < userRanks.size(); ++i)
         if (userRanks[i].rankNumber <= r && r <= userRanks[i + 1].rankNumber) match = &userRanks[i];
     return match;
 }
 
+int32_t Rank::Level() const { return TableRank() < INT32_MAX ? TableRank() + 1 : INT32_MAX; }
+
+int32_t Rank::BonusCoinsOfLevel(int32_t level) const {
+    if (level < 1) return 0;
+    const UserRanks* entry = MatchingEntry(level - 1);
+    return entry ? entry->bonusCoins : 0;
+}
+
 void Rank::UpdateNextRankPoints() {
-    if (const UserRanks* entry = MatchingEntry()) nextRankPoints = entry->rankPointsRequired;
+    if (const UserRanks* entry = MatchingEntry(TableRank())) nextRankPoints = entry->rankPointsRequired;
 }
 
 void Rank::CheckRank() {
     // Past the end of the table the number, name and reward stay those of
     // the table's last rank.
-    if (const UserRanks* entry = MatchingEntry()) {
+    if (const UserRanks* entry = MatchingEntry(TableRank())) {
         rankName->text = entry->rankName;
         bonusCoinReward = entry->bonusCoins;
         rankText->text = std::to_string(static_cast<int64_t>(TableRank()) + 1);

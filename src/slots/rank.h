@@ -58,13 +58,17 @@ public:
     void CheckRank();
     /// Takes the current entry's threshold.
     void UpdateNextRankPoints();
+    /// The level the player has reached, as the rank number shows it.
+    int32_t Level() const;
+    /// The bonus coins of a level (as shown); 0 for a level outside the table.
+    int32_t BonusCoinsOfLevel(int32_t level) const;
 
 private:
     /// userRank, read as the table's last rank number when it lies past it.
     int32_t TableRank() const;
-    /// The table entry for TableRank(): the last entry i with a successor such that
+    /// The table entry for rank r: the last entry i with a successor such that
     /// rankNumber(i) <= r <= rankNumber(i + 1); null when none matches.
-    const UserRanks* MatchingEntry() const;
+    const UserRanks* MatchingEntry(int32_t r) const;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // refusal of a broken configuration.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -161,9 +163,13 @@ TEST(SlotsSim, AHugeRunStreamsProgressFromTheStart) {
             output += line;
             if (output.find(" / 100000000000 spins (") != std::string::npos) break;
         }
-        // Closing the pipe ends it at its next progress line.
-        pclose(p);
+        // Closing the pipe ends it at its next progress line, also when the
+        // broken-pipe signal is ignored (this test binary ignores it), not
+        // at the time limit.
+        const int status = pclose(p);
         EXPECT_NE(output.find(" / 100000000000 spins (0%)"), std::string::npos) << output;
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_NE(WEXITSTATUS(status), 124) << "the run went on after its reader had gone";
     }
 }
 

@@ -164,12 +164,29 @@ TEST(EgyptBonus, ALuckyFirstDrawShowsEveryDigit) {
     FAIL() << "no lucky first draw in 400 seeds";
 }
 
+// What the player sees: a control still fading in (drawn less than fully
+// opaque) takes no press; once it is fully shown, it does.
 TEST(EgyptBonus, TheControlsTakeNoPressBeforeTheyHaveFadedIn) {
     EgyptRound round(10);
-    EXPECT_FALSE(round.h.Press("Take Button"));
-    round.UntilShown();
+    auto alpha = [&](const char* name) {
+        return round.h.Object(name).GetComponent<platform::SpriteRenderer>()->material.color().a;
+    };
     const int32_t before = game::Game::noOfCoinsLeft;
     const int32_t prize = round.bonus->rand;
+    const std::string chances = round.h.Text("Chances Left Text");
+    int pressesWhileFading = 0;
+    for (int i = 0; i < 600 && (alpha("Take Button") < 1 || alpha("Risk Button") < 1); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i) + ", Take drawn at alpha " + std::to_string(alpha("Take Button")));
+        if (alpha("Take Button") > 0 && alpha("Risk Button") > 0) ++pressesWhileFading;
+        // A press that cannot reach the control lets a frame pass all the same.
+        for (const char* control : {"Risk Button", "Take Button"})
+            if (!round.h.Press(control)) round.h.Frames(1);
+        ASSERT_EQ(game::Game::noOfCoinsLeft, before);
+        ASSERT_EQ(round.h.Text("Chances Left Text"), chances);
+        ASSERT_EQ(round.h.world.scenes().GetActiveScene().name, "EgyptBonusGame");
+    }
+    EXPECT_GE(pressesWhileFading, 5) << "pressed while the controls were partly shown";
+    ASSERT_GE(alpha("Take Button"), 1);
     EXPECT_TRUE(round.h.Press("Take Button"));
     EXPECT_EQ(game::Game::noOfCoinsLeft, before + prize);
 }

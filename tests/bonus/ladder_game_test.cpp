@@ -68,7 +68,7 @@ TEST(Ladder, GeneratedLaddersNeverJoinTwoRungsAtOneLane) {
     }
 }
 
-TEST(Ladder, APickedLaneEndsInALaneNamingOneOfTheSixPrizesAndPaysNothing) {
+TEST(Ladder, APickedLaneEndsInALaneNamingOneOfTheSixPrizesAsAFreePick) {
     for (int lane = 1; lane <= 6; ++lane) {
         SCOPED_TRACE("lane " + std::to_string(lane));
         SceneHarness h(Seeded(static_cast<uint64_t>(lane)));
@@ -77,14 +77,27 @@ TEST(Ladder, APickedLaneEndsInALaneNamingOneOfTheSixPrizesAndPaysNothing) {
         const int32_t balance = game::Game::noOfCoinsLeft;
         const auto keys = h.world.prefs().Keys();
         EXPECT_FALSE(g.takeButton->interactable);
+        EXPECT_TRUE(h.Active("Hint"));
         ASSERT_TRUE(h.Press("Lane " + std::to_string(lane)));
         EXPECT_FALSE(g.isInput);
+        EXPECT_FALSE(h.Active("Hint")) << "the lane is picked";
         EXPECT_EQ(g.tlist.front(), (Point{2 * (lane - 1), 0}));
-        // Only the first choice counts.
+        // Only the first choice counts: the chosen lane, still pressable, pressed
+        // again mid-walk changes nothing; the others no longer take presses.
+        h.Run(0.4);
+        ASSERT_TRUE(g.walking());
         const auto path = g.tlist;
-        const int other = lane % 6 + 1;
-        EXPECT_TRUE(h.Press("Lane " + std::to_string(other)));
+        const int32_t step = g.lineNo;
+        const platform::Vector3 at = h.Object("Ladder Cursor").transform()->localPosition();
+        ASSERT_TRUE(g.buttons[static_cast<size_t>(lane - 1)]->interactable);
+        ASSERT_TRUE(h.Press("Lane " + std::to_string(lane)));
         EXPECT_EQ(g.tlist, path);
+        EXPECT_GE(g.lineNo, step);
+        EXPECT_GE(h.Object("Ladder Cursor").transform()->localPosition().y, at.y - 40) << "the cursor went on from where it was";
+        EXPECT_LE(h.Object("Ladder Cursor").transform()->localPosition().y, at.y);
+        EXPECT_EQ(h.Played("sfx/spinSound"), 1);
+        const int other = lane % 6 + 1;
+        EXPECT_FALSE(g.buttons[static_cast<size_t>(other - 1)]->interactable);
         h.Run(12);
         ASSERT_FALSE(g.walking());
         const Point end = g.tlist.back();
@@ -93,6 +106,10 @@ TEST(Ladder, APickedLaneEndsInALaneNamingOneOfTheSixPrizesAndPaysNothing) {
         const int32_t prize = g.bonusList[static_cast<size_t>(end.x / 2)];
         EXPECT_EQ(g.bet, prize);
         EXPECT_EQ(h.Text("Label"), game::FormatThousands(prize));
+        // A free pick: the prize is named, and nothing on screen calls it a win.
+        for (platform::Text* text : h.world.FindObjectsOfType<platform::Text>())
+            if (text->gameObject()->activeInHierarchy())
+                EXPECT_EQ(text->text.find("WIN"), std::string::npos) << text->gameObject()->name() << ": " << text->text;
         EXPECT_TRUE(g.takeButton->interactable);
         EXPECT_FALSE(h.Active("Ladder Cursor"));
         // Every step of the path was drawn.

@@ -108,6 +108,26 @@ TEST_F(QixTest, TheCursorCannotStepOntoItsOwnPath) {
     EXPECT_EQ(Count(PIXELSTYLE::FILL), 2 * 20 + 2 * 8);
 }
 
+// Round the border and on: an arrow held at an edge keeps the cursor on the
+// field's last dot, drawn where that dot is.
+TEST_F(QixTest, AnArrowHeldAtTheEdgeKeepsTheCursorOnTheField) {
+    Build(12, 8);
+    struct Leg {
+        KeyCode key;
+        int x, y;
+    } legs[] = {{KeyCode::LeftArrow, 0, 0}, {KeyCode::UpArrow, 0, 7}, {KeyCode::RightArrow, 11, 7}, {KeyCode::DownArrow, 11, 0}};
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE("to (" + std::to_string(leg.x) + ", " + std::to_string(leg.y) + ")");
+        Hold(leg.key, 30);
+        EXPECT_EQ(game->cursor->x, leg.x);
+        EXPECT_EQ(game->cursor->y, leg.y);
+        const platform::Vector3 at = game->cursor->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, (static_cast<float>(leg.x) - 12 * 0.5f) * game->scale);
+        EXPECT_FLOAT_EQ(at.y, (static_cast<float>(leg.y) - 8 * 0.5f) * game->scale);
+    }
+    EXPECT_EQ(Count(PIXELSTYLE::FILL), 2 * 12 + 2 * 6);
+}
+
 TEST_F(QixTest, APocketThePathClosesOffDoesNotStopTheCapture) {
     Build(12, 10);
     // From (6, 0): up to row 4, right to column 8, down to row 2, left to column 7:

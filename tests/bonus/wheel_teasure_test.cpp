@@ -21,6 +21,7 @@ protected:
         world.BeginBatch();
         teasure = panel->AddComponent<game::WheelTeasure>();
         teasure->betLabel = AddText("Bet Label", panel);
+        teasure->collectLabel = AddText("Collect Label", panel);
         GameObject* wheelGo = world.CreateGameObject("Prize Wheel", panel->transform());
         wheel = wheelGo->AddComponent<game::PrizeWheel>();
         wheel->_Rewards = world.CreateGameObject("Slices", wheelGo->transform());
@@ -57,9 +58,16 @@ TEST_F(WheelTeasureTest, WinningSliceDoublesAndTheCollectDoublesAgain) {
     game::Game::noOfCoinsLeft = 100;
     Open(500);
     EXPECT_EQ(teasure->betLabel->text, "500");
-    SpinAndSettle();
-    EXPECT_TRUE(teasure->hasWon);
+    EXPECT_EQ(teasure->collectLabel->text, "COLLECT 500");
+    ASSERT_TRUE(wheel->CallByName("StartSpinning"));
+    for (int i = 0; i < 6 * 60 && !teasure->hasWon; ++i) Frames(1);
+    ASSERT_TRUE(teasure->hasWon);
+    // Said while the stake still counts up: what a collect pays now.
+    EXPECT_NE(teasure->betLabel->text, "1,000");
+    EXPECT_EQ(teasure->collectLabel->text, "COLLECT 2,000");
+    Seconds(1);
     EXPECT_EQ(teasure->betLabel->text, "1,000");
+    EXPECT_EQ(teasure->collectLabel->text, "COLLECT 2,000");
     Seconds(3);  // nothing closes a won wheel but its collect control
     EXPECT_EQ(game::Game::noOfCoinsLeft, 100);
     ASSERT_TRUE(teasure->CallByName("Correct"));
@@ -77,6 +85,7 @@ TEST_F(WheelTeasureTest, LosingSliceLosesAndClosesWithNothingAdded) {
     SpinAndSettle();
     EXPECT_FALSE(teasure->hasWon);
     EXPECT_EQ(teasure->betLabel->text, "0");
+    EXPECT_EQ(teasure->collectLabel->text, "COLLECT 0");
     Seconds(2);
     EXPECT_EQ(game::Game::noOfCoinsLeft, 100);
     EXPECT_EQ(HudWin(), "0");

@@ -69,6 +69,7 @@ TEST_F(GameStateTest, ResetLeavesExactlyTheTwoKeys) {
 
 TEST(SoundFxManagerTest, MuteFlipsEachSourceAndSkipsUnsetOrDestroyed) {
     platform::World world;
+    scenes::ResetGameWorld();
     auto* go = world.CreateGameObject("Sounds");
     auto* fx = go->AddComponent<SoundFxManager>();
     std::vector<platform::AudioSource*> made;

@@ -147,6 +147,7 @@ TEST(GameIconChangerTest, ShowsTheSavedIconOrNoneOutsideTheIcons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         platform::World world;
+        scenes::ResetGameWorld();
         world.prefs().SetInt("SelectedIcon", c.saved);
         auto* changer = world.CreateGameObject("Changer")->AddComponent<game::GameIconChanger>();
         for (int i = 0; i < 13; ++i) changer->gameplayIcons.emplace_back(world.CreateGameObject("Icon " + std::to_string(i)));

@@ -54,4 +54,28 @@ TEST_F(CoinsUpdateTest, NewTotalIsTheBalanceAtOnceWhileTheTextCountsUpToItExactl
     EXPECT_EQ(display->texMesh->text, "123,456,789");
 }
 
+// A balance that counts down while the display is open: the out-of-coins panel
+// comes when the shown balance reaches 0 or less, and not for a balance left.
+TEST_F(CoinsUpdateTest, ACountDownToNothingShowsTheOutOfCoinsPanel) {
+    struct Case {
+        int32_t target;
+        bool panel;
+    } cases[] = {{0, true}, {-50, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("down to " + std::to_string(c.target));
+        world.prefs().SetInt("Coins Left", 500);
+        Make();
+        ASSERT_FALSE(panel->activeSelf());
+        display->CoinsLerb(c.target);
+        Frames(10);
+        EXPECT_FALSE(panel->activeSelf()) << "coins are still shown";
+        Frames(30);
+        EXPECT_EQ(CoinsUpdate::coins, c.target);
+        EXPECT_EQ(panel->activeSelf(), c.panel);
+        platform::Destroy(display->gameObject());
+        platform::Destroy(panel);
+        Frames(1);
+    }
+}
+
 }  // namespace

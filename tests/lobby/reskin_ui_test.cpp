@@ -1,11 +1,17 @@
-#include "core/format_thousands.h"
 #include "lobby/reskin_ui.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "core/format_thousands.h"
 #include "core/sound_fx_manager.h"
+#include "lobby/level_bonus.h"
 #include "lobby_fixture.h"
 #include "platform/ui/audio_source.h"
+#include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "scenes/game_world_reset.h"
 #include "slots/rank.h"
@@ -90,39 +96,112 @@ TEST_F(LobbyTest, SettingsOverlayOpensOnTheProfileAndTurnsItsPages) {
     EXPECT_TRUE(h.Active("Settings Panel"));
 }
 
-TEST_F(LobbyTest, BonusCoinPaysTheRanksBonusAndNothingWithoutARankManager) {
+bool Pressable(testing_support::SceneHarness& h, const std::string& name) {
+    return h.Object(name).GetComponent<platform::Button>()->interactable;
+}
+
+TEST_F(LobbyTest, EachLevelsBonusIsPaidOnceAndThePanelStatesItBeforeThePress) {
+    // Level 3 reached and nothing collected yet: levels 1 to 3 pay 500 + 750 + 1,000.
     struct Case {
-        bool rankManager;
         int shown;
         int paid;
-    } cases[] = {{true, 1, 500}, {true, 3, 1000}, {false, 1, 0}};
+        const char* caption;
+    } cases[] = {{1, 500, "COLLECT 500"}, {3, 2250, "COLLECT 2,250"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.rankManager ? "level " + std::to_string(c.shown) : "no RankManager");
+        SCOPED_TRACE("level " + std::to_string(c.shown));
+        prefs.DeleteKey(game::LevelBonus::kCollectedKey);
         SaveShownRank(c.shown);
         SetBalance(2000);
         OpenLobby();
-        if (!c.rankManager) {
-            platform::Destroy(&h.Object("RankManager"));
-            h.Frames(1);
-            ASSERT_FALSE(h.Exists("RankManager"));
-        }
+        EXPECT_TRUE(h.Active("Bonus Plus Button Waiting"));
+        EXPECT_TRUE(h.Active("Bonus Button Waiting"));
         const int rewards = h.Played("sfx/dailyRewardSound");
         Tap("Bonus Plus Button");
         ASSERT_TRUE(h.Active("Bonus Coin Panel"));
         EXPECT_EQ(h.Played("sfx/dailyRewardSound"), rewards + 1);
-        // The panel states what the collect pays.
-        EXPECT_EQ(h.Text("Bonus Amount Text"), c.rankManager ? "+" + game::FormatThousands(c.paid) + " coins" : "");
+        EXPECT_EQ(h.Text("Collect Bonus Button Caption"), c.caption);
         Tap("Collect Bonus Button");
         EXPECT_FALSE(h.Active("Bonus Coin Panel"));
         EXPECT_EQ(game::Game::noOfCoinsLeft, 2000 + c.paid);
         EXPECT_EQ(prefs.GetInt("Coins Left", 0), 2000 + c.paid);
         h.Run(0.6);
-        EXPECT_EQ(h.Text("Balance Text"), c.paid ? (c.paid == 500 ? "2,500" : "3,000") : "2,000");
+        EXPECT_EQ(h.Text("Balance Text"), game::FormatThousands(2000 + c.paid));
+        EXPECT_FALSE(h.Active("Bonus Plus Button Waiting"));
+        EXPECT_FALSE(h.Active("Bonus Button Waiting"));
+        // Opened again from either control: nothing waits, and collect pays nothing.
+        for (const char* control : {"Bonus Button", "Bonus Plus Button"}) {
+            Tap(control);
+            ASSERT_TRUE(h.Active("Bonus Coin Panel"));
+            EXPECT_EQ(h.Text("Collect Bonus Button Caption"), "COLLECTED");
+            EXPECT_FALSE(Pressable(h, "Collect Bonus Button"));
+            EXPECT_NE(h.Text("Bonus Coin Message").find("Reach level " + std::to_string(c.shown + 1)), std::string::npos)
+                << h.Text("Bonus Coin Message");
+            h.Press("Collect Bonus Button");
+            EXPECT_EQ(game::Game::noOfCoinsLeft, 2000 + c.paid) << "paid again";
+            Tap("Bonus Close Button");
+            EXPECT_FALSE(h.Active("Bonus Coin Panel"));
+        }
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 2000 + c.paid);
     }
+}
+
+TEST_F(LobbyTest, ALevelBonusWithoutARankManagerPaysNothing) {
+    SetBalance(2000);
+    OpenLobby();
+    platform::Destroy(&h.Object("RankManager"));
+    h.Frames(1);
+    ASSERT_FALSE(h.Exists("RankManager"));
+    Tap("Bonus Plus Button");
+    Tap("Collect Bonus Button");
+    EXPECT_FALSE(h.Active("Bonus Coin Panel"));
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 2000);
+}
+
+// A restart neither offers a collected bonus again nor loses one still waiting.
+TEST(LevelBonusTest, TheCollectedLevelSurvivesARestart) {
+    const auto dir = std::filesystem::temp_directory_path() / ("slots-level-bonus-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    testing_support::SceneHarness::Options options;
+    options.prefsPath = (dir / "prefs.sqlite").string();
+    auto session = [&](const std::function<void(testing_support::SceneHarness&)>& play) {
+        testing_support::SceneHarness h(options);
+        h.world.scenes().LoadScene("Main Menu");
+        h.Frames(3);
+        testing_support::AnswerReminderQuestion(h.world);
+        play(h);
+        h.world.Quit();
+    };
+    session([&](testing_support::SceneHarness& h) {
+        ASSERT_TRUE(h.Press("Bonus Plus Button"));
+        ASSERT_TRUE(h.Press("Collect Bonus Button"));
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50500);
+        // What a process killed now would find: the coins and the collected level.
+        platform::PrefsStore onDisk(options.prefsPath);
+        EXPECT_EQ(onDisk.GetInt("Coins Left", -1), 50500);
+        EXPECT_EQ(onDisk.GetInt(game::LevelBonus::kCollectedKey, -1), 1);
+    });
+    session([](testing_support::SceneHarness& h) {
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 50500);
+        EXPECT_FALSE(h.Active("Bonus Plus Button Waiting"));
+        ASSERT_TRUE(h.Press("Bonus Plus Button"));
+        EXPECT_EQ(h.Text("Collect Bonus Button Caption"), "COLLECTED");
+        // Level 2 is reached, and the game closes before its bonus is collected.
+        h.world.prefs().SetInt("UserRank", 1);
+    });
+    session([](testing_support::SceneHarness& h) {
+        EXPECT_TRUE(h.Active("Bonus Plus Button Waiting"));
+        ASSERT_TRUE(h.Press("Bonus Plus Button"));
+        EXPECT_EQ(h.Text("Collect Bonus Button Caption"), "COLLECT 750");
+        ASSERT_TRUE(h.Press("Collect Bonus Button"));
+        EXPECT_EQ(game::Game::noOfCoinsLeft, 51250);
+    });
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ReskinUITest, BonusRoundWinShowsThePrize) {
     platform::World world;
+    scenes::ResetGameWorld();
     game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();
     platform::GameObject* panel = world.CreateGameObject("Bonus Winnings");
     panel->SetActive(false);
@@ -137,7 +216,7 @@ TEST(ReskinUITest, BonusCoinOutsideTheLobbyPaysOnceAndClosesWithoutAHud) {
     platform::World world;
     scenes::ResetGameWorld();
     platform::GameObject* manager = world.CreateGameObject("RankManager");
-    manager->AddComponent<game::Rank>()->bonusCoinReward = 700;
+    manager->AddComponent<game::Rank>()->userRanks = {{"First", 0, 1500, 700}, {"Second", 1, 2100, 900}};
     game::ReskinUI* reskin = world.CreateGameObject("Reskin")->AddComponent<game::ReskinUI>();
     platform::GameObject* panel = world.CreateGameObject("Bonus Coin");
     reskin->bonusCoin = panel;
@@ -145,6 +224,9 @@ TEST(ReskinUITest, BonusCoinOutsideTheLobbyPaysOnceAndClosesWithoutAHud) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, 50700);
     EXPECT_EQ(world.prefs().GetInt("Coins Left", 0), 50700);
     EXPECT_FALSE(panel->activeSelf()) << "an open panel would pay again";
+    panel->SetActive(true);
+    reskin->RecieveBonusCoin();
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50700) << "the level's bonus is paid once";
 }
 
 }  // namespace

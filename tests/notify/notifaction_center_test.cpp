@@ -73,6 +73,23 @@ TEST_F(NotifactionCenterTest, ARewardComesOncePerIntervalAndOkPaysItOnce) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
+// The reward shows the frame its due second has fully passed: not a frame before.
+TEST_F(NotifactionCenterTest, TheRewardStaysHiddenUntilItsDueSecond) {
+    Launch(DateTime(2026, 12, 24, 10, 0, 0));
+    Build();
+    SetClock(DateTime(2026, 12, 24, 10, 59, 58));
+    DateTime shownAt;
+    for (int i = 0; i < 5 * 60 && !panel->activeSelf(); ++i) {
+        shownAt = Now();
+        Frames(1);
+    }
+    ASSERT_TRUE(panel->activeSelf());
+    const double late = shownAt.SecondsSince(DateTime(2026, 12, 24, 11, 0, 1));
+    EXPECT_GE(late, 0) << "shown before its due second";
+    EXPECT_LT(late, 2.0 / 60) << "shown later than the frame after it";
+    EXPECT_EQ(paid, 0);
+}
+
 TEST_F(NotifactionCenterTest, ALongAbsenceOffersOneRewardAndAKillWithThePanelOpenOffersItAgain) {
     Launch(DateTime(2026, 12, 24, 10, 0, 0));
     Build();

@@ -334,6 +334,32 @@ TEST_F(PrefsStoreFileTest, ADamagedKeyIndexThatPassesTheQuickCheckLosesNothing) 
     EXPECT_EQ(reopened.Keys().size(), 300u);
 }
 
+TEST_F(PrefsStoreFileTest, EveryDamagedKeyIndexTheFullCheckFindsIsFoundOnOpen) {
+    // Bit flips spread over the key index's first page that the quick check
+    // lets through: the store must set the file aside exactly when SQLite's
+    // full check finds the damage, and keep it when the full check passes.
+    WriteStoreOf300Keys();
+    const std::string original = ReadBytes(path_);
+    const size_t index = KeyIndexOffset(path_);
+    ASSERT_GT(index, 0u);
+    int damaged = 0, harmless = 0;
+    for (size_t bit = 8 * 8; bit < 8 * 4096; bit += 23) {
+        std::string bytes = original;
+        bytes[index + bit / 8] = static_cast<char>(bytes[index + bit / 8] ^ (1 << (bit % 8)));
+        WriteBytes(path_, bytes);
+        if (CheckFile(path_, "quick_check") != "ok") continue;
+        const bool fullCheckFinds = CheckFile(path_, "integrity_check") != "ok";
+        { PrefsStore store(path_); }
+        const std::vector<fs::path> aside = AsideFiles();
+        EXPECT_EQ(!aside.empty(), fullCheckFinds) << "bit " << bit;
+        for (const fs::path& file : aside) fs::remove(file);
+        ++(fullCheckFinds ? damaged : harmless);
+    }
+    Log::Clear();
+    EXPECT_GT(damaged, 20);
+    EXPECT_GT(harmless, 20);
+}
+
 TEST_F(PrefsStoreFileTest, ASaveThatFindsTheFileCorruptWritesEverythingToANewFile) {
     WriteStoreOf300Keys();
     PrefsStore store(path_);

@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
+#include "presentation/bonus_popup_script.h"
 #include "scene_harness.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
@@ -83,6 +84,27 @@ TEST(CoinSafety, AnOpenPanelTakesEveryPressAndKeyThatWouldReachTheMachine) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + stake);
     EXPECT_FALSE(GambleOpen());
     EXPECT_TRUE(h.Press("Spin Button"));
+}
+
+// In the two seconds between the bonus popup and the bonus round, Escape is
+// refused as the back control is: the round opens, its stake not lost.
+TEST(CoinSafety, EscapeDuringTheHandOverToABonusRoundIsRefusedAsBackIs) {
+    for (Themes theme : {Themes::Casino, Themes::Egypt}) {
+        SCOPED_TRACE(game::ThemeName(theme));
+        SceneHarness h;
+        h.LoadGamePlay(theme);
+        // Three bonus symbols on the middle line and no other paying run.
+        h.Force({{{3, 1, 2, 6, 4}, {11, 11, 11, 5, 8}, {7, 8, 4, 2, 1}}});
+        ASSERT_TRUE(h.Press("Spin Button"));
+        ASSERT_TRUE(RunUntil(h, [&] { return h.world.FindObjectOfType<game::BonusPopupScript>() != nullptr; }, 10));
+        const std::string round = theme == Themes::Casino ? "CasinoBonusGame" : "EgyptBonusGame";
+        for (int i = 0; i < 12 && h.world.scenes().GetActiveScene().name == "Game Play"; ++i) {
+            EXPECT_FALSE(h.Press("Back Button"));
+            h.Key(platform::KeyCode::Escape);
+            h.Run(0.25);
+        }
+        EXPECT_EQ(h.world.scenes().GetActiveScene().name, round);
+    }
 }
 
 TEST(CoinSafety, ASpinIsPaidAtTheBetItWasChargedForWhateverIsPressedRightAfterIt) {

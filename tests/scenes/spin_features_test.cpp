@@ -5,6 +5,7 @@
 
 #include "apps/support/sim_player.h"
 #include "bonus/mini_game_reward.h"
+#include "bonus/wheel_teasure.h"
 #include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
@@ -126,17 +127,25 @@ TEST(SpinFeatures, ATreasureRewardKeepsItsDoubledMultiplierForTheNextGame) {
     }
 }
 
+/// A machine on which every win opens the treasure wheel, of one slice with `multiplier`.
+SceneHarness::Options OneSliceWheel(int32_t multiplier) {
+    auto data = DataCopy();
+    data->machine.minForWheel = 1;
+    data->wheel.slices = {{1.0f, multiplier}};
+    SceneHarness::Options options;
+    options.data = data;
+    return options;
+}
+
+/// What kFiveOfSymbol0 wins on the Vegas machine at 4 a line.
+int FiveOfSymbol0OnVegas() { return 4 * game::PayTable::RowValue(scenes::GameData::Default()->themes[4].items[0][0]); }
+
 TEST(SpinFeatures, TheTreasureWheelPaysFourTimesAWonStakeAndNothingForALoss) {
     for (int32_t slice : {2, 0}) {
         SCOPED_TRACE("slice multiplier " + std::to_string(slice));
-        auto data = DataCopy();
-        data->machine.minForWheel = 1;
-        data->wheel.slices = {{1.0f, slice}};
-        SceneHarness::Options options;
-        options.data = data;
-        SceneHarness h(options);
+        SceneHarness h(OneSliceWheel(slice));
         h.LoadGamePlay(Themes::Vegas);
-        const int win = 4 * game::PayTable::RowValue(data->themes[4].items[0][0]);
+        const int win = FiveOfSymbol0OnVegas();
         h.Force(kFiveOfSymbol0);
         ASSERT_TRUE(h.Press("Spin Button"));
         const auto tally = Settle(h);
@@ -145,6 +154,28 @@ TEST(SpinFeatures, TheTreasureWheelPaysFourTimesAWonStakeAndNothingForALoss) {
         EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + (slice ? 4 * win : 0));
         EXPECT_FALSE(h.Active("Wheel Canvas"));
     }
+}
+
+TEST(SpinFeatures, TheTreasureWheelsCollectSaysWhatItPays) {
+    SceneHarness h(OneSliceWheel(2));
+    h.LoadGamePlay(Themes::Vegas);
+    const int win = FiveOfSymbol0OnVegas();
+    h.Force(kFiveOfSymbol0);
+    ASSERT_TRUE(h.Press("Spin Button"));
+    for (int i = 0; i < 600 && !h.Press("Wheel Spin Button"); ++i) h.Frames(1);
+    ASSERT_TRUE(h.Active("Wheel Canvas"));
+    // Before the spin the collect would pay the stake; once won, twice the doubled stake.
+    EXPECT_EQ(h.Text("Wheel Collect Button Caption"), "COLLECT " + game::FormatThousands(win));
+    h.Run(0.2);
+    EXPECT_EQ(h.Text("Wheel Collect Button Caption"), "COLLECT " + game::FormatThousands(win));
+    h.Run(6);
+    ASSERT_TRUE(game::SlotManager::instance->wheelPannel->GetComponent<game::WheelTeasure>()->hasWon);
+    EXPECT_EQ(h.Text("Wheel Bet Label"), game::FormatThousands(2 * win));
+    EXPECT_EQ(h.Text("Wheel Collect Button Caption"), "COLLECT " + game::FormatThousands(4 * win));
+    const int32_t before = game::Game::noOfCoinsLeft;
+    ASSERT_TRUE(h.Press("Wheel Collect Button"));
+    h.Run(0.2);
+    EXPECT_EQ(game::Game::noOfCoinsLeft - before, 4 * win);
 }
 
 TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "bonus/mini_game_reward.h"
+#include "bonus/prize_wheel.h"
+#include "bonus/wheel_teasure.h"
 #include "core/game.h"
 #include "platform/found.h"
 #include "platform/offscreen_region.h"
@@ -77,12 +80,25 @@ TEST_P(TextFitTest, TheHudThePayTablePagesAndThePanelsKeepTheirTextsInside) {
     h.Run(1.2);
 
     game::SlotManager& slots = testing_support::Found(game::SlotManager::instance.get(), "the spin controller");
-    for (int win : {500, 2000, 9000}) {
+    for (int win : {500, 2000, 4999, 9000}) {
         SCOPED_TRACE(win);
         slots.currentSpinWinningAmount = win;
         slots.startGambling();
         h.Run(0.5);
         ExpectFits(h, img, "the panel for a win of " + std::to_string(win));
+        if (slots.wheelCanvas->activeSelf()) {
+            // Won: the collect states four times the win.
+            auto& wheel = *slots.wheelPannel->GetComponent<game::WheelTeasure>();
+            const auto& slices = wheel._Game->rewards;
+            for (size_t i = 0; i < slices.size(); ++i)
+                if (slices[i]->multiPlexer != 0) {
+                    wheel.CollectReward(static_cast<int32_t>(i));
+                    break;
+                }
+            h.Run(0.6);
+            ASSERT_TRUE(wheel.hasWon);
+            ExpectFits(h, img, "the won wheel for a win of " + std::to_string(win));
+        }
         for (auto* canvas : {&slots.gamblingCanvas, &slots.wheelCanvas, &slots.tersureCanvas}) (*canvas)->SetActive(false);
     }
 }

@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 #include <filesystem>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -202,7 +204,10 @@ bool PrefsStore::Prepare(const char* sql, sqlite3_stmt** stmt) {
 }
 
 PrefsStore::Opened PrefsStore::Open(std::string& problem) {
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    // A store and its connection belong to one world, on one thread: the
+    // connection needs no lock of its own around every call.
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         Close();
         return Opened::Unreadable;
     }
@@ -218,7 +223,7 @@ PrefsStore::Opened PrefsStore::Open(std::string& problem) {
                            nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && SchemaIsOurs();
     problem = ok ? Problem() : std::string();
-    ok = ok && Load();
+    ok = ok && Load(problem.empty(), problem);
     ok = ok && Prepare("INSERT OR REPLACE INTO prefs(key, type, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)",
                        &upsert_);
     ok = ok && Prepare("DELETE FROM prefs WHERE key = ?1", &delete_);
@@ -250,13 +255,20 @@ bool PrefsStore::SchemaIsOurs() {
 }
 
 std::string PrefsStore::Problem() {
-    // The full check, not the quick one: a damaged key index passes the quick
-    // check, and every save through it would then fail or break the table.
-    // The store is small, so this costs little at start-up.
+    // The quick check covers every page. What the full check adds, that the
+    // key index holds exactly the table's keys, Load checks by reading the
+    // index once in its order, which costs less than the full check's lookup
+    // of every key. A damaged key index passes the quick check, and every
+    // save through it would then fail or break the table.
+    return CheckProblem("PRAGMA quick_check(1)");
+}
+
+std::string PrefsStore::FullCheckProblem() { return CheckProblem("PRAGMA integrity_check(1)"); }
+
+std::string PrefsStore::CheckProblem(const char* pragma) {
     sqlite3_stmt* check = nullptr;
     std::string problem = "its check could not run";
-    if (Prepare("PRAGMA integrity_check(1)", &check) && sqlite3_step(check) == SQLITE_ROW &&
-        sqlite3_column_type(check, 0) == SQLITE_TEXT) {
+    if (Prepare(pragma, &check) && sqlite3_step(check) == SQLITE_ROW && sqlite3_column_type(check, 0) == SQLITE_TEXT) {
         problem = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         if (problem == "ok") problem.clear();
     }
@@ -264,7 +276,7 @@ std::string PrefsStore::Problem() {
     return problem;
 }
 
-bool PrefsStore::Load() {
+bool PrefsStore::Load(bool checkIndex, std::string& problem) {
     static_assert(std::is_same_v<std::variant_alternative_t<kTypeInt, Value>, int> &&
                   std::is_same_v<std::variant_alternative_t<kTypeFloat, Value>, float> &&
                   std::is_same_v<std::variant_alternative_t<kTypeString, Value>, std::string>);
@@ -272,47 +284,98 @@ bool PrefsStore::Load() {
     // so that a damaged index loses nothing; in row order, so that where a
     // damaged index let a key be stored twice, the later value wins.
     sqlite3_stmt* select = nullptr;
-    if (!Prepare("SELECT key, type, ivalue, fvalue, svalue FROM prefs NOT INDEXED ORDER BY rowid", &select))
+    if (!Prepare("SELECT rowid, key, type, ivalue, fvalue, svalue FROM prefs NOT INDEXED ORDER BY rowid", &select))
         return false;
+    std::vector<Row> rows;
     bool ok = true;
     int rc = SQLITE_OK;
     while (ok && (rc = sqlite3_step(select)) == SQLITE_ROW) {
-        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+        if (sqlite3_column_type(select, 1) != SQLITE_TEXT) {
             ok = false;
             break;
         }
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                        static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        switch (sqlite3_column_int(select, 1)) {
+        Row row{sqlite3_column_int64(select, 0),
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+                            static_cast<size_t>(sqlite3_column_bytes(select, 1))),
+                0};
+        switch (sqlite3_column_int(select, 2)) {
             case kTypeInt: {
-                sqlite3_int64 v = sqlite3_column_int64(select, 2);
-                ok = sqlite3_column_type(select, 2) == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX;
-                if (ok) values_[key] = static_cast<int>(v);
+                sqlite3_int64 v = sqlite3_column_int64(select, 3);
+                ok = sqlite3_column_type(select, 3) == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX;
+                row.value = static_cast<int>(v);
                 break;
             }
             case kTypeFloat: {
                 // SQLite keeps a NaN as NULL.
-                int type = sqlite3_column_type(select, 3);
+                int type = sqlite3_column_type(select, 4);
                 ok = type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL;
-                if (ok) {
-                    values_[key] = type == SQLITE_NULL ? NAN : static_cast<float>(sqlite3_column_double(select, 3));
-                }
+                row.value = type == SQLITE_NULL ? NAN : static_cast<float>(sqlite3_column_double(select, 4));
                 break;
             }
             case kTypeString:
-                ok = sqlite3_column_type(select, 4) == SQLITE_TEXT;
+                ok = sqlite3_column_type(select, 5) == SQLITE_TEXT;
                 if (ok) {
-                    values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 4)),
-                                               static_cast<size_t>(sqlite3_column_bytes(select, 4)));
+                    row.value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 5)),
+                                            static_cast<size_t>(sqlite3_column_bytes(select, 5)));
                 }
                 break;
             default:
                 ok = false;
         }
+        if (ok) rows.push_back(std::move(row));
     }
     ok = ok && rc == SQLITE_DONE;
     sqlite3_finalize(select);
-    return ok;
+    if (!ok) return false;
+    std::vector<Row*> order;
+    if (checkIndex) problem = IndexProblem(rows, order);
+    if (checkIndex && problem.empty()) {
+        // A sound index gives the keys in order: each goes in at the map's end.
+        for (Row* row : order) values_.insert_or_assign(values_.end(), std::move(row->key), std::move(row->value));
+    } else {
+        for (Row& row : rows) values_.insert_or_assign(std::move(row.key), std::move(row.value));
+    }
+    return true;
+}
+
+std::string PrefsStore::IndexProblem(std::vector<Row>& rows, std::vector<Row*>& order) {
+    // The key index of the table's primary key, read in its own order.
+    sqlite3_stmt* scan = nullptr;
+    if (!Prepare("SELECT key, rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1 ORDER BY key", &scan)) {
+        // A table without the store's index: the full check judges it.
+        sqlite3_finalize(scan);
+        std::string problem = FullCheckProblem();
+        for (Row& row : rows) order.push_back(&row);
+        std::stable_sort(order.begin(), order.end(), [](const Row* a, const Row* b) { return a->key < b->key; });
+        return problem;
+    }
+    // Each entry must name a row of its key that no other entry names, the
+    // keys must rise strictly, and every row must be named.
+    std::vector<bool> named(rows.size(), false);
+    std::vector<int64_t> rowids;
+    rowids.reserve(rows.size());
+    for (const Row& row : rows) rowids.push_back(row.rowid);
+    std::string problem;
+    int rc;
+    while (problem.empty() && (rc = sqlite3_step(scan)) == SQLITE_ROW) {
+        // The type first: reading the text would turn a blob into text.
+        const bool text = sqlite3_column_type(scan, 0) == SQLITE_TEXT;
+        const int64_t rowid = sqlite3_column_int64(scan, 1);
+        const size_t at = static_cast<size_t>(std::lower_bound(rowids.begin(), rowids.end(), rowid) - rowids.begin());
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(scan, 0));
+        const std::string_view key(chars ? chars : "", static_cast<size_t>(sqlite3_column_bytes(scan, 0)));
+        if (!text || at == rows.size() || rowids[at] != rowid || named[at] ||
+            rows[at].key != key || (!order.empty() && !(order.back()->key < rows[at].key))) {
+            problem = "its key index does not match its rows";
+        } else {
+            named[at] = true;
+            order.push_back(&rows[at]);
+        }
+    }
+    if (problem.empty() && rc != SQLITE_DONE) problem = "its key index could not be read";
+    if (problem.empty() && order.size() != rows.size()) problem = "its key index misses rows";
+    sqlite3_finalize(scan);
+    return problem;
 }
 
 void PrefsStore::Close() {

@@ -86,9 +86,24 @@ private:
     Opened Open(std::string& problem);
     /// Whether the file's prefs table has the store's columns.
     bool SchemaIsOurs();
-    /// The first problem the full check of the file finds; empty when it is sound.
+    /// The first problem the check of the file's pages finds; empty when they are sound.
     std::string Problem();
-    bool Load();
+    /// The first problem SQLite's full check finds; empty when the file is sound.
+    std::string FullCheckProblem();
+    /// The first problem a check pragma reports; empty for "ok".
+    std::string CheckProblem(const char* pragma);
+    struct Row {
+        int64_t rowid;
+        std::string key;
+        Value value;
+    };
+    /// Reads every row into the store. When `checkIndex`, first compares the
+    /// key index with the rows and sets `problem` where they differ: with the
+    /// page check, that is what SQLite's full check finds.
+    bool Load(bool checkIndex, std::string& problem);
+    /// Where the key index, read once in its order, differs from the rows (in
+    /// rowid order); on a sound index, `order` lists the rows in key order.
+    std::string IndexProblem(std::vector<Row>& rows, std::vector<Row*>& order);
     bool Prepare(const char* sql, sqlite3_stmt** stmt);
     void Close();
     /// Renames the file (and a journal beside it) to a new "corrupt" name; that

@@ -25,6 +25,11 @@ struct Canvas {
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+// A channel in [0, 1] to 0..255, rounded half up as lround would: the float
+// times 255 plus a half is exact in double, so truncating it rounds exactly,
+// without a library call per channel.
+uint8_t ToByte(float v) { return static_cast<uint8_t>(static_cast<double>(Clamp01(v) * 255) + 0.5); }
+
 // A shape mapped to pixels: its box and points in pixel coordinates.
 struct PixelShape {
     const Shape* s;
@@ -221,8 +226,8 @@ Pixmap PictureRasterizer::Rasterize(const Picture& picture, int width, int heigh
     for (size_t i = 0; i < canvas.px.size(); i += 4) {
         const float a = canvas.px[i + 3];
         const float inv = a > 1e-6f ? 1 / a : 0;
-        for (int k = 0; k < 3; ++k) out.rgba[i + k] = static_cast<uint8_t>(std::lround(Clamp01(canvas.px[i + k] * inv) * 255));
-        out.rgba[i + 3] = static_cast<uint8_t>(std::lround(Clamp01(a) * 255));
+        for (int k = 0; k < 3; ++k) out.rgba[i + k] = ToByte(canvas.px[i + k] * inv);
+        out.rgba[i + 3] = ToByte(a);
     }
     return out;
 }

@@ -37,6 +37,10 @@ public:
     float Measure(const std::string& utf8, float px, bool bold);
     /// Distance between two lines' tops.
     float LineHeight(float px, bool bold);
+    /// The atlas a line at `px` is drawn from in this frame and the scale it is
+    /// drawn at (null when none): a size not seen the frame before borrows
+    /// another's atlas for a frame. Asking counts as drawing that size.
+    const void* DrawnFrom(float px, bool bold, float& scale) { return Choose(px, bold, scale); }
     /// Draws a line whose top-left corner is (x, y) before rotation.
     void DrawLine(const std::string& utf8, float px, bool bold, float x, float y, const uint8_t rgba[4],
                   const ScreenRotation& rotation);

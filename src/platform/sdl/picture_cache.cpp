@@ -8,6 +8,7 @@
 
 #include "platform/log/log.h"
 #include "platform/render/picture_rasterizer.h"
+#include "platform/sdl/ttf_fonts.h"
 
 namespace platform::sdl {
 namespace {
@@ -35,8 +36,12 @@ const Picture& Placeholder() {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const PictureLibrary& library, GlyphSource& glyphs,
-                           TextureFormats formats)
-    : renderer_(renderer), library_(library), glyphs_(glyphs), formats_(formats) {}
+                           TextureFormats formats, const std::string& pictureFolder)
+    : renderer_(renderer),
+      library_(library),
+      glyphs_(glyphs),
+      formats_(formats),
+      disk_(pictureFolder, pictureFolder.empty() ? std::string() : TtfFonts::Identity()) {}
 
 PictureCache::~PictureCache() {
     for (auto& [name, sizes] : byName_)
@@ -85,7 +90,7 @@ const PictureCache::Entry* PictureCache::Create(const std::string& name, Sizes& 
         if (reported_.insert(name).second) Log::Warning("picture '" + name + "' is not in the picture library");
         picture = &Placeholder();
     }
-    const Pixmap pixels = PictureRasterizer(&glyphs_).Rasterize(*picture, w, h);
+    const Pixmap pixels = disk_.Get(*picture, w, h, PictureRasterizer(&glyphs_));
     AlphaRegions regions(pixels, kRegionTile);
     const uint32_t format = regions.opaque() ? formats_.opaque : formats_.alpha;
     SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);

@@ -6,6 +6,7 @@
 // Names missing from the library get a visible placeholder and one log line.
 // Each texture keeps how its pixels split by opacity, so that drawing it at its
 // own size can copy the opaque parts, blend the rest and skip what is empty.
+// With a picture folder, rasterised pixels are kept there between runs.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/render/alpha_regions.h"
+#include "platform/render/picture_disk_cache.h"
 #include "platform/render/picture_library.h"
 #include "platform/sdl/texture_formats.h"
 
@@ -28,7 +30,9 @@ namespace platform::sdl {
 
 class PictureCache {
 public:
-    PictureCache(SDL_Renderer* renderer, const PictureLibrary& library, GlyphSource& glyphs, TextureFormats formats);
+    /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
+    PictureCache(SDL_Renderer* renderer, const PictureLibrary& library, GlyphSource& glyphs, TextureFormats formats,
+                 const std::string& pictureFolder = {});
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -69,6 +73,7 @@ private:
     const PictureLibrary& library_;
     GlyphSource& glyphs_;
     TextureFormats formats_;
+    PictureDiskCache disk_;
     std::unordered_map<std::string, Sizes> byName_;
     std::set<std::string> reported_;
     std::vector<uint8_t> upload_;

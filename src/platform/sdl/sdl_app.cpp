@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "platform/audio/audio_backend.h"
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/render/render_backend.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_audio.h"
@@ -38,6 +40,14 @@ void InitialSize(int logicalW, int logicalH, int& w, int& h) {
     const float k = std::min({1.0f, 0.9f * usable.w / logicalW, 0.9f * usable.h / logicalH});
     w = std::max(1, static_cast<int>(logicalW * k));
     h = std::max(1, static_cast<int>(logicalH * k));
+}
+
+// Rasterised pictures are kept beside the world's preference store, in the
+// data folder; a world without a store file keeps none.
+std::string PictureFolder(World& world) {
+    const std::string& prefs = world.prefs().path();
+    if (prefs.empty()) return {};
+    return (std::filesystem::path(prefs).parent_path() / "picture-cache").string();
 }
 
 }  // namespace
@@ -78,7 +88,7 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     }
     SDL_SetWindowMinimumSize(window, 300, 200);
 
-    auto drawer = std::make_unique<SdlRenderer>(renderer, pictures, true, SDL_GetWindowPixelFormat(window));
+    auto drawer = std::make_unique<SdlRenderer>(renderer, pictures, true, SDL_GetWindowPixelFormat(window), PictureFolder(world));
     SdlRenderer* drawerPtr = drawer.get();
     auto input = std::make_unique<SdlInput>(window, renderer, [drawerPtr] { return drawerPtr->letterbox(); });
     RunningWindow running{window, input.get()};
@@ -132,7 +142,7 @@ bool RenderScreenshot(World& world, const PictureLibrary& pictures, const std::s
         for (int i = 0; i < 10 && (i == 0 || world.scenes().HasPendingLoad()); ++i) world.Frame(world.fixedStep());
         world.Frame(world.fixedStep());
     }
-    SdlOffscreen image(pictures, world.screenWidth(), world.screenHeight());
+    SdlOffscreen image(pictures, world.screenWidth(), world.screenHeight(), PictureFolder(world));
     if (!image.ok()) return false;
     image.Render(world);
     return image.SavePng(pngPath);

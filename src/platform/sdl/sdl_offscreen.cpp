@@ -8,14 +8,15 @@
 
 namespace platform::sdl {
 
-SdlOffscreen::SdlOffscreen(const PictureLibrary& pictures, int width, int height) : width_(width), height_(height) {
+SdlOffscreen::SdlOffscreen(const PictureLibrary& pictures, int width, int height, const std::string& pictureFolder)
+    : width_(width), height_(height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         Log::Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, pictures, false, surface_->format->format);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, pictures, false, surface_->format->format, pictureFolder);
 }
 
 SdlOffscreen::~SdlOffscreen() {
@@ -26,6 +27,10 @@ SdlOffscreen::~SdlOffscreen() {
 
 void SdlOffscreen::Render(World& world) {
     if (drawer_) drawer_->Render(world);
+}
+
+void SdlOffscreen::RedrawWhole() {
+    if (drawer_) drawer_->RedrawWhole();
 }
 
 SdlOffscreen::Rgb SdlOffscreen::Pixel(int x, int y) const {

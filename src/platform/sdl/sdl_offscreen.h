@@ -21,7 +21,8 @@ class SdlRenderer;
 
 class SdlOffscreen {
 public:
-    SdlOffscreen(const PictureLibrary& pictures, int width = 1200, int height = 800);
+    /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
+    SdlOffscreen(const PictureLibrary& pictures, int width = 1200, int height = 800, const std::string& pictureFolder = {});
     ~SdlOffscreen();
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;
@@ -31,6 +32,8 @@ public:
     int height() const { return height_; }
     /// Draws the world's current state into the image.
     void Render(World& world);
+    /// The next Render draws the whole image rather than what changed.
+    void RedrawWhole();
     struct Rgb {
         uint8_t r, g, b;
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -112,13 +113,17 @@ struct SdlRenderer::Pass {
     size_t first = 0, end = 0;  // its items
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
+                         const std::string& pictureFolder)
     : renderer_(renderer),
       present_(present),
       fonts_(std::make_unique<TtfFonts>()),
       glyphs_(std::make_unique<GlyphCache>(renderer, *fonts_)),
-      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat))),
-      texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {}
+      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat), pictureFolder)),
+      texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {
+    SDL_RendererInfo info{};
+    keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -144,14 +149,28 @@ void SdlRenderer::Render(World& world) {
     for (Camera* cam : cameras) Gather(world, *cam, graphics);
     Plan(ow, oh);
 
+    const PixelRect output{0, 0, ow, oh};
+    if (keepsPixels_ && damage_.Update(LayoutSignature(ow, oh), Drawing(), output, damaged_)) {
+        for (const PixelRect& area : damaged_) DrawArea(area);
+    } else {
+        DrawArea(output);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::DrawArea(const PixelRect& area) {
     if (clearOutput_) {
+        const SDL_Rect all{area.x, area.y, area.w, area.h};
+        SDL_RenderSetClipRect(renderer_, &all);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, &all);
     }
     for (const Pass& pass : passes_) {
-        const SDL_Rect clip{pass.clip.x, pass.clip.y, pass.clip.w, pass.clip.h};
+        const PixelRect within = Intersect(pass.clip, area);
+        if (within.area() == 0) continue;
+        const SDL_Rect clip{within.x, within.y, within.w, within.h};
         SDL_RenderSetClipRect(renderer_, &clip);
         if (pass.clears) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -159,10 +178,66 @@ void SdlRenderer::Render(World& world) {
             SDL_RenderFillRect(renderer_, &clip);
         }
         for (size_t i = pass.first; i < pass.end; ++i)
-            if (!items_[i].hidden) DrawItem(items_[i]);
+            if (!items_[i].hidden && Intersect(items_[i].bounds, within).area() > 0) DrawItem(items_[i]);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (present_) SDL_RenderPresent(renderer_);
+}
+
+namespace {
+// Folds values into a 64-bit signature.
+class Signature {
+public:
+    template <class T>
+    Signature& operator<<(const T& v) {
+        uint64_t word = 0;
+        static_assert(sizeof(T) <= sizeof word);
+        std::memcpy(&word, &v, sizeof v);
+        h_ = (h_ ^ word) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 32;
+        return *this;
+    }
+    Signature& operator<<(const std::string& s) {
+        *this << s.size();
+        for (char c : s) *this << c;
+        return *this;
+    }
+    uint64_t value() const { return h_; }
+
+private:
+    uint64_t h_ = 0xCBF29CE484222325ull;
+};
+}  // namespace
+
+uint64_t SdlRenderer::LayoutSignature(int outputW, int outputH) const {
+    Signature s;
+    s << outputW << outputH << clearOutput_ << passes_.size();
+    for (const Pass& p : passes_)
+        s << p.clip.x << p.clip.y << p.clip.w << p.clip.h << p.clears << p.background[0] << p.background[1]
+          << p.background[2];
+    return s.value();
+}
+
+std::vector<FrameDamage::Drawn> SdlRenderer::Drawing() {
+    std::vector<FrameDamage::Drawn> drawn;
+    drawn.reserve(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item& it = items_[i];
+        Signature s;
+        // Its place in the drawing order, what it is and every value its pixels come from.
+        s << i << it.hidden << it.sprite << it.image << it.text << it.cx << it.cy << it.w << it.h << it.angle << it.flipX
+          << it.flipY << it.natural << it.ox << it.oy;
+        for (uint8_t c : it.rgba) s << c;
+        if (it.picture) s << it.picture << it.picture->texture << it.picture->width << it.picture->height;
+        if (it.image) s << it.image->filled << it.image->fillAmount << it.image->fillMethod;
+        if (it.text) {
+            float scale = 0;
+            const void* atlas = glyphs_->DrawnFrom(it.layout->style.px, it.layout->style.bold, scale);
+            s << it.text->text << it.text->alignment << it.layout << it.layout->lineHeight << it.layout->still << atlas
+              << scale;
+            for (const TextCache::Line& line : it.layout->lines) s << line.text << line.width << line.texture;
+        }
+        drawn.push_back({s.value(), it.bounds});
+    }
+    return drawn;
 }
 
 namespace {

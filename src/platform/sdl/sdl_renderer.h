@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/render/alpha_regions.h"
+#include "platform/render/frame_damage.h"
 #include "platform/render/render_backend.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/text_cache.h"
@@ -41,10 +42,16 @@ class SdlRenderer : public RenderBackend {
 public:
     /// Draws with `renderer` (not owned) into a target of pixel format `targetFormat`
     /// (an SDL_PIXELFORMAT_*); presents each frame when `present` is set (a window).
-    SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat);
+    /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
+    SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
+                const std::string& pictureFolder = {});
     ~SdlRenderer() override;
 
+    /// Draws the frame; on a software target that keeps its pixels, only what
+    /// changed since the last frame is drawn again.
     void Render(World& world) override;
+    /// The next frame is drawn whole (the target's pixels were lost or replaced).
+    void RedrawWhole() { damage_.Forget(); }
     /// Where the logical screen lies in the output, as of the last frame.
     Letterbox letterbox() const { return box_; }
     /// Textures made so far (pictures, glyph atlases and lines of text).
@@ -62,6 +69,11 @@ private:
         PixelRect rect;
     };
     void Gather(World& world, const Camera& camera, const std::vector<Graphic*>& graphics);
+    /// What this frame draws, for FrameDamage: each item's signature and bounds.
+    uint64_t LayoutSignature(int outputW, int outputH) const;
+    std::vector<FrameDamage::Drawn> Drawing();
+    /// Draws the passes within `area` of the output.
+    void DrawArea(const PixelRect& area);
     void Plan(int outputW, int outputH);
     void DrawItem(const Item& item);
     void DrawPicture(const Item& item);
@@ -84,6 +96,10 @@ private:
     std::vector<Pass> passes_;
     std::vector<Cover> covers_;
     bool clearOutput_ = true;
+    // A software target keeps its pixels from frame to frame: only what changed is drawn again.
+    bool keepsPixels_ = false;
+    FrameDamage damage_;
+    std::vector<PixelRect> damaged_;
     std::unordered_set<std::string> refusedObjects_;
     std::vector<std::string> overflowing_;
     // The size each self-fitting text was last drawn at, kept while its words,

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/log/log.h"
 
@@ -22,6 +24,18 @@ std::string TtfFonts::FontPath(bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     if (const char* dir = std::getenv("SLOTS_FONT_DIR"); dir && *dir) return std::string(dir) + "/" + file;
     return std::string("/usr/share/fonts/truetype/dejavu/") + file;
+}
+
+std::string TtfFonts::Identity() {
+    std::string id;
+    for (bool bold : {false, true}) {
+        const std::string path = FontPath(bold);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        const auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+        id += path + ":" + std::to_string(ec ? 0 : size) + ":" + std::to_string(ec ? 0 : time) + ";";
+    }
+    return id;
 }
 
 TTF_Font* TtfFonts::Font(int pixelSize, bool bold) {

@@ -24,6 +24,9 @@ public:
 
     /// Where the font files are looked for: $SLOTS_FONT_DIR, then the Debian folder.
     static std::string FontPath(bool bold);
+    /// The font files as they are now (path, size and time of each): other
+    /// fonts draw other text pixels.
+    static std::string Identity();
 
 private:
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
