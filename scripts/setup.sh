@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   libcpp-httplib-dev libsodium-dev libpq-dev libcurl4-openssl-dev postgresql openssl
   libnotify-dev libnotify-bin
+  imagemagick
 )
 
 missing=()

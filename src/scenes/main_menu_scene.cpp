@@ -1,5 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ using namespace platform;
 namespace L = lobby_layout;
 
 namespace {
+
+/// A page of this game's own documentation, as a file address in the source
+/// folder the game was built from (its data folder's parent).
+std::string ProjectPage(const std::string& relative) {
+    return "file://" + (std::filesystem::path(SLOTS_DATA_DIR).parent_path() / relative).string();
+}
 
 const Color kLockGrey{0.75f, 0.75f, 0.82f, 1};
 
@@ -336,23 +343,24 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
 
     GameObject* linksGo = MakeObject("Links", o);
     auto* links = linksGo->AddComponent<game::LinkClick5>();
-    links->gameLink = "https://slots.example.org/games/golden-reels";
-    links->game777Link = "https://slots.example.org/games/lucky-777";
-    links->samLink = "https://slots.example.org/games/sams-bingo";
-    links->webPage = "https://slots.example.org/";
-    links->privacyPage = "https://slots.example.org/privacy";
-    links->developerPage = "https://slots.example.org/developer";
-    MakeText("More Games Caption", o, {2.6f, 1.95f, 0}, "MORE GAMES", Style(0.32f, {4, 0.5f, 0}, kGold, true));
+    // The links open this game's own pages, from the copy the game was built from.
+    links->gameLink = ProjectPage("data/RETURNS.md");
+    links->game777Link = ProjectPage("docs/screenshots/contact_sheet.png");
+    links->samLink = ProjectPage("docs/server.md");
+    links->webPage = ProjectPage("README.md");
+    links->privacyPage = ProjectPage("docs/privacy.md");
+    links->developerPage = ProjectPage("docs/scenarios.md");
+    MakeText("More Games Caption", o, {2.6f, 1.95f, 0}, "ABOUT THE GAME", Style(0.32f, {4, 0.5f, 0}, kGold, true));
     struct Link {
         const char* name;
         const char* caption;
         void (game::LinkClick5::*open)();
         Vector3 at;
-    } linkButtons[] = {{"Golden Reels Button", "GOLDEN REELS", &game::LinkClick5::linkFunc, {1.55f, 1.3f, 0}},
-                       {"Lucky 777 Button", "LUCKY 777", &game::LinkClick5::link777Func, {3.75f, 1.3f, 0}},
-                       {"Bingo Button", "SAM'S BINGO", &game::LinkClick5::linkSam, {1.55f, 0.55f, 0}},
+    } linkButtons[] = {{"Golden Reels Button", "PAYOUTS", &game::LinkClick5::linkFunc, {1.55f, 1.3f, 0}},
+                       {"Lucky 777 Button", "SCREENS", &game::LinkClick5::link777Func, {3.75f, 1.3f, 0}},
+                       {"Bingo Button", "ONLINE", &game::LinkClick5::linkSam, {1.55f, 0.55f, 0}},
                        {"Developer Button", "DEVELOPER", &game::LinkClick5::DeveloperGames, {3.75f, 0.55f, 0}},
-                       {"Website Button", "WEBSITE", &game::LinkClick5::WebCas, {1.55f, -0.2f, 0}},
+                       {"Website Button", "README", &game::LinkClick5::WebCas, {1.55f, -0.2f, 0}},
                        {"Privacy Button", "PRIVACY", &game::LinkClick5::WebCasPrivacy, {3.75f, -0.2f, 0}}};
     for (const Link& l : linkButtons)
         TapButton(l.name, o, l.at, {2.1f, 0.62f, 0}, "lobby/button_blue", l.caption, [links, open = l.open] { (links->*open)(); });
