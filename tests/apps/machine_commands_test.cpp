@@ -120,6 +120,16 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             const bool lobby = h.world.scenes().GetActiveScene().name == "Main Menu" ||
                                out.str().find("'Main Menu' is not registered") != std::string::npos;
             EXPECT_TRUE(lobby) << out.str();
+        } else if (file == "splash_title.txt") {
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Splash");
+            EXPECT_TRUE(h.Active("Title"));
+        } else if (file == "pay_table.txt") {
+            // Two raises from the first bet of 4 a line: the pays are written at 100 a line.
+            EXPECT_TRUE(h.Active("Pay Table Page 1"));
+            EXPECT_EQ(h.Text("Page Heading"), "COINS A LINE PAYS AT 100 A LINE");
+        } else if (file == "pay_table_lines.txt") {
+            EXPECT_TRUE(h.Active("Pay Table Page 2"));
+            EXPECT_TRUE(h.Active("Line Shape 25"));
         } else if (file == "forced_win.txt") {
             // Symbol 0 three times from the left on row 1: each line running along row 1
             // over the first three reels pays item1's three-run (row 2) at 4 a line.

@@ -491,10 +491,14 @@ void SdlRenderer::DrawPicture(const Item& it) {
 
     if (!radial && rot.none() && !it.flipX && !it.flipY) {
         if (!texture) {
-            const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+            // Edges rounded to whole pixels: solid areas that touch (a field of
+            // dots) tile without seams or overlaps.
+            const int l = static_cast<int>(std::lround(x0)), t = static_cast<int>(std::lround(y0));
+            const SDL_Rect dst{l, t, static_cast<int>(std::lround(x1)) - l, static_cast<int>(std::lround(y1)) - t};
+            if (dst.w <= 0 || dst.h <= 0) return;
             SDL_SetRenderDrawBlendMode(renderer_, rgba[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, rgba[0], rgba[1], rgba[2], rgba[3]);
-            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_RenderFillRect(renderer_, &dst);
             return;
         }
         const PixelRect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
