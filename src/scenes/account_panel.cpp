@@ -149,7 +149,7 @@ void BuildAccountPanel(Lobby& lobby) {
     GameObject* panel = MakeDialog("LoginPanel", lobby.overlays, L::kDialogZ, "ACCOUNT", "", {11.2f, 8.2f, 0});
     c->LoginPanel = panel;
     Transform* t = panel->transform();
-    TapButton("Close Login Panel Button", t, {5.0f, 3.55f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/button_red", "X", ShowPanel(c, false));
+    TapButton("Close Login Panel Button", t, {5.3f, 3.8f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/close_button", "", ShowPanel(c, false));
     BuildStatusRow(c, t);
     BuildFields(c, t);
     BuildOperations(c, t);

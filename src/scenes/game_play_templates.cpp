@@ -201,8 +201,8 @@ Template PayTableViewerTemplate(const GameData::Theme& theme, const GameData::Li
                                "popup/previous_button", viewer, "PreviousButtonClicked", "<");
                 viewer->NextUiButtonGo = MakeButton("PayTable Next Button", root, {5.2f, -3.6f, -0.05f},
                                                     {1.8f, 0.8f, 0}, "popup/next_button", viewer, "NextButtonClicked", ">");
-                MakeButton("PayTable Close Button", root, {6.0f, 3.7f, -0.05f}, {0.9f, 0.9f, 0}, "popup/close_button",
-                           viewer, "CloseButtonClicked", "X");
+                MakeButton("PayTable Close Button", root, {6.2f, 3.85f, -0.05f}, {0.8f, 0.8f, 0}, "popup/close_button",
+                           viewer, "CloseButtonClicked", "");
                 return go;
             }};
 }

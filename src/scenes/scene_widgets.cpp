@@ -42,6 +42,10 @@ GameObject* MakeBlocker(const std::string& name, Transform* parent, float z) {
     // The view is 15 x 10 world units; the pick area reaches past its edges.
     GameObject* go = MakeObject(name, parent, {0, 0, z});
     go->AddComponent<BoxCollider>()->size = {16, 11, 0};
+    // What lies behind the panel is dimmed, as behind every dialog.
+    auto* dim = go->AddComponent<SpriteRenderer>();
+    dim->size = {16, 11, 0};
+    dim->color = kDim;
     return go;
 }
 

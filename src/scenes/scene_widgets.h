@@ -36,6 +36,8 @@ platform::TextMesh* MakeText(const std::string& name, platform::Transform* paren
 
 /// The gold of the machine's titles and numbers.
 inline constexpr platform::Color kGold{1.0f, 0.84f, 0.2f, 1};
+/// The veil over what lies behind an open panel or dialog.
+inline constexpr platform::Color kDim{0.02f, 0.0f, 0.06f, 0.6f};
 /// The soft white of the dialogs' messages.
 inline constexpr platform::Color kSoftWhite{0.92f, 0.9f, 1.0f, 1};
 
@@ -56,7 +58,8 @@ inline TextStyle Fitted(TextStyle style) {
 }
 
 /// A pick area over the whole screen, at local depth `z` under `parent`: an
-/// open panel or dialog takes every press that would reach what lies under it.
+/// open panel or dialog takes every press that would reach what lies under it,
+/// and dims it.
 platform::GameObject* MakeBlocker(const std::string& name, platform::Transform* parent, float z);
 
 /// A sound source playing `clip`.

@@ -247,7 +247,6 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     }
     for (int f = 2; f <= 5; ++f)
         lib.Add("popup/win_x" + std::to_string(f), WinPlate(60, 24, std::to_string(f) + "X WIN", H(0xFFF6B0), f > 2 ? H(0xFF4A2A) : H(0xFF9A00)));
-    K::AddButton(lib, "popup/close_button", 9, 9, H(0xD0202A), kGold);
     K::AddButton(lib, "popup/previous_button", 18, 8, H(0x2A6AE0), kGold);
     K::AddButton(lib, "popup/next_button", 18, 8, H(0x2A6AE0), kGold);
 
