@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "platform/scene/world.h"
 #include "platform/ui/sprite_renderer.h"
-#include "presentation/line_colors.h"
+#include "slots/line_colors.h"
 #include "presentation/slot_item_effects.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"

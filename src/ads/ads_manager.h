@@ -9,13 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "lobby/video_reward_source.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/services/rewarded_ad.h"
 
 namespace game {
 
-class AdsManager : public platform::Component {
+class AdsManager : public VideoRewardSource {
 public:
     static inline thread_local platform::Ref<AdsManager> instance;
     /// The registered manager; when none is, the first one found in the loaded scenes.
@@ -29,7 +30,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void ShowVideoReward();
+    void ShowVideoReward() override;
     void ShowRewardedVideoNow();
     bool isVideoAvaiable() const;
     void IsVideoRewardAvailable();

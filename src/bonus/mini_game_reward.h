@@ -3,9 +3,9 @@
 // prize wheel: a draw weight and a stake multiplier (0 loses).
 #include <cstdint>
 
+#include "core/game_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
-#include "slots/game_event.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bonus/credit_panel_win.h"
 #include "bonus/mini_game_reward.h"
 #include "core/coins.h"
 #include "core/format_thousands.h"
@@ -61,7 +60,7 @@ void TersureScript::CorrectTestClose() {
 void TersureScript::PayAndClose() {
     // Whichever control closes the game first pays; the pending automatic collect is dropped.
     CancelInvoke("Correct");
-    CreditPanelWin(currentWin);
+    SlotManager::instance->CreditPanelWin(currentWin);
     SlotManager& slots = *SlotManager::instance;
     // A slide-in still running would fight the slide-out frame by frame.
     slots.StopCoroutine("ShowTerasurePannel");

@@ -8,16 +8,17 @@
 #include <cstdint>
 
 #include "bonus/stake_tween.h"
+#include "core/game_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/text.h"
-#include "slots/game_event.h"
+#include "slots/win_panel.h"
 
 namespace game {
 
 class MiniGame_Reward;
 
-class TersureScript : public platform::Component {
+class TersureScript : public WinPanel {
 public:
     static inline thread_local platform::Ref<TersureScript> instance;
     /// A chest has been opened in the current treasure game.
@@ -39,7 +40,7 @@ public:
     void OnApplicationQuit() override;
 
     /// Starts a treasure game with stake `val`.
-    void InitBet(int32_t val);
+    void InitBet(int32_t val) override;
     /// The opened chest's reward (null: an empty chest).
     void CollectReward(MiniGame_Reward* r);
     /// Collect: doubles the stake, pays it and closes the panel.

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/game_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/time/routine.h"
-#include "slots/game_event.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 // TreasureHunt_Slot: one chest of the chest board. Pressing it (it needs a box
 // collider) asks the board to open it; opened, it shows the full or the empty
 // look and hands its reward to the treasure panel.
+#include "core/game_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/time/routine.h"
-#include "slots/game_event.h"
 
 namespace game {
 

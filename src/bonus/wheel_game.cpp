@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "bonus/credit_panel_win.h"
 #include "bonus/history_item.h"
 #include "core/coins.h"
 #include "core/format_thousands.h"
@@ -129,7 +128,7 @@ void WheelGame::InitHistory() {
 void WheelGame::Correct() {
     // A collect pressed while the automatic one is pending must not pay or close twice.
     CancelInvoke("Correct");
-    CreditPanelWin(bet);
+    SlotManager::instance->CreditPanelWin(bet);
     platform::Log::Info("Correct Fun");
     platform::GameObject* parent = gameObject()->parentObject();
     if (parent && parent->activeInHierarchy()) {

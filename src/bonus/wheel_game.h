@@ -19,10 +19,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
+#include "slots/win_panel.h"
 
 namespace game {
 
-class WheelGame : public platform::Component {
+class WheelGame : public WinPanel {
 public:
     /// The drawn card on a cycle of 12: mod 4 the suit, mod 2 the colour (0 black, 1 red).
     int32_t idx = 0;
@@ -54,7 +55,7 @@ public:
     void Update() override;
 
     /// Starts a game with stake `val`.
-    void InitBet(int32_t val);
+    void InitBet(int32_t val) override;
 
     // The six guesses: suits pay stake x 4, colours stake x 2.
     void OnClickSpade();

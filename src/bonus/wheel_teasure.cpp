@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bonus/credit_panel_win.h"
 #include "bonus/mini_game_reward.h"
 #include "bonus/prize_wheel.h"
 #include "core/coins.h"
@@ -61,7 +60,7 @@ void WheelTeasure::Correct() {
     CancelInvoke("Correct");
     stakeTween_.Finish(currentWin);
     if (hasWon) currentWin = SatMul(currentWin, 2);
-    CreditPanelWin(currentWin);
+    SlotManager::instance->CreditPanelWin(currentWin);
     SlotManager& slots = *SlotManager::instance;
     // A slide-in still running would fight the slide-out frame by frame.
     slots.StopCoroutine("ShowWheelPannel");

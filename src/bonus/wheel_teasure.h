@@ -8,16 +8,17 @@
 #include <cstdint>
 
 #include "bonus/stake_tween.h"
+#include "core/game_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/text.h"
-#include "slots/game_event.h"
+#include "slots/win_panel.h"
 
 namespace game {
 
 class PrizeWheel;
 
-class WheelTeasure : public platform::Component {
+class WheelTeasure : public WinPanel {
 public:
     /// The wheel whose slices are read by index.
     platform::Ref<PrizeWheel> _Game;
@@ -37,7 +38,7 @@ public:
     void OnApplicationQuit() override;
 
     /// Starts a wheel game with stake `val`.
-    void InitBet(int32_t val);
+    void InitBet(int32_t val) override;
     /// The slice the wheel stopped on.
     void CollectReward(int32_t index);
     /// Collect: pays the stake (doubled when won) and closes the panel.

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/wallet.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 
 namespace game {
 namespace {
-constexpr const char* kCoinsKey = "Coins Left";
 constexpr const char* kUnlockedKey = "Is All Theme Unlocked";
 }  // namespace
 
@@ -21,16 +21,15 @@ void Game::SaveGameSettings() {
 
 void Game::LoadGameSettings() {
     auto& prefs = platform::World::Current().prefs();
-    noOfCoinsLeft = prefs.GetInt(kCoinsKey, noOfCoinsLeft);
+    Wallet::Load();
     isAllThemeUnlocked = prefs.GetInt(kUnlockedKey, isAllThemeUnlocked);
     platform::Log::Info(std::to_string(isAllThemeUnlocked));
 }
 
 void Game::Reset() {
     platform::World::Current().prefs().DeleteAll();
-    noOfCoinsLeft = 50000;
     isAllThemeUnlocked = 0;
-    SaveGameSettings();
+    Wallet::Set(kStartBalance);
 }
 
 }  // namespace game

@@ -10,8 +10,14 @@ namespace game {
 
 class Game {
 public:
+    /// The balance a new player starts with.
+    static constexpr int32_t kStartBalance = 50000;
+    /// The saved key of the balance.
+    static constexpr const char* kCoinsKey = "Coins Left";
+
     static inline thread_local bool isReadyForAppStore = true;
-    static inline thread_local int32_t noOfCoinsLeft = 50000;
+    /// The coin balance; only the Wallet changes it.
+    static inline thread_local int32_t noOfCoinsLeft = kStartBalance;
     static inline thread_local Themes currentTheme = Themes::Casino;
     static inline thread_local GameState currentGameState = GameState::none;
     static inline thread_local int32_t isAllThemeUnlocked = 0;

@@ -12,8 +12,9 @@ namespace {
 constexpr float kCountSeconds = 0.5f;
 }  // namespace
 
-void CountBalanceTo(platform::GameObject* owner, int32_t& shown, int32_t target, std::function<void()> refresh) {
-    shown = Game::noOfCoinsLeft;
+void CountBalanceTo(platform::GameObject* owner, int32_t& shown, int32_t from, int32_t target,
+                    std::function<void()> refresh) {
+    shown = from;
     platform::TweenOptions options;
     options.ease = platform::Ease::linear;
     // The count ends exactly on the balance, which a float step misses above
@@ -29,8 +30,6 @@ void CountBalanceTo(platform::GameObject* owner, int32_t& shown, int32_t target,
             refresh();
         },
         std::move(options));
-    Game::noOfCoinsLeft = target;
-    Game::SaveGameSettings();
 }
 
 }  // namespace game

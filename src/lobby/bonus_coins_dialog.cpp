@@ -1,7 +1,7 @@
 #include "lobby/bonus_coins_dialog.h"
 
-#include "core/coins.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "lobby/main_screen.h"
 #include "platform/scene/world.h"
 
@@ -16,7 +16,10 @@ BonusCoinsDialog::BonusCoinsDialog() {
 
 void BonusCoinsDialog::Start() { Dialog()->SetActive(false); }
 
-void BonusCoinsDialog::Pay() { MainScreen::instance->CoinsLerb(SatAdd(Game::noOfCoinsLeft, rewardedAmount)); }
+void BonusCoinsDialog::Pay() {
+    Wallet::Credit(rewardedAmount);
+    MainScreen::instance->CoinsLerb(Game::noOfCoinsLeft);
+}
 
 void BonusCoinsDialog::PayAndClose() {
     Pay();

@@ -2,6 +2,7 @@
 
 #include "core/format_thousands.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "lobby/balance_count.h"
 #include "online/account_controller.h"
 #include "platform/log/log.h"
@@ -17,12 +18,15 @@ CoinsUpdate::CoinsUpdate() {
 void CoinsUpdate::OnEnable() {
     Game::LoadGameSettings();
     JackpotManagerScript::OnCoinsTextUpdate.Add(this, [this](int32_t total) { CoinsLerb(total); });
+    Wallet::OnBalanceChanged.Add(this, [this](int32_t previous, int32_t) { countFrom_ = previous; });
     coins = Game::noOfCoinsLeft;
+    countFrom_ = coins;
     OnUpdateBet();
 }
 
 void CoinsUpdate::OnDisable() {
     JackpotManagerScript::OnCoinsTextUpdate.Remove(this);
+    Wallet::OnBalanceChanged.Remove(this);
     Game::SaveGameSettings();
 }
 
@@ -34,9 +38,14 @@ void CoinsUpdate::CoinsLerb(int32_t target) { TweenBet(target); }
 
 void CoinsUpdate::TweenBet(int32_t val) {
     platform::Ref<CoinsUpdate> self(this);
-    CountBalanceTo(gameObject(), coins, val, [self] {
+    CountBalanceTo(gameObject(), coins, countFrom_, val, [self] {
         if (self) self->OnUpdateBet();
     });
+}
+
+void CoinsUpdate::ShowBalance() {
+    coins = Game::noOfCoinsLeft;
+    OnUpdateBet();
 }
 
 void CoinsUpdate::OnUpdateBet() {

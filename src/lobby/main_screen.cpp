@@ -5,6 +5,7 @@
 #include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "core/wallet.h"
 #include "lobby/balance_count.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -36,11 +37,19 @@ void MainScreen::Start() {
 
 void MainScreen::OnEnable() {
     coins = Game::noOfCoinsLeft;
+    countFrom_ = coins;
+    Wallet::OnBalanceChanged.Add(this, [this](int32_t previous, int32_t) {
+        countFrom_ = previous;
+        UpdateGUI();
+    });
     UpdateGUI();
     OnUpdateBet();
 }
 
-void MainScreen::OnDisable() { Game::SaveGameSettings(); }
+void MainScreen::OnDisable() {
+    Wallet::OnBalanceChanged.Remove(this);
+    Game::SaveGameSettings();
+}
 
 void MainScreen::Update() {
     platform::World& world = platform::World::Current();
@@ -57,10 +66,9 @@ void MainScreen::CoinsLerb(int32_t target) { TweenBet(target); }
 
 void MainScreen::TweenBet(int32_t val) {
     platform::Ref<MainScreen> self(this);
-    CountBalanceTo(gameObject(), coins, val, [self] {
+    CountBalanceTo(gameObject(), coins, countFrom_, val, [self] {
         if (self) self->OnUpdateBet();
     });
-    UpdateGUI();
 }
 
 void MainScreen::UpdateGUI() {

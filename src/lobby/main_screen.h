@@ -1,6 +1,6 @@
 #pragma once
-// MainScreen: the lobby. It shows the coin balance (plainly, and counted up
-// when a reward arrives), starts the theme a button asks for one second after
+// MainScreen: the lobby. It shows the coin balance (plainly, following every
+// change of the wallet, and counted up when a reward arrives), starts the theme a button asks for one second after
 // the tap, turns the two pages of theme buttons, resets all progress and quits
 // on the back key.
 #include <cstdint>
@@ -45,7 +45,8 @@ public:
 
     /// Plays the tap sound, takes the theme and opens "Game Play" a second later.
     void OnPlayButtonClicked(Themes _currentTheme, ThemeItem* themeButton);
-    /// Makes `target` the balance at once and counts the shown number up to it.
+    /// Counts the shown number up to `target`, the balance a reward just made,
+    /// from the balance before it.
     void CoinsLerb(int32_t target);
     void TweenBet(int32_t val);
     /// totalCoinText shows the balance as a plain number.
@@ -57,6 +58,10 @@ public:
     void ResetButtonClicked();
     void PageOne();
     void PageTwo();
+
+private:
+    /// Where the next count-up starts: the balance before the latest change.
+    int32_t countFrom_ = 0;
 };
 
 }  // namespace game

@@ -1,15 +1,14 @@
 #include "lobby/reskin_ui.h"
 
-#include "core/coins.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "core/wallet.h"
 #include "lobby/level_bonus.h"
 #include "lobby/main_screen.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/ui/audio_source.h"
-#include "presentation/gui_manager.h"
 #include "slots/rank.h"
 
 namespace game {
@@ -71,16 +70,10 @@ void ReskinUI::RecieveBonusCoin() {
     const int32_t bonus = rank ? LevelBonus::Waiting(*rank) : 0;
     if (bonus > 0) {
         LevelBonus::MarkCollected(*rank);
-        const int32_t total = SatAdd(Game::noOfCoinsLeft, bonus);
-        if (world.scenes().GetActiveScene().name == "Main Menu") {
-            // The lobby counts its shown balance up to the new total (which saves it).
-            MainScreen::instance->CoinsLerb(total);
-        } else {
-            Game::noOfCoinsLeft = total;
-            Game::SaveGameSettings();
-            // A scene without the machine's HUD has no balance to refresh; the panel still closes.
-            if (GUIManager* hud = GUIManager::instance.get()) hud->UpdateGUI();
-        }
+        // The machine's HUD shows the new balance through the wallet's event;
+        // the lobby counts its shown balance up to it.
+        Wallet::Credit(bonus);
+        if (world.scenes().GetActiveScene().name == "Main Menu") MainScreen::instance->CoinsLerb(Game::noOfCoinsLeft);
         // The collected level and the coins reach the disk together, at once.
         world.prefs().Save();
     }

@@ -1,7 +1,7 @@
 #include "lobby/reward_dialogs.h"
 
-#include "core/coins.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "lobby/main_screen.h"
 #include "lobby/rewarded_video_request.h"
 #include "platform/scene/world.h"
@@ -38,7 +38,8 @@ void RewardDialogs::CloseVideoPannel() {
 
 void RewardDialogs::CongrassOKButton() {
     congrassPannelGO->SetActive(false);
-    MainScreen::instance->CoinsLerb(SatAdd(Game::noOfCoinsLeft, rewardedAmount));
+    Wallet::Credit(rewardedAmount);
+    MainScreen::instance->CoinsLerb(Game::noOfCoinsLeft);
     if (ThemesPanel) ThemesPanel->SetActive(true);
     Invoke("RestartScene", kReloadDelay);
 }
@@ -48,8 +49,7 @@ void RewardDialogs::OnApplicationQuit() {
     // the game closes before OK is pressed.
     if (!congrassPannelGO || !congrassPannelGO->activeSelf()) return;
     congrassPannelGO->SetActive(false);
-    Game::noOfCoinsLeft = SatAdd(Game::noOfCoinsLeft, rewardedAmount);
-    Game::SaveGameSettings();
+    Wallet::Credit(rewardedAmount);
 }
 
 void RewardDialogs::ResetPannelShowing() {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/coins.h"
 #include "core/format_thousands.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "lobby/main_screen.h"
 #include "platform/log/log.h"
 #include "platform/scene/game_object.h"
@@ -12,12 +12,9 @@
 namespace game {
 
 void MissionReward::Pay() {
-    const int32_t target = SatAdd(Game::noOfCoinsLeft, rewardedAmount);
-    if (MainScreen::instance)
-        MainScreen::instance->CoinsLerb(target);  // the lobby counts its balance up to the new total
-    else
-        Game::noOfCoinsLeft = target;
-    Game::SaveGameSettings();
+    Wallet::Credit(rewardedAmount);
+    // The lobby counts its balance up to the new total.
+    if (MainScreen::instance) MainScreen::instance->CoinsLerb(Game::noOfCoinsLeft);
     platform::Log::Info("reward paid: " + std::to_string(rewardedAmount) + " coins on " + gameObject()->name());
     if (noticeText) {
         noticeText->text = "+" + FormatThousands(rewardedAmount) + " coins";

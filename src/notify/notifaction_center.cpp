@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/coins.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "platform/clock/clock.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -117,9 +117,12 @@ void NotifactionCenter::ScheduleReminders() {
 void NotifactionCenter::CongrassOkbutton() {
     if (congrassPannelGO && !congrassPannelGO->activeSelf()) return;  // no reward is offered
     if (congrassPannelGO) congrassPannelGO->SetActive(false);
-    if (OnNotifactionTextUpdate.HasSubscribers()) OnNotifactionTextUpdate.Invoke(SatAdd(winAmount, Game::noOfCoinsLeft));
-    // The payment and the next reward time are saved together.
-    Game::SaveGameSettings();
+    // The reward is paid only where a balance display is there to count it up;
+    // the payment and the next reward time are saved together.
+    if (OnNotifactionTextUpdate.HasSubscribers()) {
+        Wallet::Credit(winAmount);
+        OnNotifactionTextUpdate.Invoke(Game::noOfCoinsLeft);
+    }
     StoreNextRewardTime(Now().AddSeconds(notifactionInSeconds));
     platform::World::Current().prefs().Save();
 }

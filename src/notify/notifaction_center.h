@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/game_event.h"
 #include "platform/clock/date_time.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/services/local_notifications.h"
-#include "slots/game_event.h"
 
 namespace game {
 

@@ -1,28 +1,23 @@
 #pragma once
-// FreeSpinPopupScript: "free spins won": backing fades in, the text slides in
-// from the left and out to the right; gone at 5 s.
-#include "platform/scene/component.h"
+// FreeSpinPopupScript: "free spins won": the text slides in from 10 units to
+// the left in 2 s and out 10 units to the right in 2 s; gone at 5 s.
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
-#include "platform/tween/easing.h"
+#include "presentation/sliding_popup.h"
 
 namespace game {
 
-class FreeSpinPopupScript : public platform::Component {
+class FreeSpinPopupScript : public SlidingPopup {
 public:
-    platform::Ref<platform::GameObject> bg;
     platform::Ref<platform::GameObject> freeSpinText;
-    platform::Ease easeType = platform::Ease::easeOutExpo;
 
     FreeSpinPopupScript();
 
-    void Awake() override;
-    void Start() override;
-    void ShowBG();
-    void ShowText();
-    void DestroyPopup();
-    void HideBG();
-    void HideText();
+    void ShowText() override;
+    void HideText() override;
+
+protected:
+    platform::GameObject* Text() const override { return freeSpinText.get(); }
 };
 
 }  // namespace game

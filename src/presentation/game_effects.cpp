@@ -4,6 +4,8 @@
 #include "core/sound_fx_manager.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
+#include "presentation/bonus_popup_script.h"
+#include "presentation/free_spin_indication_script.h"
 #include "presentation/gui_manager.h"
 #include "slots/line_manager.h"
 #include "slots/slot_manager.h"
@@ -31,6 +33,12 @@ void GameEffects::Show_2X_Win() { ShowPopup(_2XPopupPrefeb, &SoundFxManager::Mul
 void GameEffects::Show_3X_Win() { ShowPopup(_3XPopupPrefeb, &SoundFxManager::above_2XMultiplierWinSound); }
 void GameEffects::Show_4X_Win() { ShowPopup(_4XPopupPrefeb, &SoundFxManager::above_2XMultiplierWinSound); }
 void GameEffects::Show_5X_Win() { ShowPopup(_5XPopupPrefeb, &SoundFxManager::above_2XMultiplierWinSound); }
+
+void GameEffects::DestroyFreeSpinIndication() { FreeSpinIndicationScript::instance->DestroyFreeSpinIndication(); }
+
+bool GameEffects::IsBonusPopup(const platform::GameObject& popup) const {
+    return popup.GetComponent<BonusPopupScript>() != nullptr;
+}
 
 void GameEffects::ShowBonusPopupEffect() {
     ShowPopup(bonusPopupPrefeb, &SoundFxManager::BonusPopupSound);

@@ -6,10 +6,11 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/templates.h"
 #include "platform/time/routine.h"
+#include "slots/celebration_view.h"
 
 namespace game {
 
-class GameEffects : public platform::Component {
+class GameEffects : public CelebrationView {
 public:
     static inline thread_local platform::Ref<GameEffects> instance;
 
@@ -26,16 +27,19 @@ public:
 
     void Awake() override;
 
-    void ShowBigWinEffect();
-    void ShowSuperBigWinEffect();
-    void ShowJeckPotEffect();
-    void FreeSpinPopUpEffect();
-    void ShowBonusPopupEffect();
-    void ShowSpacialWinEffect();
-    void Show_2X_Win();
-    void Show_3X_Win();
-    void Show_4X_Win();
-    void Show_5X_Win();
+    void ShowBigWinEffect() override;
+    void ShowSuperBigWinEffect() override;
+    void ShowJeckPotEffect() override;
+    void FreeSpinPopUpEffect() override;
+    void ShowBonusPopupEffect() override;
+    void ShowSpacialWinEffect() override;
+    void Show_2X_Win() override;
+    void Show_3X_Win() override;
+    void Show_4X_Win() override;
+    void Show_5X_Win() override;
+    /// The free-spin indicator's DestroyFreeSpinIndication.
+    void DestroyFreeSpinIndication() override;
+    bool IsBonusPopup(const platform::GameObject& popup) const override;
 
     /// Saves the bet per line for the bonus game, then loads the theme's bonus scene 2 s later.
     platform::Routine LoadBonusRound();

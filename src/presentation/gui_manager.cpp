@@ -6,6 +6,7 @@
 #include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "core/wallet.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -51,6 +52,14 @@ void GUIManager::Awake() {
     // The cameras' aspect follows the window, which the desktop opens at 3:2.
     betAmmountIndex = 6;
 }
+
+void GUIManager::OnEnable() {
+    Wallet::OnBalanceChanged.Add(this, [this](int32_t, int32_t) {
+        if (totalCoinText) UpdateGUI();
+    });
+}
+
+void GUIManager::OnDisable() { Wallet::OnBalanceChanged.Remove(this); }
 
 void GUIManager::Start() {
     auto& world = platform::World::Current();
@@ -219,6 +228,8 @@ void GUIManager::UpdateWiningAmount() {
 
 void GUIManager::ShowPerLineWinAmount(const std::string& winAmount) { perLineWinText->text = winAmount; }
 
+void GUIManager::UsePayTable(platform::Template payTable) { payTablePopupPrefab = std::move(payTable); }
+
 void GUIManager::ChangeLineInfoToTotalBet() {
     const SlotManager& slots = *SlotManager::instance;
     // The summary is shown after every spin and in every animation cycle:
@@ -259,7 +270,7 @@ void GUIManager::DisableAllLineOnSpinStart() {
 
 void GUIManager::CalculateTotalBetAmount() {
     SlotManager& slots = *SlotManager::instance;
-    slots.totalBetAmount = SatMul(slots.noOfLinesSelected, slots.betPerLineAmount);
+    slots.CalculateTotalBetAmount();
     ScrollTextScript::Scroll(totalBetAmountText.get(), ShownNumber(totalBetAmountText->text), slots.totalBetAmount,
                              1.0f, 0.0f);
 }

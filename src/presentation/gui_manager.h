@@ -12,12 +12,13 @@
 #include "platform/scene/templates.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/text.h"
+#include "slots/spin_view.h"
 
 namespace game {
 
 class MyButtonScript;
 
-class GUIManager : public platform::Component {
+class GUIManager : public SpinView {
 public:
     static inline thread_local platform::Ref<GUIManager> instance;
 
@@ -37,6 +38,9 @@ public:
     GUIManager();
 
     void Awake() override;
+    /// While enabled the balance text follows every change of the wallet.
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;
@@ -53,12 +57,14 @@ public:
 
     // Called by the spin controller, the panel games and the line animation.
     void UpdateGUI();
-    void UpdateWiningAmount();
-    void ShowPerLineWinAmount(const std::string& winAmount);
+    void UpdateWiningAmount() override;
+    void ShowPerLineWinAmount(const std::string& winAmount) override;
     void ChangeLineInfoToTotalBet();
-    void OnSpinComplete();
+    void OnSpinComplete() override;
+    void UsePayTable(platform::Template payTable) override;
     void SetGuiButtonState(bool enable);
     void DisableAllLineOnSpinStart();
+    /// Has the spin controller work out the total bet and rolls its text to it.
     void CalculateTotalBetAmount();
 
 private:

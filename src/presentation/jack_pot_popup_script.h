@@ -1,28 +1,23 @@
 #pragma once
-// JackPotPopupScript: backing fades in, the text grows in with a slight tilt;
-// at 3 s both go away; gone at 4.1 s.
-#include "platform/scene/component.h"
+// JackPotPopupScript: the text grows in over 1 s with a slight tilt; at 3 s
+// the backing fades out in 1 s and the text shrinks away in 1 s; gone at 4.1 s.
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
-#include "platform/tween/easing.h"
+#include "presentation/sliding_popup.h"
 
 namespace game {
 
-class JackPotPopupScript : public platform::Component {
+class JackPotPopupScript : public SlidingPopup {
 public:
-    platform::Ref<platform::GameObject> bg;
     platform::Ref<platform::GameObject> jackPotText;
-    platform::Ease easeType = platform::Ease::easeOutBack;
 
     JackPotPopupScript();
 
-    void Awake() override;
-    void Start() override;
-    void ShowBG();
-    void ShowText();
-    void DestroyPopup();
-    void HideBG();
-    void HideText();
+    void ShowText() override;
+    void HideText() override;
+
+protected:
+    platform::GameObject* Text() const override { return jackPotText.get(); }
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/sprite_renderer.h"
 #include "presentation/gui_manager.h"
-#include "presentation/line_colors.h"
+#include "slots/line_colors.h"
 #include "slots/line_item.h"
 #include "slots/line_manager.h"
 #include "slots/slot_item.h"

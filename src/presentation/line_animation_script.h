@@ -8,12 +8,13 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/templates.h"
 #include "platform/time/routine.h"
+#include "slots/win_line_view.h"
 
 namespace game {
 
 class LineItem;
 
-class LineAnimationScript : public platform::Component {
+class LineAnimationScript : public WinLineView {
 public:
     static inline thread_local platform::Ref<LineAnimationScript> instance;
 
@@ -29,7 +30,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    void ShowLineAnimations();
+    void ShowLineAnimations() override;
     int GetNoOfBonusItemOnPayLine();
     void GetRewardedLineScripts();
     void CreateBoxesForLines();
@@ -41,7 +42,8 @@ public:
     void HideALine(LineItem& line);
     void ShowBoxes(LineItem& line);
     void HideBoxes(LineItem& line);
-    void StopAllAnimationAndEffect();
+    void StopAllAnimationAndEffect() override;
+    const platform::Template& HighlightBox() const override { return highlightBoxPrefab; }
     void _DestroyAllBoxes();
 };
 

@@ -3,12 +3,13 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 #include "platform/scene/ref.h"
+#include "slots/symbol_highlight.h"
 
 namespace game {
 
 class SlotItem;
 
-class SlotItemEffects : public platform::Component {
+class SlotItemEffects : public SymbolHighlight {
 public:
     platform::Ref<SlotItem> mySlotItemScript;
     bool isHighlighting = false;
@@ -18,8 +19,8 @@ public:
     void Start() override;
     /// Plays the symbol's sound and animates it in style `val`: 0 punch, 1 grow in
     /// width, 2 grow in height, any other value no movement.
-    void Highlight(int val);
-    void UnHighlight();
+    void Highlight(int val) override;
+    void UnHighlight() override;
     /// A quarter turn back into place (available by name).
     void DoAnimation();
 

@@ -1,28 +1,23 @@
 #pragma once
-// SpacialPopupScript: the five-of-a-kind celebration: backing fades in, the
-// text slides in from the right and out to the left; gone at 5 s.
-#include "platform/scene/component.h"
+// SpacialPopupScript: the five-of-a-kind celebration: the text slides in from
+// 10 units to the right in 1 s and out 10 units to the left in 1 s; gone at 5 s.
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
-#include "platform/tween/easing.h"
+#include "presentation/sliding_popup.h"
 
 namespace game {
 
-class SpacialPopupScript : public platform::Component {
+class SpacialPopupScript : public SlidingPopup {
 public:
-    platform::Ref<platform::GameObject> bg;
     platform::Ref<platform::GameObject> cleanSweepText;
-    platform::Ease easeType = platform::Ease::easeOutExpo;
 
     SpacialPopupScript();
 
-    void Awake() override;
-    void Start() override;
-    void ShowBG();
-    void ShowText();
-    void DestroyPopup();
-    void HideBG();
-    void HideText();
+    void ShowText() override;
+    void HideText() override;
+
+protected:
+    platform::GameObject* Text() const override { return cleanSweepText.get(); }
 };
 
 }  // namespace game

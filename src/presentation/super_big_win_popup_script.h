@@ -1,28 +1,25 @@
 #pragma once
-// SuperBigWinPopupScript: backing fades in, the text spins and grows in; at
-// 3 s the text shrinks and the backing fades; gone at 4.1 s.
-#include "platform/scene/component.h"
+// SuperBigWinPopupScript: the backing fades in with whatever easing is in
+// force; the text spins and grows in over 1 s; at 3 s the text shrinks away
+// in 1 s, then the backing starts a 1.2 s fade cut short at 4.1 s, when the
+// popup is gone.
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
-#include "platform/tween/easing.h"
+#include "presentation/sliding_popup.h"
 
 namespace game {
 
-class SuperBigWinPopupScript : public platform::Component {
+class SuperBigWinPopupScript : public SlidingPopup {
 public:
-    platform::Ref<platform::GameObject> bg;
     platform::Ref<platform::GameObject> megaWinText;
-    platform::Ease easeType = platform::Ease::easeOutBack;
 
     SuperBigWinPopupScript();
 
-    void Awake() override;
-    void Start() override;
-    void ShowBG();
-    void ShowText();
-    void DestroyPopup();
-    void HideText();
-    void HideBG();
+    void ShowText() override;
+    void HideText() override;
+
+protected:
+    platform::GameObject* Text() const override { return megaWinText.get(); }
 };
 
 }  // namespace game

@@ -110,6 +110,170 @@ GameObject* AttachToLobby(GameObject* root, GameObject* themesPanel, game::MainS
     return root;
 }
 
+/// The lobby's controls: the gift and its countdown in the top bar, the
+/// missions and the daily challenge in the bottom bar.
+struct BarControls {
+    GameObject* strip;
+    Button* waitingGift;
+    Button* gift;
+    Text* giftTimer;
+    Button* openMissions;
+    Button* challenge;
+    Text* challengeTimer;
+};
+
+BarControls BuildBarControls(Transform* rt) {
+    GameObject* strip = MakeObject("Daily Strip", rt, {0, 0, L::kBarsZ - 0.2f});
+    Transform* st = strip->transform();
+    Button* waitingGift = MakeUiButton("Gift Waiting", st, L::kTopBarFreeSlot + Vector3{0, 0, 0.01f}, L::kRoundButton,
+                                       "daily/gift_waiting");
+    Button* giftButton = MakeUiButton("GiftObject", st, L::kTopBarFreeSlot, L::kRoundButton, "daily/gift");
+    Text* timerText = MakeText("TimerText", st, L::kTopBarFreeSlot + Vector3{0, -0.68f, 0}, "30:00", Style(0.24f, {1.4f, 0.34f, 0}, kGold, true));
+    const Vector3 missionsAt{L::kBarSlotX[L::kFirstFreeBarSlot], L::kBottomBarY, 0};
+    const Vector3 challengeAt{L::kBarSlotX[L::kFirstFreeBarSlot + 1], L::kBottomBarY, 0};
+    Button* openMissions = CaptionedButton("Missions Button", st, missionsAt, L::kBarButton, "lobby/button_orange", "MISSIONS");
+    Button* challenge = MakeUiButton("Challenge Button", st, challengeAt, L::kBarButton, "lobby/button_green");
+    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, -0.1f, -0.01f}, "05:00", Fitted(Style(0.3f, {2.1f, 0.4f, 0}, Color::white(), true)));
+    MakeText("Challenge Label", challenge->transform(), {0, 0.2f, -0.01f}, "PLAY 5 MINUTES", Style(0.17f, {2.1f, 0.26f, 0}, kGold, true));
+    return {strip, waitingGift, giftButton, timerText, openMissions, challenge, challengeText};
+}
+
+/// The notice that shows what a claim paid, in front of the missions panel.
+struct Notice {
+    GameObject* panel;
+    Text* text;
+
+    game::MissionReward* Pays(Button* claim, int amount) const { return Reward(claim, amount, panel, text); }
+};
+
+Notice BuildRewardNotice(Transform* rt) {
+    GameObject* notice = MakeDialog("Reward Notice", rt, L::kDialogZ + 0.5f, "REWARD!", "", {6.4f, 3.6f, 0});
+    Text* noticeText = MakeText("Reward Notice Text", notice->transform(), {0, 0.2f, -0.05f}, "", Style(0.55f, {5.5f, 0.8f, 0}, kGold, true));
+    Toggle(CaptionedButton("Notice OK", notice->transform(), {0, -1.0f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK"), notice, false);
+    notice->SetActive(false);
+    return {notice, noticeText};
+}
+
+// The rows of the missions panel, mission by mission.
+
+void AddSpinMissions(GameObject* root, Transform* pt, Button* openMissions, const DailyData& d, const Notice& notice) {
+    // On the tree, not the panel: the day's spins start over at the start of a new
+    // day even while the panel stays closed; opening it shows the progress.
+    auto* spins = root->AddComponent<game::SpinCounterMissions>();
+    OnPress(openMissions, [ref = Ref<game::SpinCounterMissions>(spins)] {
+        if (ref) ref->UpdateSpinCount();
+    });
+    for (int i = 0; i < game::SpinCounterMissions::kMissions; ++i) {
+        Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times",
+                          d.spinMissionCoins[static_cast<size_t>(i)]);
+        notice.Pays(row.claim, d.spinMissionCoins[static_cast<size_t>(i)]);
+        spins->spinMissionButtons.push_back(row.claim);
+        spins->spinMissionTexts.push_back(row.progress);
+    }
+}
+
+void AddWatchAdsMissions(GameObject* root, Transform* pt, const DailyData& d, const Notice& notice) {
+    auto* watch = root->AddComponent<game::WatchAdsMission>();
+    const std::array<std::pair<Ref<Text>*, Ref<Button>*>, 3> adsFields{{{&watch->missionText_5Ads, &watch->missionButton_5Ads},
+                                                                        {&watch->missionText_10Ads, &watch->missionButton_10Ads},
+                                                                        {&watch->missionText_15Ads, &watch->missionButton_15Ads}}};
+    const std::array<int, 3> adsTargets{5, 10, 15};
+    for (size_t i = 0; i < 3; ++i) {
+        Row row = MakeRow(pt, 5 + static_cast<int>(i), "Watch " + std::to_string(adsTargets[i]) + " videos", d.adsMissionCoins[i]);
+        notice.Pays(row.claim, d.adsMissionCoins[i]);
+        *adsFields[i].first = row.progress;
+        *adsFields[i].second = row.claim;
+    }
+    // Videos for the watch-ads missions start here too.
+    Button* watchVideo = CaptionedButton("Mission Watch Button", pt, {-1.5f, RowY(6), -0.05f}, {1.2f, 0.5f, 0}, "lobby/button_blue", "WATCH");
+    OnPress(watchVideo, [ref = Ref<game::AdCall>(watchVideo->gameObject()->AddComponent<game::AdCall>())] {
+        if (ref) ref->Rewarded();
+    });
+}
+
+void AddLevelUpMission(GameObject* root, Transform* pt, const DailyData& d, const Notice& notice) {
+    Row level = MakeRow(pt, 8, "Rank up today", d.levelUpCoins);
+    notice.Pays(level.claim, d.levelUpCoins);
+    auto* levelUp = root->AddComponent<game::LevelUpMission>();
+    levelUp->levelUpMissionButton = level.claim;
+    levelUp->levelUpMissionText = level.progress;
+}
+
+void AddShareMission(GameObject* root, Transform* pt, const DailyData& d, const Notice& notice) {
+    Row shareRow = MakeRow(pt, 9, "Share the game", d.shareCoins);
+    notice.Pays(shareRow.claim, d.shareCoins);
+    Button* shareButton = CaptionedButton("Share Button", pt, {0.85f, RowY(9), -0.05f}, {1.6f, 0.5f, 0}, "lobby/button_blue", "SHARE");
+    shareRow.progress->gameObject()->SetActive(false);
+    GameObject* copied = MakeObject("Link Copied", pt, {0, -3.85f, -0.1f});
+    MakeText("Link Copied Text", copied->transform(), {0, 0, 0}, "Link copied", Style(0.3f, {4, 0.45f, 0}, kGold, true));
+    copied->SetActive(false);
+    auto* share = root->AddComponent<game::ShareMission>();
+    share->shareButton = shareButton;
+    share->claimButton = shareRow.claim;
+    auto* shareCaption = shareRow.claim->transform()->Find("Mission 9 Claim Caption")->gameObject()->GetComponent<Text>();
+    shareCaption->fontSize = 0.15f;  // "Claim Share Reward" fits the button
+    share->claimButtonText = shareCaption;
+    share->linkCopiedNotice = copied;
+    share->gameLink = d.gameLink;
+}
+
+GameObject* BuildMissionsPanel(GameObject* root, Button* openMissions, const DailyData& d, const Notice& notice) {
+    GameObject* panel = MakeDialog("Missions Panel", root->transform(), L::kSettingsZ + 0.5f, "DAILY MISSIONS", "", {12.4f, 8.6f, 0});
+    panel->SetActive(false);
+    Transform* pt = panel->transform();
+    Toggle(MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"), panel, false);
+    Toggle(openMissions, panel, true);
+    AddSpinMissions(root, pt, openMissions, d, notice);
+    AddWatchAdsMissions(root, pt, d, notice);
+    AddLevelUpMission(root, pt, d, notice);
+    AddShareMission(root, pt, d, notice);
+    return panel;
+}
+
+/// The gift in the top bar and the play-time challenge in the bottom bar.
+game::DailyGiftTimer* AddGiftAndChallenge(GameObject* root, const BarControls& bar, const Notice& notice) {
+    auto* gift = root->AddComponent<game::DailyGiftTimer>();
+    gift->giftObject = bar.gift->gameObject();
+    gift->timerText = bar.giftTimer;
+    OnPress(bar.gift, [ref = Ref<game::DailyGiftTimer>(gift)] {
+        if (ref) ref->OnGiftClicked();
+    });
+    // A press on the gift while it counts down says when the next one comes.
+    auto* nextGift = bar.waitingGift->gameObject()->AddComponent<game::NextGiftNotice>();
+    GameObject* nextGiftNotice = MakeSprite("Next Gift Notice", bar.strip->transform(),
+                                            L::kTopBarFreeSlot + Vector3{-0.6f, -1.9f, -0.05f}, {3.4f, 0.56f, 0}, "lobby/pill")
+                                     ->gameObject();
+    nextGift->notice = nextGiftNotice;
+    nextGift->noticeText = MakeText("Next Gift Notice Text", nextGiftNotice->transform(), {0, 0, -0.01f}, "",
+                                    Fitted(Style(0.26f, {3.2f, 0.45f, 0}, Color::white(), true)));
+    nextGiftNotice->SetActive(false);
+    OnPress(bar.waitingGift, [ref = Ref<game::NextGiftNotice>(nextGift)] {
+        if (ref) ref->OnWaitingGiftClicked();
+    });
+    auto* daily = root->AddComponent<game::DailyChallengesWithPersistentTimers>();
+    daily->rewardButton = bar.challenge;
+    daily->timerText = bar.challengeTimer;
+    daily->rewardPanel = notice.panel;
+    root->AddComponent<game::TimeTracker>();
+    return gift;
+}
+
+/// The return reward waits in the lobby's controls: it shows when the player is in the lobby.
+void AddReturnReward(GameObject* root, const BarControls& bar, const DailyData& d) {
+    GameObject* welcome = MakeDialog("Return Reward Panel", bar.strip->transform(), L::kDialogZ + 0.8f - (L::kBarsZ - 0.2f),
+                                     "WELCOME BACK!", "You have got " + game::FormatThousands(d.returnRewardCoins) + " coins for coming back.",
+                                     {7.4f, 4.2f, 0});
+    welcome->SetActive(false);
+    Button* welcomeOk = CaptionedButton("Return OK", welcome->transform(), {0, -1.2f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK");
+    auto* center = root->AddComponent<game::NotifactionCenter>();
+    center->notifactionInterval = d.returnRewardInterval;
+    center->winAmount = d.returnRewardCoins;
+    center->congrassPannelGO = welcome;
+    OnPress(welcomeOk, [ref = Ref<game::NotifactionCenter>(center)] {
+        if (ref) ref->CongrassOkbutton();
+    });
+}
+
 }  // namespace
 
 GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game::MainScreen* mainScreen) {
@@ -124,132 +288,19 @@ GameObject* BuildDailyRewards(const DailyData& d, GameObject* themesPanel, game:
     ads->AddComponent<game::AdsManager>()->videoAdUnitId = d.ads.videoAdUnitId;
 
     GameObject* root = w.CreateGameObject(kRootName);
-    Transform* rt = root->transform();
-
-    // The lobby's controls: the gift and its countdown in the top bar, the
-    // missions and the daily challenge in the bottom bar.
-    GameObject* strip = MakeObject("Daily Strip", rt, {0, 0, L::kBarsZ - 0.2f});
-    Transform* st = strip->transform();
-    Button* waitingGift = MakeUiButton("Gift Waiting", st, L::kTopBarFreeSlot + Vector3{0, 0, 0.01f}, L::kRoundButton,
-                                       "daily/gift_waiting");
-    Button* giftButton = MakeUiButton("GiftObject", st, L::kTopBarFreeSlot, L::kRoundButton, "daily/gift");
-    Text* timerText = MakeText("TimerText", st, L::kTopBarFreeSlot + Vector3{0, -0.68f, 0}, "30:00", Style(0.24f, {1.4f, 0.34f, 0}, kGold, true));
-    const Vector3 missionsAt{L::kBarSlotX[L::kFirstFreeBarSlot], L::kBottomBarY, 0};
-    const Vector3 challengeAt{L::kBarSlotX[L::kFirstFreeBarSlot + 1], L::kBottomBarY, 0};
-    Button* openMissions = CaptionedButton("Missions Button", st, missionsAt, L::kBarButton, "lobby/button_orange", "MISSIONS");
-    Button* challenge = MakeUiButton("Challenge Button", st, challengeAt, L::kBarButton, "lobby/button_green");
-    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, -0.1f, -0.01f}, "05:00", Fitted(Style(0.3f, {2.1f, 0.4f, 0}, Color::white(), true)));
-    MakeText("Challenge Label", challenge->transform(), {0, 0.2f, -0.01f}, "PLAY 5 MINUTES", Style(0.17f, {2.1f, 0.26f, 0}, kGold, true));
-
-    // The notice that shows what a claim paid, in front of the missions panel.
-    GameObject* notice = MakeDialog("Reward Notice", rt, L::kDialogZ + 0.5f, "REWARD!", "", {6.4f, 3.6f, 0});
-    Text* noticeText = MakeText("Reward Notice Text", notice->transform(), {0, 0.2f, -0.05f}, "", Style(0.55f, {5.5f, 0.8f, 0}, kGold, true));
-    Toggle(CaptionedButton("Notice OK", notice->transform(), {0, -1.0f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK"), notice, false);
-    notice->SetActive(false);
-    Reward(giftButton, d.giftCoins, notice, noticeText);
-    Reward(challenge, d.challengeCoins, notice, noticeText);
-
-    // The missions panel.
-    GameObject* panel = MakeDialog("Missions Panel", rt, L::kSettingsZ + 0.5f, "DAILY MISSIONS", "", {12.4f, 8.6f, 0});
-    panel->SetActive(false);
-    Transform* pt = panel->transform();
-    Toggle(MakeUiButton("Missions Close", pt, {5.8f, 3.9f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"), panel, false);
-    Toggle(openMissions, panel, true);
-
-    // On the tree, not the panel: the day's spins start over at the start of a new
-    // day even while the panel stays closed; opening it shows the progress.
-    auto* spins = root->AddComponent<game::SpinCounterMissions>();
-    OnPress(openMissions, [ref = Ref<game::SpinCounterMissions>(spins)] {
-        if (ref) ref->UpdateSpinCount();
-    });
-    for (int i = 0; i < game::SpinCounterMissions::kMissions; ++i) {
-        Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times",
-                          d.spinMissionCoins[static_cast<size_t>(i)]);
-        Reward(row.claim, d.spinMissionCoins[static_cast<size_t>(i)], notice, noticeText);
-        spins->spinMissionButtons.push_back(row.claim);
-        spins->spinMissionTexts.push_back(row.progress);
-    }
-    auto* watch = root->AddComponent<game::WatchAdsMission>();
-    const std::array<std::pair<Ref<Text>*, Ref<Button>*>, 3> adsFields{{{&watch->missionText_5Ads, &watch->missionButton_5Ads},
-                                                                        {&watch->missionText_10Ads, &watch->missionButton_10Ads},
-                                                                        {&watch->missionText_15Ads, &watch->missionButton_15Ads}}};
-    const std::array<int, 3> adsTargets{5, 10, 15};
-    for (size_t i = 0; i < 3; ++i) {
-        Row row = MakeRow(pt, 5 + static_cast<int>(i), "Watch " + std::to_string(adsTargets[i]) + " videos", d.adsMissionCoins[i]);
-        Reward(row.claim, d.adsMissionCoins[i], notice, noticeText);
-        *adsFields[i].first = row.progress;
-        *adsFields[i].second = row.claim;
-    }
-    // Videos for the watch-ads missions start here too.
-    Button* watchVideo = CaptionedButton("Mission Watch Button", pt, {-1.5f, RowY(6), -0.05f}, {1.2f, 0.5f, 0}, "lobby/button_blue", "WATCH");
-    OnPress(watchVideo, [ref = Ref<game::AdCall>(watchVideo->gameObject()->AddComponent<game::AdCall>())] {
-        if (ref) ref->Rewarded();
-    });
-    Row level = MakeRow(pt, 8, "Rank up today", d.levelUpCoins);
-    Reward(level.claim, d.levelUpCoins, notice, noticeText);
-    auto* levelUp = root->AddComponent<game::LevelUpMission>();
-    levelUp->levelUpMissionButton = level.claim;
-    levelUp->levelUpMissionText = level.progress;
-
-    Row shareRow = MakeRow(pt, 9, "Share the game", d.shareCoins);
-    Reward(shareRow.claim, d.shareCoins, notice, noticeText);
-    Button* shareButton = CaptionedButton("Share Button", pt, {0.85f, RowY(9), -0.05f}, {1.6f, 0.5f, 0}, "lobby/button_blue", "SHARE");
-    shareRow.progress->gameObject()->SetActive(false);
-    GameObject* copied = MakeObject("Link Copied", pt, {0, -3.85f, -0.1f});
-    MakeText("Link Copied Text", copied->transform(), {0, 0, 0}, "Link copied", Style(0.3f, {4, 0.45f, 0}, kGold, true));
-    copied->SetActive(false);
-    auto* share = root->AddComponent<game::ShareMission>();
-    share->shareButton = shareButton;
-    share->claimButton = shareRow.claim;
-    auto* shareCaption = shareRow.claim->transform()->Find("Mission 9 Claim Caption")->gameObject()->GetComponent<Text>();
-    shareCaption->fontSize = 0.15f;  // "Claim Share Reward" fits the button
-    share->claimButtonText = shareCaption;
-    share->linkCopiedNotice = copied;
-    share->gameLink = d.gameLink;
-
-    // The gift and the challenge.
-    auto* gift = root->AddComponent<game::DailyGiftTimer>();
-    gift->giftObject = giftButton->gameObject();
-    gift->timerText = timerText;
-    OnPress(giftButton, [ref = Ref<game::DailyGiftTimer>(gift)] {
-        if (ref) ref->OnGiftClicked();
-    });
-    // A press on the gift while it counts down says when the next one comes.
-    auto* nextGift = waitingGift->gameObject()->AddComponent<game::NextGiftNotice>();
-    GameObject* nextGiftNotice = MakeSprite("Next Gift Notice", st, L::kTopBarFreeSlot + Vector3{-0.6f, -1.9f, -0.05f},
-                                            {3.4f, 0.56f, 0}, "lobby/pill")->gameObject();
-    nextGift->notice = nextGiftNotice;
-    nextGift->noticeText = MakeText("Next Gift Notice Text", nextGiftNotice->transform(), {0, 0, -0.01f}, "",
-                                    Fitted(Style(0.26f, {3.2f, 0.45f, 0}, Color::white(), true)));
-    nextGiftNotice->SetActive(false);
-    OnPress(waitingGift, [ref = Ref<game::NextGiftNotice>(nextGift)] {
-        if (ref) ref->OnWaitingGiftClicked();
-    });
-    auto* daily = root->AddComponent<game::DailyChallengesWithPersistentTimers>();
-    daily->rewardButton = challenge;
-    daily->timerText = challengeText;
-    daily->rewardPanel = notice;
-    root->AddComponent<game::TimeTracker>();
-
-    // The return reward.
-    // The return reward waits in the lobby's controls: it shows when the player is in the lobby.
-    GameObject* welcome = MakeDialog("Return Reward Panel", st, L::kDialogZ + 0.8f - (L::kBarsZ - 0.2f), "WELCOME BACK!",
-                                     "You have got " + game::FormatThousands(d.returnRewardCoins) + " coins for coming back.", {7.4f, 4.2f, 0});
-    welcome->SetActive(false);
-    Button* welcomeOk = CaptionedButton("Return OK", welcome->transform(), {0, -1.2f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK");
-    auto* center = root->AddComponent<game::NotifactionCenter>();
-    center->notifactionInterval = d.returnRewardInterval;
-    center->winAmount = d.returnRewardCoins;
-    center->congrassPannelGO = welcome;
-    OnPress(welcomeOk, [ref = Ref<game::NotifactionCenter>(center)] {
-        if (ref) ref->CongrassOkbutton();
-    });
+    const BarControls bar = BuildBarControls(root->transform());
+    const Notice notice = BuildRewardNotice(root->transform());
+    notice.Pays(bar.gift, d.giftCoins);
+    notice.Pays(bar.challenge, d.challengeCoins);
+    GameObject* missions = BuildMissionsPanel(root, bar.openMissions, d, notice);
+    game::DailyGiftTimer* gift = AddGiftAndChallenge(root, bar, notice);
+    AddReturnReward(root, bar, d);
 
     root->AddComponent<game::NotificationPermissionRequester>();
     root->AddComponent<game::NotificationManager>();
     auto* display = root->AddComponent<game::DailyRewardsDisplay>();
-    display->lobbyControls = strip;
-    display->panels = {panel, notice};
+    display->lobbyControls = bar.strip;
+    display->panels = {missions, notice.panel};
     gift->ThemesPanel = themesPanel;
     return AttachToLobby(root, themesPanel, mainScreen);
 }

@@ -200,6 +200,12 @@ void ReadTheme(GameData& d, const std::string& dir, game::Themes theme) {
     for (size_t i = 0; i < count; ++i) t.symbols.push_back(ReadPicture(symbols[i]));
     t.backdrop = ReadPicture(root["backdrop"]);
     t.reelFrame = ReadPicture(root["reelFrame"]);
+    ConfigNode hud = root["hud"];
+    t.hud = hud.String();
+    for (const char* piece : GameData::kHudPieces)
+        if (!MachinePictures().Has(t.hud + "/" + piece))
+            hud.Fail("\"" + ConfigNode::Printable(t.hud) + "\" has no HUD picture \"" + piece + "\" (see data/pictures.md)");
+    t.hudCaption = ReadColor(root["hudCaption"]);
     ConfigNode pay = root["payTable"];
     for (size_t i = 0; i < 9; ++i) t.items[i] = ReadPayRows(pay["item" + std::to_string(i + 1)], 5, kMaxMultiplier);
     // Leading wilds pay from two on: rows for 5, 4, 3 and 2 wilds.

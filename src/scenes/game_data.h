@@ -81,6 +81,10 @@ struct GameData {
         std::vector<std::string> symbols;
         std::string backdrop;
         std::string reelFrame;
+        /// The HUD skin: pictures hud + "/" + each of kHudPieces.
+        std::string hud;
+        /// The HUD's captions (COINS, LINES, BET / LINE, ...) and its information line.
+        platform::Color hudCaption;
         /// item1 .. item9, for symbol indices 0 to 8.
         std::array<game::PayRows, 9> items;
         game::PayRows WildInSequanceAmount;
@@ -104,6 +108,11 @@ struct GameData {
     std::vector<WheelSegment> casinoWheel;
     /// Indexed by Themes value.
     std::array<Theme, game::kThemeCount> themes;
+
+    /// The pictures of a HUD skin, after its prefix ("top_bar" is hud + "/top_bar").
+    static constexpr std::array<const char*, 9> kHudPieces = {
+        "top_bar", "bottom_bar", "spin_button", "max_lines_button", "plus_button",
+        "minus_button", "pay_table_button", "back_button", "rank_bar_frame"};
 
     /// Reads and validates every file of the folder `dir`.
     static GameData Load(const std::string& dir);

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/game.h"
 #include "lobby/coins_update.h"
 #include "platform/scene/world.h"
 #include "platform/ui/camera.h"
@@ -11,7 +12,6 @@
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
-#include "presentation/line_colors.h"
 #include "scenes/game_play_templates.h"
 #include "scenes/gameplay_icon.h"
 #include "scenes/hud_layout.h"
@@ -24,6 +24,7 @@
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
+#include "slots/line_colors.h"
 #include "slots/line_item.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
@@ -82,12 +83,16 @@ struct Hud {
 };
 
 Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
+    // The machine chosen in the lobby skins its HUD: bars, buttons and caption colour.
+    const GameData::Theme& theme = data->themes[static_cast<size_t>(game::Game::currentTheme)];
+    const std::string skin = theme.hud + "/";
+    const Color captionColor = theme.hudCaption;
     GameObject* root = MakeObject("HUD", nullptr, {0, 0, L::kHudZ});
     Transform* t = root->transform();
     // The bars cover the reels' scrolling symbols outside the window.
     const float topH = 5 - L::kWindowTop, bottomH = 5 + L::kWindowBottom;
-    MakeSprite("Top Bar", t, {0, L::kWindowTop + topH / 2, 0.2f}, {15, topH, 0}, "hud/top_bar");
-    MakeSprite("Bottom Bar", t, {0, L::kWindowBottom - bottomH / 2, 0.2f}, {15, bottomH, 0}, "hud/bottom_bar");
+    MakeSprite("Top Bar", t, {0, L::kWindowTop + topH / 2, 0.2f}, {15, topH, 0}, skin + "top_bar");
+    MakeSprite("Bottom Bar", t, {0, L::kWindowBottom - bottomH / 2, 0.2f}, {15, bottomH, 0}, skin + "bottom_bar");
 
     GameObject* guiGo = MakeObject("GUI Manager", t);
     auto* gui = guiGo->AddComponent<game::GUIManager>();
@@ -95,12 +100,12 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
     gui->tutorialPrefab = TutorialTemplate(data);
 
     auto caption = [&](const std::string& name, Vector3 at, const std::string& text) {
-        MakeText(name, t, {at.x, at.y, 0}, text, Style(0.26f, {2.6f, 0.4f, 0}, kGold, true));
+        MakeText(name, t, {at.x, at.y, 0}, text, Style(0.26f, {2.6f, 0.4f, 0}, captionColor, true));
     };
     auto value = [&](const std::string& name, Vector3 at, const std::string& text) {
         return MakeText(name, t, {at.x, at.y, 0}, text, Style(0.42f, {2.6f, 0.6f, 0}, Color::white(), true));
     };
-    gui->perLineWinText = MakeText("Per Line Win Text", t, {0, -2.45f, 0}, "", Style(0.36f, {12, 0.6f, 0}, kGold, true));
+    gui->perLineWinText = MakeText("Per Line Win Text", t, {0, -2.45f, 0}, "", Style(0.36f, {12, 0.6f, 0}, captionColor, true));
     caption("Lines Caption", {(L::kLineMinus.x + L::kLinePlus.x) / 2, -2.95f}, "LINES");
     gui->enabledLineText = value("Enabled Line Text", {(L::kLineMinus.x + L::kLinePlus.x) / 2, L::kCountY}, "25");
     caption("Bet Caption", {(L::kBetMinus.x + L::kBetPlus.x) / 2, -2.95f}, "BET / LINE");
@@ -118,31 +123,32 @@ Hud BuildHud(std::shared_ptr<const GameData> data, Camera* guiCamera) {
         gui->AllGuiButton.emplace_back(b);
         return b;
     };
-    GameObject* spin = button("Spin Button", L::kSpin, L::kSpinSize, "hud/spin_button", "OnSpinButtonClicked", "SPIN");
-    button("MaxLine Button", L::kMaxLine, L::kSmallButton, "hud/max_lines_button", "OnMaxLineButtonClicked", "MAX");
-    button("LinePlus Button", L::kLinePlus, L::kSmallButton, "hud/plus_button", "OnLinePlusButtonClicked", "+");
-    button("LineMinus Button", L::kLineMinus, L::kSmallButton, "hud/minus_button", "OnLineMinusButtonClicked", "-");
-    button("BetPlus Button", L::kBetPlus, L::kSmallButton, "hud/plus_button", "OnBetPlusButtonClicked", "+");
-    button("BetMinus Button", L::kBetMinus, L::kSmallButton, "hud/minus_button", "OnBetMinusButtonClicked", "-");
-    button("PayTable Button", L::kPayTable, L::kTopButton, "hud/pay_table_button", "OnPayTableButtonClicked", "PAYS");
-    button("Back Button", L::kBack, L::kTopButton, "hud/back_button", "BackButtonClicked", "BACK");
+    GameObject* spin = button("Spin Button", L::kSpin, L::kSpinSize, skin + "spin_button", "OnSpinButtonClicked", "SPIN");
+    button("MaxLine Button", L::kMaxLine, L::kSmallButton, skin + "max_lines_button", "OnMaxLineButtonClicked", "MAX");
+    button("LinePlus Button", L::kLinePlus, L::kSmallButton, skin + "plus_button", "OnLinePlusButtonClicked", "+");
+    button("LineMinus Button", L::kLineMinus, L::kSmallButton, skin + "minus_button", "OnLineMinusButtonClicked", "-");
+    button("BetPlus Button", L::kBetPlus, L::kSmallButton, skin + "plus_button", "OnBetPlusButtonClicked", "+");
+    button("BetMinus Button", L::kBetMinus, L::kSmallButton, skin + "minus_button", "OnBetMinusButtonClicked", "-");
+    button("PayTable Button", L::kPayTable, L::kTopButton, skin + "pay_table_button", "OnPayTableButtonClicked", "PAYS");
+    button("Back Button", L::kBack, L::kTopButton, skin + "back_button", "BackButtonClicked", "BACK");
     return {gui, spin};
 }
 
 void BuildTopBar(const GameData& data, game::GUIManager& gui) {
+    const GameData::Theme& theme = data.themes[static_cast<size_t>(game::Game::currentTheme)];
     GameObject* root = MakeObject("Top Bar Displays", nullptr, {0, 0, L::kHudZ - 0.01f});
     Transform* t = root->transform();
     // The one balance on screen: the HUD writes it after every spin and collect,
     // and the coin display credits a confirmed jackpot and counts up to it.
-    game::CoinsUpdate* coins = BuildCoinsDisplay(t, {-3.9f, 4.25f, 0});
+    game::CoinsUpdate* coins = BuildCoinsDisplay(t, {-3.9f, 4.25f, 0}, theme.hudCaption);
     gui.totalCoinText = coins->texMesh;
     coins->outOfCoinsPanel = BuildOutOfCoinsPanel();
 
-    MakeText("Jackpot Caption", t, {0.4f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
+    MakeText("Jackpot Caption", t, {0.4f, 4.7f, 0}, "JACKPOT", Style(0.26f, {2.4f, 0.4f, 0}, theme.hudCaption, true));
     auto* pool = MakeObject("Jackpot Display", t, {0.4f, 4.25f, 0})->AddComponent<game::UpdateJackpotInGamePlay>();
     pool->texMesh = MakeText("Jackpot Value", pool->transform(), {}, "0", Style(0.42f, {2.6f, 0.6f, 0}, kGold, true));
 
-    BuildRankDisplay(data, t, {4.1f, 4.35f, 0});
+    BuildRankDisplay(data, t, {4.1f, 4.35f, 0}, theme.hud + "/rank_bar_frame");
 }
 
 void BuildReels(const GameData& data) {
@@ -195,7 +201,12 @@ void BuildLines(const GameData& data) {
     }
 }
 
-void BuildEffects(const GameData& data) {
+struct Effects {
+    game::LineAnimationScript* lineAnimation;
+    game::GameEffects* effects;
+};
+
+Effects BuildEffects(const GameData& data) {
     GameObject* animGo = MakeObject("Line Animation", nullptr);
     auto* anim = animGo->AddComponent<game::LineAnimationScript>();
     anim->highlightBoxPrefab = HighlightBoxTemplate();
@@ -217,6 +228,7 @@ void BuildEffects(const GameData& data) {
     GameObject* opsGo = MakeObject("Game Operations", nullptr);
     auto* ops = opsGo->AddComponent<game::GameOperations>();
     ops->freeSpinIndicationPrefeb = FreeSpinIndicatorTemplate();
+    return {anim, fx};
 }
 
 }  // namespace
@@ -234,10 +246,13 @@ void BuildGamePlayScene(std::shared_ptr<const GameData> data) {
     BuildGameplayIcon();
     BuildReels(*data);
     BuildLines(*data);
-    BuildEffects(*data);
+    const Effects effects = BuildEffects(*data);
 
     GameObject* go = MakeObject("Slot Manager", nullptr);
     auto* slots = go->AddComponent<game::SlotManager>();
+    slots->hud = hud.gui;
+    slots->lineAnimation = effects.lineAnimation;
+    slots->effects = effects.effects;
     for (const auto& theme : data->themes) {
         slots->themeSlotItemPrefabArray.push_back(SymbolTemplate(theme));
         slots->themePayTablePrefabArray.push_back(PayTableViewerTemplate(theme, data->lines));

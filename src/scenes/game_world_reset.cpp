@@ -4,6 +4,7 @@
 #include "bonus/tersure_script.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
+#include "core/wallet.h"
 #include "lobby/coins_update.h"
 #include "lobby/main_screen.h"
 #include "lobby/reward_coins_panel.h"
@@ -19,12 +20,12 @@
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
-#include "presentation/line_colors.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/tutorial_script_game_play.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
+#include "slots/line_colors.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
 #include "slots/slot_manager.h"
@@ -36,7 +37,8 @@ void ResetGameWorld() {
     using namespace game;
     // Game state (core).
     Game::isReadyForAppStore = true;
-    Game::noOfCoinsLeft = 50000;
+    Wallet::RestoreStartBalance();
+    Wallet::OnBalanceChanged = {};
     Game::currentTheme = Themes::Casino;
     Game::currentGameState = GameState::none;
     Game::isAllThemeUnlocked = 0;

@@ -12,9 +12,9 @@ namespace scenes {
 
 using namespace platform;
 
-game::CoinsUpdate* BuildCoinsDisplay(Transform* parent, Vector3 at) {
+game::CoinsUpdate* BuildCoinsDisplay(Transform* parent, Vector3 at, Color captionColor) {
     // The wallet: credits a confirmed jackpot and counts up to the new balance.
-    MakeText("Coins Caption", parent, {at.x, at.y + 0.45f, at.z}, "COINS", Style(0.26f, {2.4f, 0.4f, 0}, kGold, true));
+    MakeText("Coins Caption", parent, {at.x, at.y + 0.45f, at.z}, "COINS", Style(0.26f, {2.4f, 0.4f, 0}, captionColor, true));
     auto* coins = MakeObject("Coins Display", parent, at)->AddComponent<game::CoinsUpdate>();
     coins->texMesh = coins->gameObject()->AddComponent<TextMesh>();
     coins->texMesh->fontSize = 0.42f;
@@ -23,13 +23,13 @@ game::CoinsUpdate* BuildCoinsDisplay(Transform* parent, Vector3 at) {
     return coins;
 }
 
-game::Rank* BuildRankDisplay(const GameData& data, Transform* parent, Vector3 at) {
+game::Rank* BuildRankDisplay(const GameData& data, Transform* parent, Vector3 at, const std::string& barFrame) {
     GameObject* rankGo = MakeObject("Rank", parent, at);
     auto* rank = rankGo->AddComponent<game::Rank>();
     rank->userRanks = data.userRanks;
     rank->rankText = MakeText("Rank Text", rankGo->transform(), {-0.9f, 0, 0}, "1", Style(0.5f, {0.8f, 0.7f, 0}, kGold, true));
     rank->rankName = MakeText("Rank Name", rankGo->transform(), {0.4f, 0.3f, 0}, "", Style(0.24f, {2.2f, 0.35f, 0}));
-    MakeSprite("Rank Bar Frame", rankGo->transform(), {0.4f, -0.1f, 0.01f}, {1.9f, 0.26f, 0}, "hud/rank_bar_frame");
+    MakeSprite("Rank Bar Frame", rankGo->transform(), {0.4f, -0.1f, 0.01f}, {1.9f, 0.26f, 0}, barFrame);
     auto* bar = MakeObject("Rank Bar", rankGo->transform(), {0.4f, -0.1f, 0})->AddComponent<Image>();
     bar->sprite = "hud/rank_bar_fill";
     bar->size = {1.8f, 0.18f, 0};

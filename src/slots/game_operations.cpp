@@ -5,15 +5,14 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
-#include "presentation/free_spin_indication_script.h"
-#include "presentation/game_effects.h"
-#include "presentation/gui_manager.h"
-#include "presentation/line_animation_script.h"
+#include "slots/celebration_view.h"
 #include "slots/column_manager.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
+#include "slots/spin_view.h"
+#include "slots/win_line_view.h"
 
 namespace game {
 namespace {
@@ -87,7 +86,7 @@ void GameOperations::ScheduleControlEnable(float popupDelay, float winDelay) {
 
 void GameOperations::SetItemIndication(const platform::Vector3& pos) {
     platform::Ref<platform::GameObject> box =
-        platform::Instantiate(LineAnimationScript::instance->highlightBoxPrefab, pos, {});
+        platform::Instantiate(SlotManager::instance->lineAnimation->HighlightBox(), pos, {});
     getIndiaction = box;
     box->transform()->SetParent(sequareIndication->transform());
 }
@@ -110,7 +109,7 @@ void GameOperations::_GetNoOfAutoSpin() {
     StartCoroutine(SquareGfxBlinkingForScatter(), "SquareGfxBlinkingForScatter");
     LineManager::instance->ShowEabledLine(false);
     Invoke("_StartAutoSpin", Paced(3.0f));
-    GameEffects::instance->FreeSpinPopUpEffect();
+    SlotManager::instance->effects->FreeSpinPopUpEffect();
 }
 
 void GameOperations::_StartAutoSpin() {
@@ -157,7 +156,7 @@ void GameOperations::EnableAutoSpin() {
 
 void GameOperations::OnAutoSpinComplete() {
     if (noOfFreeSpin == 1 && freeSpinIndicationClone)
-        FreeSpinIndicationScript::instance->DestroyFreeSpinIndication();
+        SlotManager::instance->effects->DestroyFreeSpinIndication();
 }
 
 void GameOperations::GetBonusRoundinSpin() {
@@ -166,10 +165,10 @@ void GameOperations::GetBonusRoundinSpin() {
         slots.bonusinFreeSpin = false;
         // The popup hands over to the bonus scene; where none takes over, it
         // gives the controls back itself.
-        GameEffects::instance->ShowBonusPopupEffect();
+        slots.effects->ShowBonusPopupEffect();
         return;
     }
-    GUIManager::instance->OnSpinComplete();
+    slots.hud->OnSpinComplete();
 }
 
 platform::Routine GameOperations::SquareGfxBlinkingForScatter() {
@@ -192,7 +191,7 @@ void GameOperations::DestroyIndication() {
     sequareIndication.reset();
 }
 
-void GameOperations::SetControlEnable() { GUIManager::instance->OnSpinComplete(); }
+void GameOperations::SetControlEnable() { SlotManager::instance->hud->OnSpinComplete(); }
 
 void GameOperations::StartBonusRound() {
     platform::Log::Info("BONUS!!");

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/coins.h"
 #include "core/format_thousands.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "platform/clock/clock.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -163,7 +163,10 @@ void JackpotManagerScript::JackPotWin(Rooms room) {
 
 void JackpotManagerScript::OkButtonInCongrass() {
     congrassPannel->SetActive(false);
-    if (OnCoinsTextUpdate.HasSubscribers()) OnCoinsTextUpdate.Invoke(SatAdd(currentWin, Game::noOfCoinsLeft));
+    // The jackpot is paid only where a coin display is there to count it up.
+    if (!OnCoinsTextUpdate.HasSubscribers()) return;
+    Wallet::Credit(currentWin);
+    OnCoinsTextUpdate.Invoke(Game::noOfCoinsLeft);
 }
 
 }  // namespace game

@@ -17,12 +17,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_event.h"
 #include "platform/clock/date_time.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/text.h"
-#include "slots/game_event.h"
 #include "slots/rooms.h"
 
 namespace game {

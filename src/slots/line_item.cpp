@@ -3,7 +3,6 @@
 #include "core/coins.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
-#include "presentation/slot_item_effects.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
@@ -12,6 +11,7 @@
 #include "slots/pay_table.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
+#include "slots/symbol_highlight.h"
 
 namespace game {
 

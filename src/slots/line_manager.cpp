@@ -6,16 +6,16 @@
 
 #include "core/sound_fx_manager.h"
 #include "platform/ui/sprite_renderer.h"
-#include "presentation/game_effects.h"
-#include "presentation/gui_manager.h"
-#include "presentation/line_colors.h"
+#include "slots/celebration_view.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
+#include "slots/line_colors.h"
 #include "slots/line_item.h"
 #include "slots/pay_table.h"
 #include "slots/rank.h"
 #include "slots/slot_manager.h"
+#include "slots/spin_view.h"
 
 namespace game {
 
@@ -67,21 +67,22 @@ void LineManager::ShowEabledLine(bool enable) {
     for (int i = 0; i < n; ++i) lineItemScripts[static_cast<size_t>(i)]->lineGfx->SetActive(enable);
 }
 
-void LineManager::SetControlEnable() { GUIManager::instance->OnSpinComplete(); }
+void LineManager::SetControlEnable() { SlotManager::instance->hud->OnSpinComplete(); }
 
 void LineManager::AddRankPoints(float points) { SlotManager::instance->SceneRank().AddRankPoints(points); }
 
 void LineManager::CheckForSpecialEffect() {
+    CelebrationView& effects = *SlotManager::instance->effects;
     if (CheckForBonusWin()) {
-        GameEffects::instance->ShowBonusPopupEffect();
+        effects.ShowBonusPopupEffect();
     } else if (CheckForJackPot()) {
-        GameEffects::instance->ShowJeckPotEffect();
+        effects.ShowJeckPotEffect();
     } else if (CheckForSuperBigWin()) {
-        GameEffects::instance->ShowSuperBigWinEffect();
+        effects.ShowSuperBigWinEffect();
     } else if (CheckForBigWin()) {
-        GameEffects::instance->ShowBigWinEffect();
+        effects.ShowBigWinEffect();
     } else if (CheckForSpacialWin()) {
-        GameEffects::instance->ShowSpacialWinEffect();
+        effects.ShowSpacialWinEffect();
     } else if (SlotManager::instance->currentSpinWinningAmount >= 1) {
         _CheckForWin_NX();
     }
@@ -137,17 +138,18 @@ void LineManager::_CheckForWin_NX() {
     const SlotManager& slots = *SlotManager::instance;
     const int64_t win = slots.currentSpinWinningAmount;
     const int64_t bet = slots.totalBetAmount;
+    CelebrationView& effects = *slots.effects;
     if (win >= 5 * bet) {
-        GameEffects::instance->Show_5X_Win();
+        effects.Show_5X_Win();
         AddRankPoints(250);
     } else if (win >= 4 * bet) {
-        GameEffects::instance->Show_4X_Win();
+        effects.Show_4X_Win();
         AddRankPoints(250);
     } else if (win >= 3 * bet) {
-        GameEffects::instance->Show_3X_Win();
+        effects.Show_3X_Win();
         AddRankPoints(200);
     } else if (win >= 2 * bet) {
-        GameEffects::instance->Show_2X_Win();
+        effects.Show_2X_Win();
         AddRankPoints(100);
     } else {
         PlaySound(&SoundFxManager::WinSound);

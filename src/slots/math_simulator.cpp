@@ -250,40 +250,50 @@ MathSimulator::MathSimulator(const MachineModel& machine) : machine_(machine) {
     }
 }
 
-MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int64_t spins) const {
-    const MachineModel& m = machine_;
-    platform::Random random(seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index + 1));
+// One session: what it carries from spin to spin (the generator, the tally,
+// the machine visit, the free spins left, a bonus line held for the series'
+// end) and the steps of a spin, in the order the game plays them.
+struct MathSimulator::Session {
+    const MathSimulator& sim;
+    const MachineModel& m;
+    platform::Random random;
     Tally t;
-    const int64_t totalBet = m.TotalBet();
-    const uint64_t jackpotWins = static_cast<uint64_t>(m.JackpotWinningRolls());
-    double wheelTotal = 0;
-    for (const auto& s : m.wheelSlices)
-        if (s.probability > 0) wheelTotal += s.probability;
-    int treasureAvailable = 0;
-    double treasureTotal = std::max(0, m.treasureChests - 1);
-    for (const auto& r : m.treasureRewards)
-        if (r.probability > 0) {
-            ++treasureAvailable;
-            treasureTotal += r.probability;
-        }
-    treasureTotal -= std::min<double>(treasureAvailable, std::max(0, m.treasureChests - 1));
-
+    const int64_t totalBet;
+    const uint64_t jackpotWins;
+    double wheelTotal = 0, treasureTotal = 0;
     // The first wins that reach the rarer win classes and the panels.
     int64_t bigWinFrom = std::numeric_limits<int64_t>::max();
-    for (const ClassTest& test : kClassTests) bigWinFrom = std::min(bigWinFrom, std::max(test.factor * totalBet, test.floor + 1));
-    const int64_t gambleFrom = FirstWinReaching(m.minForGambling);
-    const int64_t wheelOrTreasureFrom = std::min(FirstWinReaching(m.minForWheel), FirstWinReaching(m.minForTeasure));
+    const int64_t gambleFrom, wheelOrTreasureFrom;
+    const uint32_t spareEnding;
+    const int64_t bonusPrize;
     // Win classes by their index, and one more slot for a spin of none.
     std::array<int64_t, kWinClassCount + 1> classes{};
-
-    const uint32_t spareEnding = static_cast<uint32_t>(endings_.size() - 1);
-    Visit visit(m, random);
+    Visit visit;
     int64_t poolSpins = 0;
-    const int64_t bonusPrize = std::llround(m.bonusRoundValue);
-    int64_t freeLeft = 0, series = 0;
+    int64_t freeLeft = 0;
     bool bonusHeld = false;
     Window cell{};
-    while (t.spins < spins || freeLeft > 0) {
+
+    Session(const MathSimulator& simulator, uint64_t seed)
+        : sim(simulator), m(simulator.machine_), random(seed), totalBet(m.TotalBet()),
+          jackpotWins(static_cast<uint64_t>(m.JackpotWinningRolls())), gambleFrom(FirstWinReaching(m.minForGambling)),
+          wheelOrTreasureFrom(std::min(FirstWinReaching(m.minForWheel), FirstWinReaching(m.minForTeasure))),
+          spareEnding(static_cast<uint32_t>(simulator.endings_.size() - 1)), bonusPrize(std::llround(m.bonusRoundValue)),
+          visit(m, random) {
+        for (const auto& s : m.wheelSlices)
+            if (s.probability > 0) wheelTotal += s.probability;
+        int treasureAvailable = 0;
+        treasureTotal = std::max(0, m.treasureChests - 1);
+        for (const auto& r : m.treasureRewards)
+            if (r.probability > 0) {
+                ++treasureAvailable;
+                treasureTotal += r.probability;
+            }
+        treasureTotal -= std::min<double>(treasureAvailable, std::max(0, m.treasureChests - 1));
+        for (const ClassTest& test : kClassTests) bigWinFrom = std::min(bigWinFrom, std::max(test.factor * totalBet, test.floor + 1));
+    }
+
+    void PlaySpin() {
         const bool freeSpin = freeLeft > 0;
         ++t.spins;
         t.bet += totalBet;
@@ -293,9 +303,30 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
         }
         // The window: ordinary symbols everywhere, and the jackpot roll...
         const uint64_t jackpotRoll = DrawWindow(random, cell);
-        // ...then the lucky symbols where they rest in view: a kept symbol shows
-        // what it keeps, which a success replaces; another shows a success only.
         int bonusSymbols = 0, scatters = 0;
+        DrawLuckySymbols(bonusSymbols, scatters);
+        RollJackpot(jackpotRoll);
+        uint32_t flags = 0;
+        const int64_t multipliers = ReadLines(bonusSymbols, flags);
+        const bool fiveRun = flags & kFiveRun, bonusLine = flags & kBonusLine;
+        const int64_t win = multipliers * m.betPerLine;
+        t.lineWins += win;
+        t.hits += win > 0;
+        t.multiplierSquares += static_cast<uint64_t>(multipliers * multipliers);
+        t.bonusLines += bonusLine;
+
+        const bool bonusNow = bonusLine && !freeSpin;
+        if (bonusLine && freeSpin) bonusHeld = true;
+        ++classes[static_cast<size_t>(ClassOf(win, fiveRun, bonusNow))];
+        if (!freeSpin) StartFreeSpins(scatters, bonusNow);
+        PlayPanel(win);
+        // A bonus line hands the machine over to its bonus game; play resumes on a fresh machine.
+        if ((bonusNow || bonusHeld) && freeLeft == 0) PlayBonusRound();
+    }
+
+    /// The lucky symbols where they rest in view: a kept symbol shows what it
+    /// keeps, which a success replaces; another shows a success only.
+    void DrawLuckySymbols(int& bonusSymbols, int& scatters) {
         for (int i = 0; i < visit.inView; ++i) {
             Visit::Lucky& l = visit.lucky[static_cast<size_t>(i)];
             Product drawn = Product{random.Bits()} * kLuckySpan;
@@ -311,103 +342,93 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             bonusSymbols += shown == kBonusSymbol;
             scatters += shown == kScatterSymbol;
         }
-        // The jackpot roll comes when the reels stop, before the lines. The
-        // pool has grown a coin a second since the session began or it was
-        // last paid, at the pace of a spin that wins nothing.
+    }
+
+    /// The jackpot roll comes when the reels stop, before the lines. The pool
+    /// has grown a coin a second since the session began or it was last paid,
+    /// at the pace of a spin that wins nothing.
+    void RollJackpot(uint64_t roll) {
         ++poolSpins;
-        if (jackpotRoll < jackpotWins) {
-            const int64_t pool = m.restartMin + std::llround(m.secondsPerSpin * static_cast<double>(poolSpins));
-            ++t.jackpots;
-            t.jackpotCoins += pool;
-            t.credited += pool;
-            poolSpins = 0;
-        }
+        if (roll >= jackpotWins) return;
+        const int64_t pool = m.restartMin + std::llround(m.secondsPerSpin * static_cast<double>(poolSpins));
+        ++t.jackpots;
+        t.jackpotCoins += pool;
+        t.credited += pool;
+        poolSpins = 0;
+    }
+
+    /// The summed multiplier of the lines in play; `flags` gathers a five-run and a bonus line.
+    int64_t ReadLines(int bonusSymbols, uint32_t& flags) const {
         int64_t multipliers = 0;
-        uint32_t flags = 0;
         if (bonusSymbols >= 3) {
             LineSymbols symbols{};
-            for (const auto& at : lines_) {
-                    for (int c = 0; c < kReels; ++c) symbols[static_cast<size_t>(c)] = static_cast<int>(cell[at[static_cast<size_t>(c)]]);
-                    const LineOutcome o = m.pays.Evaluate(symbols);
-                    multipliers += o.multiplier;
-                    if (o.run.count == 5) flags |= kFiveRun;
-                    if (o.bonusSymbols >= 3) flags |= kBonusLine;
+            for (const auto& at : sim.lines_) {
+                for (int c = 0; c < kReels; ++c) symbols[static_cast<size_t>(c)] = static_cast<int>(cell[at[static_cast<size_t>(c)]]);
+                const LineOutcome o = m.pays.Evaluate(symbols);
+                multipliers += o.multiplier;
+                if (o.run.count == 5) flags |= kFiveRun;
+                if (o.bonusSymbols >= 3) flags |= kBonusLine;
             }
-        } else {
-            // The groups whose first two symbols may pay, found without a branch...
-            std::array<uint32_t, kMaxGroups> pair{};
-            uint32_t due = 0;
-            for (size_t g = 0; g < groups_.size(); ++g) {
-                pair[g] = cell[groups_[g].first] * kSymbols + cell[groups_[g].second];
-                due |= uint32_t{pairMayPay_[pair[g]]} << g;
-            }
-            // ...then each of their lines by its first three symbols and, where
-            // those do not settle it, its last two.
-            for (; due != 0; due &= due - 1) {
-                const LineGroup& group = groups_[static_cast<size_t>(std::countr_zero(due))];
-                const uint32_t prefix = pair[static_cast<size_t>(std::countr_zero(due))] * kSymbols;
-                for (uint32_t l = group.begin; l < group.end; ++l) {
-                    const std::array<uint8_t, 3>& at = tails_[l];
-                    // The ending read by masks: a settled line reads the spare last entry.
-                    const uint32_t o = prefixes_[prefix + cell[at[0]]];
-                    const uint32_t unsettled = 0 - (o >> 31);
-                    const uint32_t ending = (((o & ~kUnsettled) * kSuffixes + cell[at[1]] * kSymbols + cell[at[2]]) & unsettled) |
-                                            (spareEnding & ~unsettled);
-                    const uint32_t outcome = (endings_[ending] & unsettled) | (o & ~unsettled);
-                    multipliers += outcome & kMultiplierBits;
-                    flags |= outcome;
-                }
+            return multipliers;
+        }
+        // The groups whose first two symbols may pay, found without a branch...
+        std::array<uint32_t, kMaxGroups> pair{};
+        uint32_t due = 0;
+        for (size_t g = 0; g < sim.groups_.size(); ++g) {
+            pair[g] = cell[sim.groups_[g].first] * kSymbols + cell[sim.groups_[g].second];
+            due |= uint32_t{sim.pairMayPay_[pair[g]]} << g;
+        }
+        // ...then each of their lines by its first three symbols and, where
+        // those do not settle it, its last two.
+        for (; due != 0; due &= due - 1) {
+            const LineGroup& group = sim.groups_[static_cast<size_t>(std::countr_zero(due))];
+            const uint32_t prefix = pair[static_cast<size_t>(std::countr_zero(due))] * kSymbols;
+            for (uint32_t l = group.begin; l < group.end; ++l) {
+                const std::array<uint8_t, 3>& at = sim.tails_[l];
+                // The ending read by masks: a settled line reads the spare last entry.
+                const uint32_t o = sim.prefixes_[prefix + cell[at[0]]];
+                const uint32_t unsettled = 0 - (o >> 31);
+                const uint32_t ending = (((o & ~kUnsettled) * kSuffixes + cell[at[1]] * kSymbols + cell[at[2]]) & unsettled) |
+                                        (spareEnding & ~unsettled);
+                const uint32_t outcome = (sim.endings_[ending] & unsettled) | (o & ~unsettled);
+                multipliers += outcome & kMultiplierBits;
+                flags |= outcome;
             }
         }
-        const bool fiveRun = flags & kFiveRun, bonusLine = flags & kBonusLine;
-        const int64_t win = multipliers * m.betPerLine;
-        t.lineWins += win;
-        t.hits += win > 0;
-        t.multiplierSquares += static_cast<uint64_t>(multipliers * multipliers);
-        t.bonusLines += bonusLine;
+        return multipliers;
+    }
 
-        // The classification: the first class that answers.
-        const bool bonusNow = bonusLine && !freeSpin;
-        if (bonusLine && freeSpin) bonusHeld = true;
-        int shown = kWinClassCount;
-        if (bonusNow || fiveRun || win >= bigWinFrom) {
-            if (bonusNow) {
-                shown = kBonus;
-            } else {
-                for (const ClassTest& test : kClassTests)
-                    if (win >= test.factor * totalBet && win > test.floor) {
-                        shown = test.wins;
-                        break;
-                    }
-                if (shown == kWinClassCount && fiveRun) shown = kSpecialWin;
-                if (shown == kWinClassCount && win >= 1) {
-                    for (int k = 5; k >= 2 && shown == kWinClassCount; --k)
-                        if (win >= k * totalBet) shown = k5x + (5 - k);
-                }
-            }
-        } else {
+    /// The classification: the first class that answers, kWinClassCount for none.
+    int ClassOf(int64_t win, bool fiveRun, bool bonusNow) const {
+        if (!bonusNow && !fiveRun && win < bigWinFrom) {
             // The usual spin: at most a multiple of the bet, counted without a branch.
             // Two to five times the bet count down from k2x to k5x, none stays kWinClassCount.
             static_assert(k2x + 1 == kWinClassCount && k5x + 3 == k2x, "the multiple classes end the order");
             const int multiples = (win >= 1) * ((win >= 2 * totalBet) + (win >= 3 * totalBet) + (win >= 4 * totalBet) + (win >= 5 * totalBet));
-            shown = kWinClassCount - multiples;
+            return kWinClassCount - multiples;
         }
-        ++classes[static_cast<size_t>(shown)];
+        if (bonusNow) return kBonus;
+        for (const ClassTest& test : kClassTests)
+            if (win >= test.factor * totalBet && win > test.floor) return test.wins;
+        if (fiveRun) return kSpecialWin;
+        if (win >= 1)
+            for (int k = 5; k >= 2; --k)
+                if (win >= k * totalBet) return k5x + (5 - k);
+        return kWinClassCount;
+    }
 
-        // Scatters outside free spins; four or more start a series, unless a bonus line takes over.
-        if (!freeSpin) {
-            ++t.scatters[static_cast<size_t>(std::min(scatters, 5))];
-            if (scatters >= 4 && !bonusNow) {
-                freeLeft = m.FreeSpinsFor(scatters);
-                if (freeLeft > 0) {
-                    ++t.freeSeries;
-                    series = freeLeft;
-                    t.longestSeries = std::max(t.longestSeries, series);
-                }
-            }
-        }
+    /// Scatters outside free spins; four or more start a series, unless a bonus line takes over.
+    void StartFreeSpins(int scatters, bool bonusNow) {
+        ++t.scatters[static_cast<size_t>(std::min(scatters, 5))];
+        if (scatters < 4 || bonusNow) return;
+        freeLeft = m.FreeSpinsFor(scatters);
+        if (freeLeft <= 0) return;
+        ++t.freeSeries;
+        t.longestSeries = std::max(t.longestSeries, freeLeft);
+    }
 
-        // The win panel the policy plays.
+    /// The win panel the policy plays.
+    void PlayPanel(int64_t win) {
         const double w = static_cast<double>(win);
         if (win < wheelOrTreasureFrom) {
             // The usual panel, or none, without a branch.
@@ -446,19 +467,23 @@ MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int
             ++t.gambles;
             t.credited += win;
         }
-
-        // A bonus line hands the machine over to its bonus game; play resumes on a fresh machine.
-        // The bonus round pays its expected prize.
-        if ((bonusNow || bonusHeld) && freeLeft == 0) {
-            bonusHeld = false;
-            ++t.bonusRounds;
-            t.bonusCoins += bonusPrize;
-            t.credited += bonusPrize;
-            visit = Visit(m, random);
-        }
     }
-    std::copy_n(classes.begin(), kWinClassCount, t.classes.begin());
-    return t;
+
+    /// The bonus round pays its expected prize; play resumes on a fresh machine.
+    void PlayBonusRound() {
+        bonusHeld = false;
+        ++t.bonusRounds;
+        t.bonusCoins += bonusPrize;
+        t.credited += bonusPrize;
+        visit = Visit(m, random);
+    }
+};
+
+MathSimulator::Tally MathSimulator::RunSession(uint64_t seed, int64_t index, int64_t spins) const {
+    Session session(*this, seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index + 1));
+    while (session.t.spins < spins || session.freeLeft > 0) session.PlaySpin();
+    std::copy_n(session.classes.begin(), kWinClassCount, session.t.classes.begin());
+    return session.t;
 }
 
 }  // namespace game

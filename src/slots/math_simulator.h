@@ -52,6 +52,7 @@ public:
 
 private:
     struct Visit;
+    struct Session;
     MachineModel machine_;
     /// Line outcomes (bonus symbols left out): whether a line may pay by its
     /// first two symbols (s0 x 12 + s1), the outcome by the first three

@@ -427,15 +427,8 @@ double PrizeValue(const std::vector<MachineModel::Prize>& prizes, double free, c
     return value;
 }
 
-}  // namespace
-
-PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
-    PaySheet sheet;
-    sheet.visitSpins = std::max(1, visitSpins);
-    const int N = sheet.visitSpins;
-    const KeptSymbols kept(machine);
-    const int S = kept.States();
-    // Every layout's figures, for every choice of the kept symbols' specials.
+// Every layout's figures, for every choice of the kept symbols' specials.
+std::vector<std::vector<LayoutFigures>> FiguresByType(const MachineModel& machine, const KeptSymbols& kept) {
     std::vector<std::vector<LayoutFigures>> byType(static_cast<size_t>(kept.Types()),
                                                    std::vector<LayoutFigures>(kLayouts));
     for (int type = 0; type < kept.Types(); ++type) {
@@ -445,91 +438,130 @@ PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
             byType[static_cast<size_t>(type)][static_cast<size_t>(layout)] =
                 FiguresOf(machine, layout, hits[static_cast<size_t>(layout & 63)], special);
     }
+    return byType;
+}
 
-    const double lines = static_cast<double>(std::max<size_t>(1, machine.lines.size()));
-    const double choice = 1.0 / kLayouts;
-    auto luckyRowsOf = [](int rows) {
-        std::array<int, kReels> luckyRows;
-        for (int c = 0; c < kReels; ++c) luckyRows[static_cast<size_t>(c)] = Digit(rows, c);
-        return luckyRows;
-    };
-    auto at = [S](int rows, int state) { return static_cast<size_t>(rows * S + state); };
+std::array<int, kReels> LuckyRowsOf(int rows) {
+    std::array<int, kReels> luckyRows;
+    for (int c = 0; c < kReels; ++c) luckyRows[static_cast<size_t>(c)] = Digit(rows, c);
+    return luckyRows;
+}
 
-    // Per choice of lucky rows and state of the kept symbols: a spin's figures
-    // and the chance of one step to another.
-    std::vector<LayoutFigures> spin(static_cast<size_t>(kLayouts * S));
-    std::vector<double> step(static_cast<size_t>(kLayouts * S * S));
-    for (int rows = 0; rows < kLayouts; ++rows) {
-        const auto luckyRows = luckyRowsOf(rows);
-        for (int s = 0; s < S; ++s) {
-            spin[at(rows, s)] = kept.Spin(luckyRows, s, byType);
-            for (int t = 0; t < S; ++t) step[at(rows, s) * S + static_cast<size_t>(t)] = kept.Transition(luckyRows, s, t);
+// A session of N spins as a chain, per choice of lucky rows and state of the
+// kept symbols: a spin's figures and the chance of one step to another. A
+// bonus line hands the machine over to its bonus game and play resumes on a
+// fresh machine, with new lucky rows and kept symbols ordinary again.
+class VisitChain {
+public:
+    VisitChain(const KeptSymbols& kept, const std::vector<std::vector<LayoutFigures>>& byType, int spins)
+        : S_(kept.States()), N_(spins), spin_(static_cast<size_t>(kLayouts * S_)),
+          step_(static_cast<size_t>(kLayouts * S_ * S_)) {
+        for (int rows = 0; rows < kLayouts; ++rows) {
+            const auto luckyRows = LuckyRowsOf(rows);
+            for (int s = 0; s < S_; ++s) {
+                spin_[At(rows, s)] = kept.Spin(luckyRows, s, byType);
+                for (int t = 0; t < S_; ++t) step_[At(rows, s) * S_ + static_cast<size_t>(t)] = kept.Transition(luckyRows, s, t);
+            }
         }
     }
 
-    // A session is N spins; a bonus line hands the machine over to its bonus
-    // game and play resumes on a fresh machine, with new lucky rows and kept
-    // symbols ordinary again. Walk(rows, visit) calls visit(n, s, alive, whole)
-    // for every spin n (0-based) and state s of a visit with these lucky rows:
-    // the chance that it plays that spin showing s, and the same for a visit
-    // never handed over.
-    auto walk = [&](int rows, const auto& visitSpin) {
-        std::vector<double> a(static_cast<size_t>(S)), w(static_cast<size_t>(S));
-        std::vector<double> na(static_cast<size_t>(S)), nw(static_cast<size_t>(S));
-        for (int t = 0; t < S; ++t) a[static_cast<size_t>(t)] = w[static_cast<size_t>(t)] = step[at(rows, 0) * S + static_cast<size_t>(t)];
-        for (int n = 0; n < N; ++n) {
+    int States() const { return S_; }
+    int Spins() const { return N_; }
+    const LayoutFigures& Spin(int rows, int state) const { return spin_[At(rows, state)]; }
+
+    /// Calls visitSpin(n, s, here, whole) for every spin n (0-based) and state
+    /// s of a visit with these lucky rows: the chance that it plays that spin
+    /// showing s, and the same for a visit never handed over.
+    template <class F>
+    void Walk(int rows, const F& visitSpin) const {
+        const size_t S = static_cast<size_t>(S_);
+        std::vector<double> a(S), w(S), na(S), nw(S);
+        for (size_t t = 0; t < S; ++t) a[t] = w[t] = step_[At(rows, 0) * S_ + t];
+        for (int n = 0; n < N_; ++n) {
             std::fill(na.begin(), na.end(), 0.0);
             std::fill(nw.begin(), nw.end(), 0.0);
-            for (int s = 0; s < S; ++s) {
+            for (int s = 0; s < S_; ++s) {
                 const double here = a[static_cast<size_t>(s)], whole = w[static_cast<size_t>(s)];
                 visitSpin(n, s, here, whole);
-                const double goOn = here * (1 - spin[at(rows, s)].bonusLine);
-                for (int t = 0; t < S; ++t) {
-                    const double p = step[at(rows, s) * S + static_cast<size_t>(t)];
-                    na[static_cast<size_t>(t)] += goOn * p;
-                    nw[static_cast<size_t>(t)] += whole * p;
+                const double goOn = here * (1 - spin_[At(rows, s)].bonusLine);
+                for (size_t t = 0; t < S; ++t) {
+                    const double p = step_[At(rows, s) * S_ + t];
+                    na[t] += goOn * p;
+                    nw[t] += whole * p;
                 }
             }
             a.swap(na);
             w.swap(nw);
         }
-    };
-    std::vector<double> ends(static_cast<size_t>(N), 0.0);  // chance a visit is handed over at spin n
-    for (int rows = 0; rows < kLayouts; ++rows)
-        walk(rows, [&](int n, int s, double here, double) { ends[static_cast<size_t>(n)] += choice * here * spin[at(rows, s)].bonusLine; });
-    // Fresh visits by the spins left when they start; a visit started with
-    // `left` spins plays its spin n when n < left and it was not handed over.
-    std::vector<double> fresh(static_cast<size_t>(N + 1), 0.0);
-    fresh[static_cast<size_t>(N)] = 1;
-    for (int left = N; left >= 1; --left)
-        for (int n = 1; n <= left; ++n) fresh[static_cast<size_t>(left - n)] += fresh[static_cast<size_t>(left)] * ends[static_cast<size_t>(n - 1)];
-    std::vector<double> reaching(static_cast<size_t>(N), 0.0);  // visits started with more than n spins left
-    for (int n = N - 1; n >= 0; --n)
-        reaching[static_cast<size_t>(n)] = fresh[static_cast<size_t>(n + 1)] + (n + 1 < N ? reaching[static_cast<size_t>(n + 1)] : 0);
+    }
 
+    /// For each spin n of a session, the share of visits that were started
+    /// with more than n spins left (and so play their spin n unless handed over).
+    std::vector<double> SpinsReached() const {
+        const int N = N_;
+        const double choice = 1.0 / kLayouts;
+        std::vector<double> ends(static_cast<size_t>(N), 0.0);  // chance a visit is handed over at spin n
+        for (int rows = 0; rows < kLayouts; ++rows)
+            Walk(rows, [&](int n, int s, double here, double) { ends[static_cast<size_t>(n)] += choice * here * Spin(rows, s).bonusLine; });
+        // Fresh visits by the spins left when they start; a visit started with
+        // `left` spins plays its spin n when n < left and it was not handed over.
+        std::vector<double> fresh(static_cast<size_t>(N + 1), 0.0);
+        fresh[static_cast<size_t>(N)] = 1;
+        for (int left = N; left >= 1; --left)
+            for (int n = 1; n <= left; ++n) fresh[static_cast<size_t>(left - n)] += fresh[static_cast<size_t>(left)] * ends[static_cast<size_t>(n - 1)];
+        std::vector<double> reaching(static_cast<size_t>(N), 0.0);
+        for (int n = N - 1; n >= 0; --n)
+            reaching[static_cast<size_t>(n)] = fresh[static_cast<size_t>(n + 1)] + (n + 1 < N ? reaching[static_cast<size_t>(n + 1)] : 0);
+        return reaching;
+    }
+
+private:
+    size_t At(int rows, int state) const { return static_cast<size_t>(rows * S_ + state); }
+
+    int S_;
+    int N_;
+    std::vector<LayoutFigures> spin_;
+    std::vector<double> step_;
+};
+
+// The base game's figures averaged over a session's visits, over endless
+// visits, and the line return of each choice of lucky rows played to its end.
+struct SessionFigures {
     LayoutFigures visit, endless;
     std::vector<double> visits;
-    visits.reserve(kLayouts);
+};
+
+SessionFigures SessionOf(const VisitChain& chain, const KeptSymbols& kept, double lines) {
+    const int S = chain.States(), N = chain.Spins();
+    const double choice = 1.0 / kLayouts;
+    const std::vector<double> reaching = chain.SpinsReached();
+    SessionFigures out;
+    out.visits.reserve(kLayouts);
     std::vector<double> occupancy(static_cast<size_t>(S)), own(static_cast<size_t>(S));
     for (int rows = 0; rows < kLayouts; ++rows) {
         std::fill(occupancy.begin(), occupancy.end(), 0.0);
         std::fill(own.begin(), own.end(), 0.0);
-        walk(rows, [&](int n, int s, double here, double whole) {
+        chain.Walk(rows, [&](int n, int s, double here, double whole) {
             occupancy[static_cast<size_t>(s)] += reaching[static_cast<size_t>(n)] * here;
             own[static_cast<size_t>(s)] += whole;
         });
-        const auto luckyRows = luckyRowsOf(rows);
+        const auto luckyRows = LuckyRowsOf(rows);
         LayoutFigures whole;  // a visit of N spins played to its end, for the spread
         for (int s = 0; s < S; ++s) {
-            const LayoutFigures& f = spin[at(rows, s)];
-            visit.AddScaled(f, choice * occupancy[static_cast<size_t>(s)] / N);
+            const LayoutFigures& f = chain.Spin(rows, s);
+            out.visit.AddScaled(f, choice * occupancy[static_cast<size_t>(s)] / N);
             whole.AddScaled(f, own[static_cast<size_t>(s)] / N);
-            endless.AddScaled(f, choice * kept.Endless(luckyRows, s));
+            out.endless.AddScaled(f, choice * kept.Endless(luckyRows, s));
         }
-        visits.push_back(whole.lineMultiplier / lines);
+        out.visits.push_back(whole.lineMultiplier / lines);
     }
+    return out;
+}
+
+void SetLineFigures(PaySheet& sheet, const MachineModel& machine, SessionFigures session, double lines) {
+    const LayoutFigures& visit = session.visit;
     sheet.lineReturn = visit.lineMultiplier / lines;
-    sheet.lineReturnEndless = endless.lineMultiplier / lines;
+    sheet.lineReturnEndless = session.endless.lineMultiplier / lines;
     sheet.treasureLineReturn = visit.treasureMultiplier / lines;
     sheet.hitFrequency = visit.hit;
     sheet.scatterCount = visit.scatters;
@@ -541,14 +573,17 @@ PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
     for (size_t s = 0; s < sheet.contributions.size(); ++s)
         for (size_t m = 0; m < 5; ++m)
             sheet.contributions[s][m] = visit.lineMultiplier > 0 ? visit.contributions[s][m] / visit.lineMultiplier : 0;
+    std::vector<double>& visits = session.visits;
     std::sort(visits.begin(), visits.end());
     sheet.worstVisit = visits.front();
     sheet.bestVisit = visits.back();
     sheet.medianVisit = (visits[visits.size() / 2 - 1] + visits[visits.size() / 2]) / 2;
+}
 
-    // The panels: the card gamble is collected as it stands; a winning wheel
-    // slice doubles the stake and collecting doubles it again; a found
-    // treasure doubles its multiplier, pays it, and collecting doubles again.
+// The panels: the card gamble is collected as it stands; a winning wheel
+// slice doubles the stake and collecting doubles it again; a found treasure
+// doubles its multiplier, pays it, and collecting doubles again.
+void SetPanelValues(PaySheet& sheet, const MachineModel& machine) {
     sheet.gambleValue = 1;
     sheet.wheelValue = PrizeValue(machine.wheelSlices, 0, [](int m) { return m != 0 ? 4.0 : 0.0; });
     const double closed = std::max(0, machine.treasureChests - 1);
@@ -557,6 +592,11 @@ PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
         if (r.probability > 0) ++rewards;
     sheet.treasureValue = PrizeValue(machine.treasureRewards, std::max(0.0, closed - rewards),
                                      [](int m) { return 4.0 * m; });
+}
+
+// The progressive jackpot and the bonus rounds, per coin of the total bet.
+void SetJackpotAndBonusReturns(PaySheet& sheet, const MachineModel& machine) {
+    const int N = sheet.visitSpins;
     sheet.jackpotChance = machine.JackpotChance();
     const double totalBet = std::max(1, machine.TotalBet());
     // A pool hit at spin n of a session has grown for n spins when no earlier spin paid it.
@@ -570,6 +610,19 @@ PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
     const double grownSpins = paid > 0 ? growth / paid : 0;
     sheet.jackpotReturn = sheet.jackpotChance * (machine.restartMin + machine.secondsPerSpin * grownSpins) / totalBet;
     sheet.bonusReturn = sheet.bonusLineProbability * machine.bonusRoundValue / totalBet;
+}
+
+}  // namespace
+
+PaySheet PaySheet::Compute(const MachineModel& machine, int visitSpins) {
+    PaySheet sheet;
+    sheet.visitSpins = std::max(1, visitSpins);
+    const KeptSymbols kept(machine);
+    const VisitChain chain(kept, FiguresByType(machine, kept), sheet.visitSpins);
+    const double lines = static_cast<double>(std::max<size_t>(1, machine.lines.size()));
+    SetLineFigures(sheet, machine, SessionOf(chain, kept, lines), lines);
+    SetPanelValues(sheet, machine);
+    SetJackpotAndBonusReturns(sheet, machine);
     return sheet;
 }
 

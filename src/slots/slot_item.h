@@ -14,7 +14,7 @@
 namespace game {
 
 class ColumnScript;
-class SlotItemEffects;
+class SymbolHighlight;
 
 class SlotItem : public platform::Component {
 public:
@@ -36,7 +36,7 @@ public:
     /// The reel's lucky percent, copied for the lucky symbol.
     float luckChance = 0;
     /// The highlight component on the symbol template.
-    platform::Ref<SlotItemEffects> myEffectScript;
+    platform::Ref<SymbolHighlight> myEffectScript;
 
     void Start() override;
 

@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "bonus/credit_panel_win.h"
-#include "bonus/tersure_script.h"
-#include "bonus/wheel_game.h"
-#include "bonus/wheel_teasure.h"
 #include "core/coins.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
 #include "core/themes.h"
+#include "core/wallet.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/world.h"
-#include "presentation/bonus_popup_script.h"
-#include "presentation/gui_manager.h"
-#include "presentation/line_animation_script.h"
+#include "slots/celebration_view.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
@@ -26,6 +21,9 @@
 #include "slots/rank.h"
 #include "slots/rooms.h"
 #include "slots/slot_item.h"
+#include "slots/spin_view.h"
+#include "slots/win_line_view.h"
+#include "slots/win_panel.h"
 
 namespace game {
 namespace {
@@ -57,7 +55,7 @@ void SlotManager::Awake() {
     const std::string scene = std::string(ThemeName(Game::currentTheme)) + " Theme";
     platform::World::Current().scenes().LoadScene(scene, platform::LoadSceneMode::Additive);
     slotItemPrefab = themeSlotItemPrefabArray.at(static_cast<size_t>(theme));
-    GUIManager::instance->payTablePopupPrefab = themePayTablePrefabArray.at(static_cast<size_t>(theme));
+    hud->UsePayTable(themePayTablePrefabArray.at(static_cast<size_t>(theme)));
 }
 
 Rank& SlotManager::SceneRank() {
@@ -79,13 +77,12 @@ void SlotManager::SpinButtonClicked() {
     SceneRank().AddRankPoints(300);
     PlaySound(&SoundFxManager::spinSound);
     ResetAll();
-    GUIManager::instance->ShowPerLineWinAmount("Good Luck !!");
+    hud->ShowPerLineWinAmount("Good Luck !!");
     isSpinning = true;
     settling_ = true;
     Game::currentGameState = GameState::isSpining;
     // No balance check: the balance may go below zero (down to INT32_MIN, where it stops).
-    Game::noOfCoinsLeft = SatSub(Game::noOfCoinsLeft, totalBetAmount);
-    Game::SaveGameSettings();
+    Wallet::Debit(totalBetAmount);
     platform::Log::Info("Spin Button Clicked");
     ResetAllAmount();
     ColumnManager& columns = *ColumnManager::instance;
@@ -126,7 +123,7 @@ void SlotManager::_SpinCompleted() {
     lines.TraceForCombinations();
     CalculateWinningAmount();
     spinEvaluated.Invoke(RecordSpin());
-    LineAnimationScript::instance->ShowLineAnimations();
+    lineAnimation->ShowLineAnimations();
     Game::currentGameState = GameState::isSpiningComplete;
     lines.CheckForSpecialEffect();
     // A win that reaches no panel settles the spin here, before the scatter
@@ -158,7 +155,20 @@ void SlotManager::CalculateWinningAmount() {
     int32_t total = 0;
     for (const auto& line : LineManager::instance->lineItemScripts) total = SatAdd(total, line->totalWin);
     currentSpinWinningAmount = total;
-    GUIManager::instance->UpdateWiningAmount();
+    hud->UpdateWiningAmount();
+}
+
+void SlotManager::CalculateTotalBetAmount() { totalBetAmount = SatMul(noOfLinesSelected, betPerLineAmount); }
+
+void SlotManager::CreditPanelWin(int32_t amount) {
+    currentSpinWinningAmount = amount;
+    // The wallet writes the new balance into the store, and the flush below
+    // puts it on disk with the win before the collect returns.
+    Wallet::Credit(amount);
+    hud->UpdateWiningAmount();
+    auto& prefs = platform::World::Current().prefs();
+    prefs.SetInt("LastWinAmm", amount);
+    prefs.Save();
 }
 
 void SlotManager::startGambling() {
@@ -174,15 +184,15 @@ void SlotManager::startGambling() {
     // still slides in stops the slide-in before sliding the panel out.
     if (minForTeasure <= win) {
         StartCoroutine(ShowTerasurePannel(), "ShowTerasurePannel");
-        platform::Ref<TersureScript>(tersurePannel->GetComponent<TersureScript>())->InitBet(currentSpinWinningAmount);
+        platform::Ref<WinPanel>(tersurePannel->GetComponent<WinPanel>())->InitBet(currentSpinWinningAmount);
     } else if (minForWheel <= win) {
         StartCoroutine(ShowWheelPannel(), "ShowWheelPannel");
-        platform::Ref<WheelTeasure>(wheelPannel->GetComponent<WheelTeasure>())->InitBet(currentSpinWinningAmount);
+        platform::Ref<WinPanel>(wheelPannel->GetComponent<WinPanel>())->InitBet(currentSpinWinningAmount);
     } else if (minForGambling <= win) {
         StartCoroutine(showGamblingPanel(), "showGamblingPanel");
         spinButton->SetActive(true);
         gamblingCanvas->SetActive(true);
-        platform::Ref<WheelGame>(gamblingWheel->GetComponent<WheelGame>())->InitBet(currentSpinWinningAmount);
+        platform::Ref<WinPanel>(gamblingWheel->GetComponent<WinPanel>())->InitBet(currentSpinWinningAmount);
     }
     Settle();
 }
@@ -210,21 +220,19 @@ void SlotManager::Settle() {
     settling_ = false;
     if (enableWhenSettled_) {
         enableWhenSettled_ = false;
-        GUIManager::instance->OnSpinComplete();
+        hud->OnSpinComplete();
     }
 }
 
 void SlotManager::ResetAll() {
     LineManager::instance->ResetAllLines();
-    LineAnimationScript::instance->StopAllAnimationAndEffect();
+    lineAnimation->StopAllAnimationAndEffect();
 }
 
 void SlotManager::ResetAllAmount() {
     countElement = 0;
     currentSpinWinningAmount = 0;
-    GUIManager& hud = *GUIManager::instance;
-    hud.UpdateGUI();
-    hud.UpdateWiningAmount();
+    hud->UpdateWiningAmount();
 }
 
 bool SlotManager::IsPanelOpen() const {
@@ -237,7 +245,7 @@ bool SlotManager::CelebrationOnScreen() const {
     // The bonus popup is no celebration of the win: it hands over to the bonus
     // round, which waits for the win's panel instead.
     for (platform::GameObject* popup : platform::World::Current().FindGameObjectsWithTag("EffectPop"))
-        if (!popup->GetComponent<BonusPopupScript>()) return true;
+        if (!effects->IsBonusPopup(*popup)) return true;
     return false;
 }
 

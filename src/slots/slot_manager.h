@@ -1,9 +1,11 @@
 #pragma once
-// SlotManager: drives one spin from the request to its settlement. Takes the
-// bet, starts the reels, rolls for the progressive jackpot when the rightmost
-// reel stops, evaluates and totals the paylines, classifies the win, hands
-// over to the scatter step and finally offers the win to one of the panel
-// games, which credit what they collect.
+// SlotManager: drives one spin from the request to its settlement. Works out
+// and takes the bet, starts the reels, rolls for the progressive jackpot when
+// the rightmost reel stops, evaluates and totals the paylines, classifies the
+// win, hands over to the scatter step and finally offers the win to one of
+// the panel games, which credit what they collect. It shows the spin through
+// the HUD, the line animation and the win effects that the scene builder
+// wires into it.
 #include <cstdint>
 #include <vector>
 
@@ -13,12 +15,15 @@
 #include "platform/scene/templates.h"
 #include "platform/scene/transform.h"
 #include "platform/time/routine.h"
-#include "slots/game_event.h"
+#include "core/game_event.h"
 #include "slots/spin_record.h"
 
 namespace game {
 
+class CelebrationView;
 class Rank;
+class SpinView;
+class WinLineView;
 
 class SlotManager : public platform::Component {
 public:
@@ -64,6 +69,11 @@ public:
     /// Raised once a spin's lines are read and totalled, with what it showed and paid.
     GameEvent<const SpinRecord&> spinEvaluated;
 
+    // What shows the spin, wired by the scene builder.
+    platform::Ref<SpinView> hud;
+    platform::Ref<WinLineView> lineAnimation;
+    platform::Ref<CelebrationView> effects;
+
     SlotManager();
     void Awake() override;
     /// Closing the game while a win waits for its panel pays the win.
@@ -87,6 +97,12 @@ public:
     void CalculateWinningAmount();
     void ResetAll();
     void ResetAllAmount();
+    /// The bet a spin charges: the lines selected times the bet per line (saturating).
+    void CalculateTotalBetAmount();
+    /// The collect shared by the three win panels: the amount becomes the
+    /// spin's win, is added to the balance, is shown on the HUD and written to
+    /// disk before the collect returns.
+    void CreditPanelWin(int32_t amount);
     /// A win popup still on screen (tagged "EffectPop"), or null.
     platform::GameObject* GetPopUpObject() const;
 

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <sstream>
 
-#include "apps/support/lobby_commands.h"
 #include "apps/support/daily_commands.h"
+#include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
 #include "platform/services/house_video_player.h"
 #include "scenes/daily_data.h"
-#include "scenes/scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/pay_table.h"
 #include "slots/slot_item.h"
+#include "support/scene_harness.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "platform/ui/box_collider.h"
 #include "scenes/game_data.h"
-#include "scenes/scene_harness.h"
 #include "slots/rank.h"
+#include "support/scene_harness.h"
 
 namespace {
 

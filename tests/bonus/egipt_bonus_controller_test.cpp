@@ -11,7 +11,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 
 namespace {
 
@@ -75,6 +75,9 @@ TEST_P(EgyptBetTest, ThePrizeComesFromTheBetsRangeIsShownAndTakeAddsItOnce) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
         EgyptRound round(c.saved, seed);
+        if (c.saved && (*c.saved < 0 || *c.saved > 10'000))
+            round.h.expectedErrors = {"saved bet per line BET_AMM = " + std::to_string(*c.saved) +
+                                      " is outside 0..10000; the bonus round draws no prize"};
         EgiptBonusController& b = *round.bonus;
         EXPECT_EQ(b.min, 5 * c.bet);
         EXPECT_EQ(b.max, 100 * c.bet);

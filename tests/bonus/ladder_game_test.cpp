@@ -8,7 +8,7 @@
 #include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 
 namespace {
 
@@ -129,6 +129,8 @@ TEST(Ladder, ANumberThatIsNoLaneIsRefused) {
     LadderGame& g = Ladder(h);
     for (int no : {-2, 3, 12}) g.SetLane(no);
     EXPECT_TRUE(g.isInput);
+    h.expectedErrors = {"SetLane: column -2 is not a lane of the ladder", "SetLane: column 3 is not a lane of the ladder",
+                        "SetLane: column 12 is not a lane of the ladder"};
 }
 
 TEST(MiniGames, BackAndEscapeReturnToTheLobby) {

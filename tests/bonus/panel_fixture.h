@@ -51,6 +51,7 @@ protected:
         GameObject* slotsGo = world.CreateGameObject("Slot Manager");
         world.BeginBatch();
         slots = slotsGo->AddComponent<game::SlotManager>();
+        slots->hud = hud;
         slots->themeSlotItemPrefabArray.resize(game::kThemeCount);
         slots->themePayTablePrefabArray.resize(game::kThemeCount);
         slots->spinButton = world.CreateGameObject("Spin Button");

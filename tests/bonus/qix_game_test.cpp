@@ -5,7 +5,7 @@
 #include "bonus/qix_game.h"
 #include "platform/input/input_backend.h"
 #include "platform/ui/sprite_renderer.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 #include "support/game_world_test.h"
 
 namespace {

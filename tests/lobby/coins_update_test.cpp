@@ -2,6 +2,7 @@
 #include "lobby/coins_update.h"
 
 #include "core/game.h"
+#include "core/wallet.h"
 #include "platform/prefs/prefs_store.h"
 #include "support/game_world_test.h"
 
@@ -43,6 +44,7 @@ TEST_F(CoinsUpdateTest, NewTotalIsTheBalanceAtOnceWhileTheTextCountsUpToItExactl
 
     // Large enough that a float step cannot hold it exactly.
     constexpr int32_t kTotal = 123'456'789;
+    game::Wallet::Set(kTotal);
     display->CoinsLerb(kTotal);
     EXPECT_EQ(Game::noOfCoinsLeft, kTotal);
     EXPECT_EQ(world.prefs().GetInt("Coins Left"), kTotal);
@@ -66,6 +68,7 @@ TEST_F(CoinsUpdateTest, ACountDownToNothingShowsTheOutOfCoinsPanel) {
         world.prefs().SetInt("Coins Left", 500);
         Make();
         ASSERT_FALSE(panel->activeSelf());
+        game::Wallet::Set(c.target);
         display->CoinsLerb(c.target);
         Frames(10);
         EXPECT_FALSE(panel->activeSelf()) << "coins are still shown";

@@ -11,7 +11,7 @@
 #include "lobby/main_screen.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/network_reachability.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 
 namespace testing_support {
 

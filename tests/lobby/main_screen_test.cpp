@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/wallet.h"
 #include "lobby/reskin_ui.h"
 #include "lobby/theme_item.h"
 #include "lobby_fixture.h"
@@ -92,6 +93,8 @@ TEST_F(LobbyTest, RankShowsTheLockedCardsStepByStep) {
 TEST_F(LobbyTest, CoinsLerbCountsTheShownNumberWhileTheBalanceHoldsTheTarget) {
     OpenLobby();
     ASSERT_EQ(game::Game::noOfCoinsLeft, 50000);
+    game::Wallet::Credit(10000);
+    EXPECT_EQ(h.Text("Total Coin Text"), "60,000");
     game::MainScreen::instance->CoinsLerb(60000);
     EXPECT_EQ(game::Game::noOfCoinsLeft, 60000);
     EXPECT_EQ(prefs.GetInt("Coins Left", 0), 60000);

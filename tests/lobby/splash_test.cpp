@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/found.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
+#include "support/found.h"
 
 TEST(SplashTest, FillsOverFourSecondsThenLoadsTheLobby) {
     platform::World world;

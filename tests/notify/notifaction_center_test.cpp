@@ -28,12 +28,11 @@ protected:
         center->notifactionInterval = 3600;
         center->winAmount = 1000;
         center->congrassPannelGO = panel;
-        // The coin display's part: the new total becomes the balance.
+        // A balance display listening: the centre pays only then, and passes the new total.
         display = w.CreateGameObject("Display");
         NotifactionCenter::OnNotifactionTextUpdate.Add(display->AddComponent<platform::Component>(), [this](int32_t total) {
             ++paid;
-            game::Game::noOfCoinsLeft = total;
-            game::Game::SaveGameSettings();
+            EXPECT_EQ(total, game::Game::noOfCoinsLeft);
         });
         w.EndBatch();
         Frames(1);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "online/online_game.h"
-#include "platform/world_pump.h"
 #include "server/server_process.h"
+#include "support/world_pump.h"
 
 namespace {
 

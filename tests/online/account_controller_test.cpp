@@ -10,13 +10,14 @@
 #include <sstream>
 #include <vector>
 
+#include "core/wallet.h"
 #include "lobby/coins_update.h"
 #include "online/online_game.h"
 #include "platform/log/log.h"
-#include "platform/world_pump.h"
 #include "platform/prefs/prefs_store.h"
 #include "server/server_process.h"
 #include "server/test_database.h"
+#include "support/world_pump.h"
 
 namespace {
 
@@ -262,6 +263,7 @@ TEST_F(AccountControllerTest, WhileLoggedInTheCountingBalanceIsSubmittedAndTheLa
     display->texMesh = go->AddComponent<platform::TextMesh>();
     game->world.EndBatch();
     game->Frames(1);
+    game::Wallet::Set(777'777);
     display->CoinsLerb(777'777);
     game->world.RunFor(0.6);  // the half-second count, a submission each frame
     ASSERT_TRUE(game->Settle());

@@ -9,7 +9,7 @@
 #include "core/game.h"
 #include "online/account_controller.h"
 #include "online/online_game.h"
-#include "platform/local_http_server.h"
+#include "support/local_http_server.h"
 
 namespace {
 

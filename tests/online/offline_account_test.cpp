@@ -7,7 +7,7 @@
 #include "platform/services/recording_backend_client.h"
 #include "platform/services/recording_push_messaging.h"
 #include "platform/ui/input_field.h"
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 
 namespace {
 
@@ -39,6 +39,8 @@ TEST(OfflineAccountTest, ALobbyWithoutAServerSendsNothingAndTheLoginSaysTheServe
     EXPECT_FALSE(game::AccountController::HasLogedIn);
     EXPECT_EQ(h.Text("Account Name Text"), "Guest");
     EXPECT_EQ(backend.calls(), std::vector<std::string>{"login ann@example.org"});
+    h.expectedErrors = {
+        "backend error offline: Cannot reach the game server. You are playing as a guest. [no game server is set up for this game]"};
 }
 
 }  // namespace

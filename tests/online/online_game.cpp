@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/scene_harness.h"
+#include "support/scene_harness.h"
 #include <stdlib.h>
 
 #include <chrono>

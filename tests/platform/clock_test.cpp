@@ -6,7 +6,7 @@
 #include <ctime>
 #include <optional>
 
-#include "date_time_printer.h"
+#include "support/date_time_printer.h"
 
 using platform::Clock;
 using platform::DateTime;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "date_time_printer.h"
+#include "support/date_time_printer.h"
 
 using platform::DateTime;
 

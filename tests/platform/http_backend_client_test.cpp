@@ -17,8 +17,8 @@
 #include "platform/services/desktop_locale.h"
 #include "platform/services/http_backend_client.h"
 #include "platform/services/http_push_channel.h"
-#include "platform/local_http_server.h"
-#include "platform/world_pump.h"
+#include "support/local_http_server.h"
+#include "support/world_pump.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/log/log.h"
-#include "platform/offscreen_region.h"
 #include "platform/render/picture_library.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/letterbox.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
+#include "support/offscreen_region.h"
 
 namespace {
 
@@ -282,7 +282,8 @@ TEST_F(SdlRendererTest, StillTextIsDrawnFromOneTextureThatLooksLikeItsGlyphs) {
     img.Render(world);  // glyph by glyph: the text has not held still yet
     const std::vector<SdlOffscreen::Rgb> glyphs = region();
     const long before = img.texturesCreated();
-    for (int i = 0; i < 10; ++i) img.Render(world);
+    // Held still for a second and a half (so a clock ticking each second never makes one).
+    for (int i = 0; i < 100; ++i) img.Render(world);
     EXPECT_EQ(img.texturesCreated(), before + 1);
     const std::vector<SdlOffscreen::Rgb> line = region();
     int worst = 0, ink = 0;
@@ -296,7 +297,7 @@ TEST_F(SdlRendererTest, StillTextIsDrawnFromOneTextureThatLooksLikeItsGlyphs) {
 
     // A new colour is drawn in that colour, and settles into a texture of its own.
     t->color = {0.2f, 1, 0.2f, 1};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 100; ++i) {
         img.Render(world);
         int green = 0, old = 0;
         for (const auto& p : region()) green += p.g > 200 && p.r < 120, old += p.r > 200;
@@ -304,6 +305,22 @@ TEST_F(SdlRendererTest, StillTextIsDrawnFromOneTextureThatLooksLikeItsGlyphs) {
         EXPECT_EQ(old, 0) << "frame " << i;
     }
     EXPECT_EQ(img.texturesCreated(), before + 2);
+}
+
+TEST_F(SdlRendererTest, ACountdownTickingEachSecondMakesNoTextures) {
+    GameObject* go = world.CreateGameObject("Countdown");
+    auto* t = go->AddComponent<Text>();
+    t->fontSize = 0.8f;
+    t->size = {6, 1, 0};
+    SdlOffscreen img(lib);
+    t->text = "00:30";
+    img.Render(world);
+    const long before = img.texturesCreated();
+    for (int second = 29; second > 24; --second) {
+        t->text = "00:" + std::to_string(second);
+        for (int frame = 0; frame < 60; ++frame) img.Render(world);
+    }
+    EXPECT_EQ(img.texturesCreated(), before);
 }
 
 TEST_F(SdlRendererTest, WiderImageIsLetterboxed) {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/found.h"
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/time/frame_time.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
-#include "platform/time/frame_time.h"
-#include "world_fixture.h"
+#include "support/found.h"
+#include "support/world_fixture.h"
 
 using namespace platform;
 using testing_support::Recorder;

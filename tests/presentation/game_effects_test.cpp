@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "machine_fixture.h"
-#include "platform/found.h"
+#include "platform/tween/tween_service.h"
 #include "presentation/big_win_popup_script.h"
 #include "presentation/bonus_popup_script.h"
 #include "presentation/free_spin_indication_script.h"
@@ -16,7 +16,7 @@
 #include "presentation/nx_win_multi_plyer_script.h"
 #include "presentation/spacial_popup_script.h"
 #include "presentation/super_big_win_popup_script.h"
-#include "platform/tween/tween_service.h"
+#include "support/found.h"
 
 namespace presentation_test {
 namespace {
@@ -186,6 +186,49 @@ TEST_F(GameEffectsTest, BigWinStarsGrowAgainWhileThePopupShrinksAway) {
     Until(5.1);
     EXPECT_FALSE(popup);
     EXPECT_EQ(world.tweens().defaultEase(), game::BigWinPopupScript().easeType);
+}
+
+struct TextMotionCase {
+    size_t popup;  // index into PopupCases()
+    /// The side of its place (sign of x) the text comes from and goes to, or 0
+    /// for a text that grows and shrinks; seen 0.1 s into each move.
+    int sideIn, sideOut;
+};
+
+TEST_F(GameEffectsTest, EachBackedPopupMovesItsTextItsOwnWayAndTime) {
+    const TextMotionCase cases[] = {
+        {1, 0, 0},   // super big win: grows in, shrinks away
+        {2, 0, 0},   // jackpot: the same
+        {3, -1, 1},  // free spins: in from the left, out to the right
+        {4, 1, -1},  // special win: in from the right, out to the left
+    };
+    for (const TextMotionCase& c : cases) {
+        const PopupCase popupCase = PopupCases()[c.popup];
+        SCOPED_TRACE(popupCase.kind);
+        GameEffects& effects = *GameEffects::instance;
+        effects.*popupCase.prefab = popupCase.popup;
+        (effects.*popupCase.show)();
+        platform::Ref<GameObject> popup = slots->GetPopUpObject();
+        elapsed = 0;
+        Until(0.2);
+        platform::Transform* text = Part(popup.get(), "text")->transform();
+        const float place = popup->transform()->position().x;
+        auto side = [&] { return (text->position().x > place + 0.5f) - (text->position().x < place - 0.5f); };
+        EXPECT_EQ(side(), c.sideIn);
+        if (c.sideIn == 0) {
+            EXPECT_LT(text->localScale().x, 0.99f);
+        }
+        Until(2.9);
+        EXPECT_EQ(side(), 0);
+        EXPECT_FLOAT_EQ(text->localScale().x, 1);
+        Until(3.1);
+        EXPECT_EQ(side(), c.sideOut);
+        if (c.sideOut == 0) {
+            EXPECT_LT(text->localScale().x, 0.99f);
+        }
+        Until(5.1);
+        EXPECT_FALSE(popup);
+    }
 }
 
 struct BonusCase {

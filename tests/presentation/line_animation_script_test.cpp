@@ -81,10 +81,10 @@ TEST_F(LineAnimationTest, TwoWinningLinesArePresentedInOrderInAnEndlessCycle) {
     EXPECT_NEAR(toThird, 1.2, 0.1);
     RunFor(1.0);
     EXPECT_TRUE(third.lineGfx->activeSelf() || third.normalItemBoxContainer->activeSelf() ||
-                symbols[0]->myEffectScript->isHighlighting);
+                symbols[0]->GetComponent<game::SlotItemEffects>()->isHighlighting);
     EXPECT_FLOAT_EQ(third.lineGfx->transform()->localPosition().z, 2.0f);
-    EXPECT_TRUE(symbols[2]->myEffectScript->isHighlighting);
-    EXPECT_FALSE(symbols[3]->myEffectScript->isHighlighting);
+    EXPECT_TRUE(symbols[2]->GetComponent<game::SlotItemEffects>()->isHighlighting);
+    EXPECT_FALSE(symbols[3]->GetComponent<game::SlotItemEffects>()->isHighlighting);
 
     const double toSeventh = UntilInfoChanges(3);
     EXPECT_EQ(hud->perLineWinText->text, "Line 7 pays 10");
@@ -131,7 +131,7 @@ TEST_F(LineAnimationTest, ALosingSpinWithThreeBonusSymbolsAnimatesThemOnly) {
 
     EXPECT_EQ(animation->bonusItemCount, 3);
     EXPECT_EQ(animation->bonusPayLine, 4);
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(symbols[i]->myEffectScript->isHighlighting, i % 2 == 0) << i;
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(symbols[i]->GetComponent<game::SlotItemEffects>()->isHighlighting, i % 2 == 0) << i;
     EXPECT_EQ(hud->perLineWinText->text, kSummary);
     EXPECT_TRUE(animation->rewardedLines.empty());
     RunFor(3);

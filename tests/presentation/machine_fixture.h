@@ -23,7 +23,6 @@
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
-#include "presentation/line_colors.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/slot_item_effects.h"
@@ -31,6 +30,7 @@
 #include "scenes/game_world_reset.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
+#include "slots/line_colors.h"
 #include "slots/line_item.h"
 #include "slots/line_manager.h"
 #include "slots/rank.h"
@@ -134,8 +134,10 @@ protected:
         slots->minForGambling = slots->minForWheel = slots->minForTeasure = 1e9f;
         machine->AddComponent<game::ColumnManager>();
         operations = machine->AddComponent<game::GameOperations>();
-        world.CreateGameObject("Effects")->AddComponent<game::GameEffects>();
+        slots->hud = hud;
+        slots->effects = world.CreateGameObject("Effects")->AddComponent<game::GameEffects>();
         animation = world.CreateGameObject("Line Animation")->AddComponent<game::LineAnimationScript>();
+        slots->lineAnimation = animation;
         animation->highlightBoxPrefab = {"Highlight Box", [] {
                                              GameObject* box = platform::World::Current().CreateGameObject("Box");
                                              box->AddComponent<platform::SpriteRenderer>();

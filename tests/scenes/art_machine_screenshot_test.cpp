@@ -6,21 +6,24 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "platform/input/input_backend.h"
-#include "platform/offscreen_region.h"
+#include "support/offscreen_region.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/sprite_renderer.h"
 #include "scenes/art/game_art.h"
+#include "scenes/art/theme_look.h"
 #include "scenes/game_world_reset.h"
 #include "scenes/hud_layout.h"
 #include "scenes/scene_registry.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
+#include "support/offscreen_region.h"
 
 namespace {
 
@@ -93,10 +96,12 @@ TEST_P(MachineScreenshotTest, WinningSpinShowsReelsAndHud) {
     EXPECT_GT(Compare(img, L::kReelX[0], L::kRowY[1], L::kReelX[4], L::kRowY[0], h, v), 60);
     for (int r = 0; r < 5; ++r) EXPECT_GT(Region(img, L::kReelX[r], L::kRowY[2], h, v).Distance(Mean{}), 60) << "reel " << r;
 
-    // The spin button is drawn where it is pressed.
+    // The spin button is drawn where it is pressed, in the colour of the machine's skin.
     const Mean spin = Region(img, L::kSpin.x, L::kSpin.y, 0.6f, 0.25f);
-    EXPECT_GT(spin.g, spin.r);
-    EXPECT_GT(spin.g, spin.b);
+    // (Its caption and gloss lighten it: the skin's strongest channel is what shows.)
+    const Color own = scenes::ThemeLook::Of(game::Game::currentTheme).spin;
+    auto strongest = [](double r, double g, double b) { return r >= g && r >= b ? 0 : g >= b ? 1 : 2; };
+    EXPECT_EQ(strongest(spin.r, spin.g, spin.b), strongest(own.r, own.g, own.b)) << spin.r << " " << spin.g << " " << spin.b;
 
     // Other pictures on the middle-left cell change what is seen there, and only there.
     const Mean before = Region(img, L::kReelX[0], L::kRowY[1], h, v);
@@ -110,6 +115,41 @@ TEST_P(MachineScreenshotTest, WinningSpinShowsReelsAndHud) {
     EXPECT_GT(Region(img, L::kReelX[0], L::kRowY[1], h, v).Distance(before), 30);
     EXPECT_GT(Compare(img, L::kReelX[0], L::kRowY[1], L::kReelX[1], L::kRowY[1], h, v), 60);
     EXPECT_LT(Region(img, L::kReelX[4], L::kRowY[2], h, v).Distance(other), 6);
+}
+
+// Seven machines, seven looks: the bars, the buttons and the captions of each
+// machine's HUD differ from every other machine's where the player sees them.
+TEST(MachineSkins, EveryMachineHasAHudOfItsOwn) {
+    struct Look {
+        std::string name;
+        std::vector<Mean> regions;
+    };
+    std::vector<Look> looks;
+    for (int t = 0; t < game::kThemeCount; ++t) {
+        World world;
+        scenes::ResetGameWorld();
+        scenes::RegisterAllScenes(world);
+        game::Game::currentTheme = static_cast<game::Themes>(t);
+        world.prefs().SetInt("Instruction Shown Game Play", 1);
+        world.scenes().LoadScene("Game Play");
+        world.RunFor(0.5);
+        sdl::SdlOffscreen img(scenes::GameArt());
+        img.Render(world);
+        // World units of the main camera: 80 pixels each, origin at the centre.
+        auto region = [&](float wx, float wy, float hw, float hh) {
+            return testing_support::RegionMean(img, static_cast<int>(600 + (wx - hw) * 80), static_cast<int>(400 - (wy + hh) * 80),
+                                               static_cast<int>(600 + (wx + hw) * 80), static_cast<int>(400 - (wy - hh) * 80));
+        };
+        looks.push_back({std::string(game::ThemeName(game::Game::currentTheme)),
+                         {region(L::kSpin.x, L::kSpin.y, 0.6f, 0.25f), region(L::kLinePlus.x, L::kLinePlus.y, 0.4f, 0.2f),
+                          region(0, 3.1f, 7, 0.5f), region(-1.5f, -4.85f, 1.5f, 0.1f)}});
+    }
+    for (size_t a = 0; a < looks.size(); ++a)
+        for (size_t b = a + 1; b < looks.size(); ++b) {
+            double d = 0;
+            for (size_t i = 0; i < looks[a].regions.size(); ++i) d += looks[a].regions[i].Distance(looks[b].regions[i]);
+            EXPECT_GT(d, 120) << looks[a].name << " and " << looks[b].name << " share a HUD";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMachines, MachineScreenshotTest, ::testing::Range(0, game::kThemeCount),

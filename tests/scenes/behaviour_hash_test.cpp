@@ -9,9 +9,9 @@
 #include "apps/support/sim_player.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
-#include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
+#include "support/scene_harness.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/themes.h"
 #include "platform/ui/text.h"
-#include "screen_walk.h"
+#include "support/screen_walk.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/sound_fx_manager.h"
-#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
-#include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/pay_table.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
+#include "support/found.h"
+#include "support/scene_harness.h"
 
 namespace {
 

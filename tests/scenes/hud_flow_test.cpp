@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/line_animation_script.h"
 #include "presentation/pay_table_popup_script.h"
 #include "presentation/tutorial_script_game_play.h"
-#include "scene_harness.h"
 #include "slots/line_item.h"
 #include "slots/pay_table.h"
 #include "slots/slot_manager.h"
+#include "support/found.h"
+#include "support/scene_harness.h"
 
 namespace {
 

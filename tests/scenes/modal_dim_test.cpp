@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/found.h"
-#include "platform/offscreen_region.h"
+#include "support/found.h"
+#include "support/offscreen_region.h"
 #include "platform/sdl/sdl_offscreen.h"
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 #include "scenes/art/game_art.h"
 #include "slots/slot_manager.h"
 

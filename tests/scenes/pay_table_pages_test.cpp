@@ -10,14 +10,13 @@
 #include <vector>
 
 #include "core/format_thousands.h"
-#include "core/format_thousands.h"
-#include "platform/found.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "presentation/pay_table_popup_script.h"
-#include "scene_harness.h"
 #include "slots/pay_table.h"
 #include "slots/slot_manager.h"
+#include "support/found.h"
+#include "support/scene_harness.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <sstream>
 
 #include "bonus/wheel_game.h"
-#include "platform/found.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite_renderer.h"
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
 #include "presentation/my_button_script.h"
-#include "scene_harness.h"
 #include "slots/game_operations.h"
 #include "slots/rank.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
+#include "support/found.h"
+#include "support/scene_harness.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/sdl/sdl_offscreen.h"
 #include "scenes/art/game_art.h"
-#include "screen_walk.h"
+#include "support/screen_walk.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core/game.h"
-#include "platform/found.h"
 #include "platform/scene/world.h"
 #include "platform/ui/audio_source.h"
 #include "presentation/game_effects.h"
 #include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 #include "scenes/sound/game_sounds.h"
+#include "support/found.h"
 
 namespace {
 

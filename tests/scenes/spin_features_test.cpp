@@ -9,15 +9,15 @@
 #include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/clock/clock.h"
-#include "platform/found.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/bonus_popup_script.h"
-#include "scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
 #include "slots/pay_table.h"
 #include "slots/slot_manager.h"
+#include "support/found.h"
+#include "support/scene_harness.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/time/frame_time.h"
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 #include "slots/column_manager.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
@@ -146,13 +146,16 @@ TEST(SpinPace, TurboIsOffUntilTKeyTurnsItOnAndTheChoiceIsKept) {
         h.Key(platform::KeyCode::T);
         EXPECT_EQ(h.world.prefs().GetInt("Turbo", 0), 1);
     }
-    SceneHarness h(options);
-    h.LoadGamePlay(game::Themes::Farm);
-    h.Force(kWindow);
-    EXPECT_LT(SecondsToStop(h, platform::KeyCode::None), normal * 0.6);
-    ASSERT_TRUE(ControlsBack(h));
-    h.Key(platform::KeyCode::T);
-    EXPECT_EQ(h.world.prefs().GetInt("Turbo", 1), 0);
+    {
+        // The store is removed once this world has closed and saved it.
+        SceneHarness h(options);
+        h.LoadGamePlay(game::Themes::Farm);
+        h.Force(kWindow);
+        EXPECT_LT(SecondsToStop(h, platform::KeyCode::None), normal * 0.6);
+        ASSERT_TRUE(ControlsBack(h));
+        h.Key(platform::KeyCode::T);
+        EXPECT_EQ(h.world.prefs().GetInt("Turbo", 1), 0);
+    }
     std::filesystem::remove(store);
 }
 

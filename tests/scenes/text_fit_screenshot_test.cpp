@@ -12,16 +12,16 @@
 #include "bonus/prize_wheel.h"
 #include "bonus/wheel_teasure.h"
 #include "core/game.h"
-#include "platform/found.h"
-#include "platform/offscreen_region.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_offscreen.h"
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "presentation/pay_table_popup_script.h"
-#include "scene_harness.h"
 #include "scenes/art/game_art.h"
 #include "slots/slot_manager.h"
+#include "support/found.h"
+#include "support/offscreen_region.h"
+#include "support/scene_harness.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "core/game.h"
 #include "core/themes.h"
 #include "lobby/ui_manager_script.h"
-#include "platform/found.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
@@ -28,12 +27,12 @@
 #include "presentation/game_effects.h"
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
-#include "presentation/line_colors.h"
 #include "presentation/slot_item_effects.h"
 #include "scenes/game_world_reset.h"
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/game_operations.h"
+#include "slots/line_colors.h"
 #include "slots/line_item.h"
 #include "slots/line_manager.h"
 #include "slots/pay_table.h"
@@ -41,6 +40,7 @@
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
 #include "slots/spin_data_manager.h"
+#include "support/found.h"
 
 namespace slots_test {
 
@@ -274,6 +274,9 @@ private:
         rank_->userRanks = {{"One", 0, 1e9f, 0}, {"Two", 1, 1e9f, 0}};
 
         auto* sm = w.CreateGameObject("Slot Manager")->AddComponent<game::SlotManager>();
+        sm->hud = gui;
+        sm->lineAnimation = animation;
+        sm->effects = effects;
         for (int t = 0; t < game::kThemeCount; ++t) {
             sm->themeSlotItemPrefabArray.push_back(SymbolTemplate());
             sm->themePayTablePrefabArray.push_back({});

@@ -4,7 +4,7 @@
 
 #include "core/format_thousands.h"
 #include "machine_fixture.h"
-#include "platform/found.h"
+#include "support/found.h"
 
 namespace slots_test {
 namespace {

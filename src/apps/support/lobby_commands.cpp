@@ -6,6 +6,7 @@
 
 #include "apps/support/decimal.h"
 #include "core/game.h"
+#include "core/wallet.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/services/network_reachability.h"
@@ -41,8 +42,7 @@ void DefineLobbyCommands(ScenarioRunner& runner, platform::World& world) {
     runner.Define("coins", 1, 1, [](const ScenarioRunner::Args& args) -> std::string {
         const auto value = ParseDecimal<int32_t>(args[0], INT32_MIN, INT32_MAX);
         if (!value) return "coins needs a whole number from -2147483648 to 2147483647, got '" + args[0] + "'";
-        game::Game::noOfCoinsLeft = *value;
-        game::Game::SaveGameSettings();
+        game::Wallet::Set(*value);
         return {};
     });
     runner.Define("pref-int", 2, 2, [&world](const ScenarioRunner::Args& args) -> std::string {

@@ -23,7 +23,8 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    /// The object's transform, kept at hand: it is asked for in every frame's moves.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -122,6 +123,7 @@ private:
         kUpdateAsleep = 128,  // Update is skipped until woken
     };
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     bool enabled_ = true;
     uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
     uint64_t createdFrame_ = 0;

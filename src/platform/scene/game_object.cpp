@@ -16,7 +16,10 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
+    ForgetFound();
+    if (!transform_ && (transform_ = dynamic_cast<Transform*>(raw)))
+        for (auto& earlier : components_) earlier->transform_ = transform_;
+    raw->transform_ = transform_;
     World::Current().RegisterComponent(raw);
 }
 

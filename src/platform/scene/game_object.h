@@ -42,11 +42,23 @@ public:
         Attach(std::move(owned));
         return raw;
     }
+    /// The first live component that is a T. The answer is kept for the
+    /// type until a component is added to or removed from the object, so a
+    /// component looked up every frame costs a short search, not a cast per
+    /// component.
     template <class T>
     T* GetComponent() const {
+        const void* key = &kTypeKey<T>;
+        for (const Found& f : found_)
+            if (f.type == key) return static_cast<T*>(f.component);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) {
+                found = t;
+                break;
+            }
+        found_.push_back({key, found});
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -67,6 +79,16 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
+    /// The kept answers of GetComponent go when a component comes or goes.
+    void ForgetFound() const { found_.clear(); }
+
+    template <class T>
+    static constexpr char kTypeKey = 0;  // its address names the type
+    struct Found {
+        const void* type;
+        void* component;
+    };
+    mutable std::vector<Found> found_;
 
     std::string name_;
     std::string tag_ = "Untagged";

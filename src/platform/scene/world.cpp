@@ -183,6 +183,7 @@ void World::Destroy(Object* target, float delay) {
             return;
         }
         comp->flags_ |= Component::kDestroying;
+        comp->gameObject()->ForgetFound();
         componentDestroyQueue_.push_back(comp);
     }
 }
@@ -195,6 +196,7 @@ void World::DontDestroyOnLoad(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
     c->flags_ |= Component::kDestroying;
+    c->gameObject()->ForgetFound();
     if (c->enabled() && c->gameObject()->activeInHierarchy() && (c->flags_ & Component::kAwoken))
         Guard(c, "OnDisable", [&] { c->OnDisable(); });
     if (c->flags_ & Component::kAwoken) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -251,6 +253,7 @@ void World::ProcessDestroys() {
             DestroyComponentNow(c);
             auto& list = go->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+            go->ForgetFound();
         }
         if (!destroyQueue_.empty()) {
             GameObject* go = destroyQueue_.front();

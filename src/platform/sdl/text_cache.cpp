@@ -8,8 +8,10 @@ namespace platform::sdl {
 namespace {
 
 // Frames in a row a text must stay the same before its lines get textures:
-// a number that changes more often than this never makes one.
-constexpr int kSettleFrames = 6;
+// a number that changes more often than this never makes one. Longer than a
+// second, so that a countdown or a clock ticking each second stays on the
+// glyph path rather than making a texture at every tick.
+constexpr int kSettleFrames = 90;
 // A text not drawn for this many frames lets its lines and textures go.
 constexpr uint64_t kForgetFrames = 600;
 

@@ -161,16 +161,6 @@ Picture Strip() {
     return p;
 }
 
-Picture Bar(float w, float h, bool glowAtBottom) {
-    Picture p(w, h);
-    p.Rect(0, 0, w, h, Paint::Vertical(glowAtBottom ? H(0x1A0A2E) : H(0x2A1242), glowAtBottom ? H(0x2A1242) : H(0x0C0416)));
-    for (int i = 0; i < 12; ++i) p.Rect(i * w / 12 + 2, 2, w / 12 - 4, h - 4, Paint::Fill(H(0xFFFFFF, 0.025f)), 2);
-    const float y = glowAtBottom ? h - 1.6f : 0;
-    p.Rect(0, y, w, 1.6f, Paint::Vertical(H(0xFFF0A0), kDeepGold));
-    p.Rect(0, glowAtBottom ? h - 3.2f : 1.6f, w, 1.6f, Paint::Fill(H(0xFFD24A, 0.25f)));
-    return p;
-}
-
 Picture Coin() {
     Picture p(100, 100);
     p.Circle(50, 50, 46, Paint::Radial(H(0xFFF4B0), H(0xC88A00)).Outline(kInk, 3));
@@ -291,15 +281,7 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     lib.Add("cards/club", Card("♣", H(0x141420)));
     lib.Add("cards/diamond", Card("♦", H(0xD0102A)));
 
-    lib.Add("hud/top_bar", Bar(150, 25, true));
-    lib.Add("hud/bottom_bar", Bar(150, 30, false));
     lib.Add("hud/coin", Coin());
-    K::AddButton(lib, "hud/spin_button", 28, 12, H(0x1FA83A), kGold);
-    K::AddButton(lib, "hud/max_lines_button", 16, 9, H(0xE07010), kGold);
-    K::AddButton(lib, "hud/plus_button", 16, 9, H(0x2A6AE0), kGold);
-    K::AddButton(lib, "hud/minus_button", 16, 9, H(0x2A6AE0), kGold);
-    K::AddButton(lib, "hud/pay_table_button", 14, 8, H(0x8A2AC0), kGold);
-    K::AddButton(lib, "hud/back_button", 14, 8, H(0xB0202A), kGold);
     lib.Add("hud/rank_bar_frame", K::Panel(19, 2.6f, H(0x0A0410), H(0x1A0A24), kGold, 1.2f));
     {
         Picture fill(18, 1.8f);

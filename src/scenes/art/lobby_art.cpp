@@ -8,6 +8,7 @@
 #include "core/themes.h"
 #include "scenes/art/art_kit.h"
 #include "scenes/art/motifs.h"
+#include "scenes/art/theme_look.h"
 
 namespace scenes {
 
@@ -130,31 +131,15 @@ Picture Avatar(Color ring, const Picture& motif) {
 
 // ---- theme cards (145 x 230: 2.9 x 4.6 units) -----------------------------------
 
-struct CardLook {
-    Color top, bottom;
-};
-
-CardLook LookOf(game::Themes t) {
-    switch (t) {
-        case game::Themes::Casino: return {H(0xC0183A), H(0x4A0414)};
-        case game::Themes::Farm: return {H(0x3AA83A), H(0x0E3A10)};
-        case game::Themes::Egypt: return {H(0xE0A030), H(0x5A3008)};
-        case game::Themes::Retro: return {H(0xB02AD0), H(0x2A0650)};
-        case game::Themes::Vegas: return {H(0x2A6AE0), H(0x0A1A5A)};
-        case game::Themes::Witch: return {H(0x6A3AA0), H(0x1A0A30)};
-        case game::Themes::Zombie: return {H(0x5A8A2A), H(0x142408)};
-    }
-    return {H(0x555555), H(0x222222)};
-}
-
 Picture ThemeCard(const PictureLibrary& lib, game::Themes t) {
     const std::string key = game::ThemeKey(t);
-    const CardLook look = LookOf(t);
+    // The machine's own colours: the trim of its HUD around the card, its SPIN colour on PLAY.
+    const ThemeLook& look = ThemeLook::Of(t);
     Picture p(145, 230);
     p.Rect(3, 5, 139, 222, Paint::Fill(K::Alpha(Color::black(), 0.45f)), 14);
-    p.Rect(3, 3, 139, 222, Paint::Vertical(K::Shade(look.top, 0.15f), look.bottom).Outline(kGold, 4), 14);
+    p.Rect(3, 3, 139, 222, Paint::Vertical(K::Shade(look.cardTop, 0.15f), look.cardBottom).Outline(look.trim, 4), 14);
     // The window: the theme's colour with a burst, its top symbol and its wild.
-    p.Rect(11, 11, 123, 132, Paint::Radial(K::Shade(look.top, 0.35f), K::Shade(look.bottom, -0.4f)), 8);
+    p.Rect(11, 11, 123, 132, Paint::Radial(K::Shade(look.cardTop, 0.35f), K::Shade(look.cardBottom, -0.4f)), 8);
     for (int i = 0; i < 16; ++i) {
         const float a0 = 2 * kPi * i / 16, a1 = a0 + kPi / 16;
         std::vector<platform::Point2> ray = {{72.5f, 70}};
@@ -167,16 +152,16 @@ Picture ThemeCard(const PictureLibrary& lib, game::Themes t) {
         }
         p.Polygon(ray, Paint::Fill(H(0xFFFFFF, 0.07f)));
     }
-    p.Rect(11, 11, 123, 132, Paint::Stroke(H(0xFFF0B0), 2), 8);
+    p.Rect(11, 11, 123, 132, Paint::Stroke(look.trim, 2), 8);
     p.Rect(11, 11, 123, 40, Paint::Vertical(H(0xFFFFFF, 0.2f), H(0xFFFFFF, 0)), 8);
     if (const Picture* top = lib.Find(key + "/symbol8")) p.Place(*top, 14, 18, 117, 78);
     if (const Picture* wild = lib.Find(key + "/symbol9")) p.Place(*wild, 36, 92, 73, 49);
     const std::string name = game::ThemeTitle(t);
     p.Polygon({{4, 150}, {141, 150}, {134, 166}, {141, 182}, {4, 182}, {11, 166}},
-              Paint::Vertical(K::Shade(look.top, 0.25f), K::Shade(look.top, -0.35f)).Outline(kInk, 2));
+              Paint::Vertical(K::Shade(look.cardTop, 0.25f), K::Shade(look.cardTop, -0.35f)).Outline(kInk, 2));
     K::Letters(p, name, 16, 152, 113, 28, Color::white(), H(0xFFE890), kInk, 2.5f);
     // The play pill.
-    p.Rect(26, 192, 93, 26, Paint::Vertical(H(0x5AE06A), H(0x128A2A)).Outline(kGold, 2.5f), 13);
+    p.Rect(26, 192, 93, 26, Paint::Vertical(K::Shade(look.spin, 0.3f), K::Shade(look.spin, -0.3f)).Outline(look.trim, 2.5f), 13);
     p.Rect(34, 195, 77, 8, Paint::Fill(H(0xFFFFFF, 0.25f)), 4);
     K::Letters(p, "PLAY", 44, 194, 57, 22, Color::white(), H(0xE0FFE0), kInk, 2);
     return p;

@@ -1,6 +1,7 @@
 #include "scenes/art/motifs.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "scenes/art/art_kit.h"
 
@@ -411,6 +412,103 @@ Motifs::Picture Motifs::Chest(bool open, bool full) {
 }
 
 Motifs::Picture Motifs::Skull() { return Glyph("☠", K::Hex(0xFFFFFF), K::Hex(0xC8C8B8)); }
+
+Motifs::Picture Motifs::ZombieHead() {
+    Picture p(100, 100);
+    p.Polygon({{22, 40}, {28, 14}, {50, 6}, {74, 12}, {80, 40}, {76, 74}, {62, 92}, {38, 92}, {24, 74}},
+              Paint::Vertical(K::Hex(0xA8D878), K::Hex(0x4A7A2A)).Outline(kInk, 3));
+    p.Polygon({{26, 22}, {36, 10}, {42, 20}, {52, 8}, {60, 18}, {70, 10}, {76, 26}, {50, 20}}, Paint::Fill(K::Hex(0x2A2A1A)));
+    p.Circle(38, 46, 10, Paint::Fill(K::Hex(0xFFF6D0)).Outline(kInk, 2));
+    p.Circle(39, 47, 4, Paint::Fill(K::Hex(0xC0102A)));
+    p.Circle(64, 48, 7, Paint::Fill(K::Hex(0xFFF6D0)).Outline(kInk, 2));
+    p.Circle(64, 49, 2.5f, Paint::Fill(kInk));
+    p.Rect(34, 70, 32, 12, Paint::Fill(K::Hex(0x2A0A0A)).Outline(kInk, 2), 3);
+    for (int i = 0; i < 4; ++i) p.Rect(37.0f + i * 7.5f, 70, 4.5f, 6, Paint::Fill(K::Hex(0xF0E8C0)));
+    // Stitches across the brow.
+    p.Line({{56, 30}, {78, 36}}, 2.5f, kInk);
+    for (int i = 0; i < 4; ++i) p.Line({{59.0f + i * 5.5f, 27.0f + i * 1.5f}, {58.0f + i * 5.5f, 35.0f + i * 1.5f}}, 2, kInk);
+    return p;
+}
+
+Motifs::Picture Motifs::Spellbook() {
+    Picture p(100, 100);
+    p.Polygon({{14, 24}, {50, 16}, {86, 24}, {86, 88}, {50, 80}, {14, 88}}, Paint::Vertical(K::Hex(0x7A2A9A), K::Hex(0x2A0A3A)).Outline(kInk, 3));
+    p.Polygon({{20, 26}, {48, 20}, {48, 76}, {20, 82}}, Paint::Vertical(K::Hex(0xFFF4D8), K::Hex(0xD8C8A0)).Outline(kInk, 1.5f));
+    p.Polygon({{80, 26}, {52, 20}, {52, 76}, {80, 82}}, Paint::Vertical(K::Hex(0xFFF4D8), K::Hex(0xD8C8A0)).Outline(kInk, 1.5f));
+    for (int i = 0; i < 5; ++i) p.Line({{25, 34.0f + i * 8}, {43, 30.0f + i * 8}}, 1.6f, K::Hex(0x6A5A4A));
+    p.Polygon(K::Star(66, 48, 13, 5, 5), Paint::Fill(K::Hex(0x9A30D0)).Outline(kInk, 1.2f));
+    p.Polygon(K::Star(50, 10, 8, 3, 4), Paint::Fill(K::Hex(0xB0FF70)));
+    return p;
+}
+
+Motifs::Picture Motifs::Broom() {
+    Picture p(100, 100);
+    p.Line({{84, 10}, {40, 60}}, 7, K::Hex(0x5A3414));
+    p.Line({{84, 10}, {40, 60}}, 2, K::Hex(0x9A6A3A));
+    p.Polygon({{34, 52}, {50, 66}, {30, 94}, {6, 92}, {10, 78}}, Paint::Vertical(K::Hex(0xF0C860), K::Hex(0xA0701A)).Outline(kInk, 3));
+    for (int i = 0; i < 4; ++i) p.Line({{36.0f - i * 3, 60.0f + i * 2}, {14.0f + i * 4, 90}}, 1.5f, K::Hex(0x7A5010));
+    p.Rect(36, 52, 14, 8, Paint::Fill(K::Hex(0x6A2A9A)).Outline(kInk, 1.5f), 2);
+    for (auto [x, y, r] : {std::tuple{70.0f, 50.0f, 7.0f}, {84.0f, 34.0f, 4.5f}, {58.0f, 78.0f, 5.0f}})
+        p.Polygon(K::Star(x, y, r, r * 0.4f, 4), Paint::Fill(K::Hex(0xB0FF70)));
+    return p;
+}
+
+Motifs::Picture Motifs::Vinyl() {
+    Picture p(100, 100);
+    p.Circle(50, 50, 44, Paint::Radial(K::Hex(0x3A3A48), K::Hex(0x0A0A10)).Outline(kInk, 3));
+    for (float r : {38.0f, 32.0f, 26.0f}) p.Circle(50, 50, r, Paint::Stroke(K::Hex(0x5A5A6A), 1));
+    p.Circle(50, 50, 16, Paint::Radial(K::Hex(0xFF7AD8), K::Hex(0xC0108A)).Outline(kInk, 1.5f));
+    p.Circle(50, 50, 3, Paint::Fill(kInk));
+    p.Polygon({{20, 26}, {34, 16}, {46, 40}}, Paint::Fill(K::Alpha(platform::Color::white(), 0.18f)));
+    return p;
+}
+
+Motifs::Picture Motifs::Cocktail() {
+    Picture p(100, 100);
+    p.Polygon({{14, 14}, {86, 14}, {50, 56}}, Paint::Vertical(K::Hex(0x9AF0FF, 0.9f), K::Hex(0x2A8AE0, 0.9f)).Outline(kInk, 3));
+    p.Polygon({{20, 20}, {80, 20}, {74, 26}, {26, 26}}, Paint::Fill(K::Alpha(platform::Color::white(), 0.5f)));
+    p.Rect(47, 56, 6, 26, Paint::Fill(K::Hex(0xD0F4FF)).Outline(kInk, 1.5f));
+    p.Ellipse(50, 86, 22, 6, Paint::Fill(K::Hex(0xD0F4FF)).Outline(kInk, 2));
+    p.Line({{62, 8}, {40, 36}}, 2.5f, K::Hex(0x8A5A2A));
+    p.Circle(44, 32, 7, Ball(0xB0F070, 0x3A8A10));
+    return p;
+}
+
+Motifs::Picture Motifs::Marquee() {
+    Picture p(100, 100);
+    p.Rect(4, 18, 92, 64, Paint::Vertical(K::Hex(0xFF3A8A), K::Hex(0x7A0A4A)).Outline(kInk, 3), 10);
+    p.Rect(12, 26, 76, 48, Paint::Fill(K::Hex(0x1A0A2A)).Outline(K::Hex(0xFFD24A), 1.5f), 6);
+    for (int i = 0; i < 10; ++i) {
+        p.Circle(10.0f + i * 8.9f, 22, 2.4f, Paint::Radial(platform::Color::white(), K::Hex(0xFFC040)));
+        p.Circle(10.0f + i * 8.9f, 78, 2.4f, Paint::Radial(platform::Color::white(), K::Hex(0xFFC040)));
+    }
+    K::Letters(p, "777", 16, 30, 68, 40, K::Hex(0xFFF6B0), K::Hex(0xFF9A00), kInk, 2);
+    return p;
+}
+
+Motifs::Picture Motifs::Roulette() {
+    Picture p(100, 100);
+    p.Circle(50, 50, 46, Paint::Vertical(K::Hex(0xD8A040), K::Hex(0x6A4010)).Outline(kInk, 3));
+    for (int i = 0; i < 16; ++i) {
+        const float a0 = 2 * art::kPi * i / 16, a1 = a0 + 2 * art::kPi / 16;
+        p.Polygon({{50, 50}, {50 + 38 * std::cos(a0), 50 + 38 * std::sin(a0)}, {50 + 38 * std::cos(a1), 50 + 38 * std::sin(a1)}},
+                  Paint::Fill(i == 0 ? K::Hex(0x1A9A4A) : i % 2 ? K::Hex(0xC0102A) : K::Hex(0x141418)));
+    }
+    p.Circle(50, 50, 16, Paint::Radial(K::Hex(0xFFE890), K::Hex(0xA07010)).Outline(kInk, 2));
+    p.Line({{34, 50}, {66, 50}}, 3, K::Hex(0x6A4010));
+    p.Line({{50, 34}, {50, 66}}, 3, K::Hex(0x6A4010));
+    p.Circle(74, 30, 5, Ball(0xFFFFFF, 0xB0B0C0));
+    return p;
+}
+
+Motifs::Picture Motifs::MoneyBag() {
+    Picture p(100, 100);
+    p.Polygon({{36, 30}, {64, 30}, {86, 62}, {82, 88}, {18, 88}, {14, 62}}, Paint::Vertical(K::Hex(0xC8A070), K::Hex(0x6A4A22)).Outline(kInk, 3));
+    p.Polygon({{34, 8}, {50, 16}, {66, 8}, {62, 28}, {38, 28}}, Paint::Vertical(K::Hex(0xC8A070), K::Hex(0x7A5A2A)).Outline(kInk, 2.5f));
+    p.Rect(34, 26, 32, 7, Paint::Fill(K::Hex(0xC0102A)).Outline(kInk, 1.5f), 3);
+    K::Letters(p, "$", 34, 44, 32, 40, K::Hex(0xFFF6B0), K::Hex(0xE0A000), kInk, 2);
+    return p;
+}
 
 Motifs::Picture Motifs::Glyph(const std::string& glyph, Color top, Color bottom) {
     Picture p(100, 100);

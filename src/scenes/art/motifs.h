@@ -48,6 +48,14 @@ public:
     static Picture Syringe();
     static Picture Chest(bool open, bool full);
     static Picture Skull();
+    static Picture ZombieHead();
+    static Picture Spellbook();
+    static Picture Broom();
+    static Picture Vinyl();
+    static Picture Cocktail();
+    static Picture Marquee();
+    static Picture Roulette();
+    static Picture MoneyBag();
     /// A glyph of the font as a motif, shaded and outlined.
     static Picture Glyph(const std::string& glyph, Color top, Color bottom);
 };

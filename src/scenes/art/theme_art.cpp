@@ -7,6 +7,7 @@
 
 #include "scenes/art/art_kit.h"
 #include "scenes/art/motifs.h"
+#include "scenes/art/theme_look.h"
 
 namespace scenes {
 
@@ -19,13 +20,7 @@ using M = Motifs;
 
 namespace {
 
-struct Look {
-    Color rim;          // symbol tile rims
-    Color frameOuter;   // reel frame
-    Color frameInner;  // the ground the reels turn on
-    Color accent;
-    Color panelTop, panelBottom;
-};
+
 
 
 // Backdrops are 150 x 100 (the 15 x 10 world units of the view).
@@ -137,23 +132,23 @@ void AddSymbols(platform::PictureLibrary& lib, const std::string& lower, const s
     for (size_t i = 0; i < symbols.size(); ++i) lib.Add(lower + "/symbol" + std::to_string(i), symbols[i]);
 }
 
-std::array<Picture, 12> CasinoSymbols(const Look& l) {
+std::array<Picture, 12> CasinoSymbols(const ThemeLook& l) {
     const Color r = l.rim;
     return {K::GlyphSymbol(H(0x1E7A3A), r, "♣", H(0xFFFFFF), H(0xC8F0D0)),
             K::GlyphSymbol(H(0x1E4AA8), r, "♦", H(0xFF8A8A), H(0xE0102A)),
             K::GlyphSymbol(H(0x8A1A3A), r, "♥", H(0xFF8A8A), H(0xE0102A)),
             K::GlyphSymbol(H(0x4A2A8A), r, "♠", H(0xFFFFFF), H(0xB8B8D0)),
             K::MotifSymbol(H(0x0E5A5A), r, M::Chip(H(0x1A9A5A))),
-            K::MotifSymbol(H(0xF2E6C8), r, M::Cherry()),
-            K::MotifSymbol(H(0x7A2A0A), r, M::Bell()),
+            K::GlyphSymbol(H(0x5A0A2A), r, "♛", H(0xFFF0A0), H(0xE0A000)),
+            K::MotifSymbol(H(0x1A4A2A), r, M::MoneyBag()),
             K::MotifSymbol(H(0x1A1A22), r, M::Bar(1, H(0xC0102A))),
             K::MotifSymbol(H(0xFFD24A), r, M::Seven(H(0xFF6A6A), H(0xB0001A))),
             K::Wild(H(0x2A0A12), r, H(0xFFB000)),
             K::Ribboned(H(0x140A40), r, M::StarBadge(H(0xFFD040)), "SCATTER", H(0x2A6AE0)),
-            K::Ribboned(H(0x0A3A1A), r, M::Glyph("♛", H(0xFFF0A0), H(0xE0A000)), "BONUS", H(0xC0102A))};
+            K::Ribboned(H(0x0A3A1A), r, M::Chest(true, true), "BONUS", H(0xC0102A))};
 }
 
-std::array<Picture, 12> FarmSymbols(const Look& l) {
+std::array<Picture, 12> FarmSymbols(const ThemeLook& l) {
     const Color r = l.rim;
     return {K::MotifSymbol(H(0x8AC8E8), r, M::Egg()),
             K::MotifSymbol(H(0x5A3A1E), r, M::Carrot()),
@@ -169,7 +164,7 @@ std::array<Picture, 12> FarmSymbols(const Look& l) {
             K::Ribboned(H(0x6A1A1A), r, M::Glyph("★", H(0xFFF0A0), H(0xE0A000)), "BONUS", H(0x2A6AE0))};
 }
 
-std::array<Picture, 12> EgyptSymbols(const Look& l) {
+std::array<Picture, 12> EgyptSymbols(const ThemeLook& l) {
     const Color r = l.rim;
     const Color lapis = H(0x1A3A90), sand = H(0xE0B060);
     return {K::GlyphSymbol(H(0x2A6A8A), r, "10", H(0xFFFFFF), H(0x9AE0FF)),
@@ -186,7 +181,7 @@ std::array<Picture, 12> EgyptSymbols(const Look& l) {
             K::Ribboned(H(0x5A1A40), r, M::SunDisk(), "BONUS", H(0xC07010))};
 }
 
-std::array<Picture, 12> RetroSymbols(const Look& l) {
+std::array<Picture, 12> RetroSymbols(const ThemeLook& l) {
     const Color r = l.rim;
     return {K::MotifSymbol(H(0x2A0A4A), r, M::Cherry()),
             K::MotifSymbol(H(0x0A2A5A), r, M::Lemon()),
@@ -198,27 +193,27 @@ std::array<Picture, 12> RetroSymbols(const Look& l) {
             K::MotifSymbol(H(0x0A0A14), r, M::Bar(2, H(0x2A9AE0))),
             K::MotifSymbol(H(0x0A0A14), r, M::Seven(H(0x7AF0FF), H(0x0A60E0))),
             K::Wild(H(0x3A0A5A), r, H(0xFF40C0)),
-            K::Ribboned(H(0x0A1A3A), r, M::StarBadge(H(0xFF40C0)), "SCATTER", H(0xE020A0)),
+            K::Ribboned(H(0x0A1A3A), r, M::Vinyl(), "SCATTER", H(0xE020A0)),
             K::Ribboned(H(0x3A1A0A), r, M::Glyph("♫", H(0xFFFFFF), H(0x7AF0FF)), "BONUS", H(0x20A0E0))};
 }
 
-std::array<Picture, 12> VegasSymbols(const Look& l) {
+std::array<Picture, 12> VegasSymbols(const ThemeLook& l) {
     const Color r = l.rim;
     return {K::MotifSymbol(H(0x1A4A8A), r, M::Die()),
-            K::MotifSymbol(H(0x2A0A3A), r, M::Chip(H(0xC0102A))),
+            K::MotifSymbol(H(0x2A0A3A), r, M::Cocktail()),
             K::GlyphSymbol(H(0x0E5A2A), r, "$", H(0xC8FFB0), H(0x30B030)),
             K::MotifSymbol(H(0x3A1A5A), r, M::Card("A", "♠", H(0x101018))),
-            K::MotifSymbol(H(0x5A2A0A), r, M::Horseshoe()),
+            K::MotifSymbol(H(0x5A2A0A), r, M::Card("K", "♥", H(0xD0102A))),
             K::MotifSymbol(H(0x0A2A4A), r, M::Gem(H(0x40E0FF))),
-            K::GlyphSymbol(H(0x6A0A2A), r, "♛", H(0xFFF0A0), H(0xE0A000)),
+            K::GlyphSymbol(H(0x6A0A2A), r, "✪", H(0xFFF0A0), H(0xFF3A8A)),
             K::MotifSymbol(H(0x101018), r, M::Bar(3, H(0x8A2AE0))),
-            K::MotifSymbol(H(0xFFD24A), r, M::Seven(H(0xB06AFF), H(0x4A0AA0))),
+            K::MotifSymbol(H(0x2A0A3A), r, M::Marquee()),
             K::Wild(H(0x1A0A2A), r, H(0xFF3A8A)),
-            K::Ribboned(H(0x2A0A3A), r, M::StarBadge(H(0xFFD040)), "SCATTER", H(0x8A2AE0)),
+            K::Ribboned(H(0x2A0A3A), r, M::Roulette(), "SCATTER", H(0x8A2AE0)),
             K::Ribboned(H(0x0A2A2A), r, M::Gem(H(0xFF3A6A)), "BONUS", H(0xE0A010))};
 }
 
-std::array<Picture, 12> WitchSymbols(const Look& l) {
+std::array<Picture, 12> WitchSymbols(const ThemeLook& l) {
     const Color r = l.rim;
     return {K::GlyphSymbol(H(0x1A2A5A), r, "☾", H(0xFFFBD0), H(0xE8C860)),
             K::GlyphSymbol(H(0x2A5A3A), r, "⚗", H(0xD0FFB0), H(0x50C040)),
@@ -228,13 +223,13 @@ std::array<Picture, 12> WitchSymbols(const Look& l) {
             K::MotifSymbol(H(0x2A1A40), r, M::Pumpkin(true)),
             K::MotifSymbol(H(0x1A0A30), r, M::CrystalBall()),
             K::MotifSymbol(H(0xE08A30), r, M::Cat()),
-            K::GlyphSymbol(H(0x4A0A2A), r, "☠", H(0xFFFFFF), H(0xC8C8B8)),
+            K::MotifSymbol(H(0x4A0A2A), r, M::Spellbook()),
             K::Wild(H(0x2A0A40), r, H(0x9AFF50)),
-            K::Ribboned(H(0x140A28), r, M::StarBadge(H(0xB06AFF)), "SCATTER", H(0x40A030)),
+            K::Ribboned(H(0x140A28), r, M::Broom(), "SCATTER", H(0x40A030)),
             K::Ribboned(H(0x3A1A0A), r, M::Glyph("✦", H(0xFFF0A0), H(0xFF9000)), "BONUS", H(0x8A2AE0))};
 }
 
-std::array<Picture, 12> ZombieSymbols(const Look& l) {
+std::array<Picture, 12> ZombieSymbols(const ThemeLook& l) {
     const Color r = l.rim;
     return {K::GlyphSymbol(H(0x2A3A1A), r, "☣", H(0xE0FF60), H(0x7AB010)),
             K::GlyphSymbol(H(0x3A3A10), r, "☢", H(0xFFF060), H(0xE0A000)),
@@ -244,10 +239,111 @@ std::array<Picture, 12> ZombieSymbols(const Look& l) {
             K::MotifSymbol(H(0x1A3A3A), r, M::Brain()),
             K::MotifSymbol(H(0x3A1A3A), r, M::Bone()),
             K::MotifSymbol(H(0x202A30), r, M::Syringe()),
-            K::MotifSymbol(H(0x6A8A20), r, M::Eye()),
+            K::MotifSymbol(H(0x3A1A5A), r, M::ZombieHead()),
             K::Wild(H(0x142A0A), r, H(0x9AFF30)),
             K::Ribboned(H(0x101A10), r, M::Glyph("✝", H(0xFFFFFF), H(0xB0C0B0)), "SCATTER", H(0x6A1A1A)),
             K::Ribboned(H(0x2A0A0A), r, M::Glyph("⚡", H(0xFFF060), H(0xE08000)), "BONUS", H(0x3A7A10))};
+}
+
+
+// The HUD's bars (150 x 25 over the reels, 150 x 30 under them): the machine's
+// colours, a faint texture of its own, and a trim along the edge that meets the
+// reels. The top bar is free of texts in the band above its trim, so it carries
+// the machine's ornament there; under the reels the texts start just below the trim.
+Picture HudBar(game::Themes theme, const ThemeLook& l, float w, float h, bool topBar) {
+    Picture p(w, h);
+    p.Rect(0, 0, w, h, Paint::Vertical(topBar ? l.barBottom : l.barTop, topBar ? l.barTop : l.barBottom));
+    const float trimY = topBar ? h - 1.6f : 0;      // the trim, against the reels
+    const float bandY = topBar ? h - 11.5f : 0;      // the ornament's band (top bar only)
+    const Color faint = ArtKit::Alpha(l.trim, 0.08f);
+    switch (theme) {
+        case game::Themes::Casino:
+            for (int r = 0; r < 3; ++r)
+                for (int i = 0; i < 15; ++i) {
+                    const float x = 5 + i * 10.0f + (r % 2) * 5, y = 4 + r * 9.0f;
+                    p.Polygon({{x, y - 3.5f}, {x + 2.6f, y}, {x, y + 3.5f}, {x - 2.6f, y}}, Paint::Fill(faint));
+                }
+            if (topBar)
+                for (int i = 0; i < 30; ++i)
+                    p.Polygon(ArtKit::Regular(2.5f + i * 5.0f, bandY + 8, 1.6f, 4), Paint::Fill(ArtKit::Alpha(l.trim, 0.5f)));
+            break;
+        case game::Themes::Farm:
+            for (int i = 0; i <= 10; ++i) p.Rect(i * 15.0f - 0.4f, 0, 0.8f, h, Paint::Fill(H(0x2A1408, 0.5f)));
+            for (int i = 0; i < 14; ++i)
+                p.Rect(std::fmod(i * 23.0f, w), 6.0f + std::fmod(i * 7.0f, h - 12), 6, 0.4f, Paint::Fill(H(0x2A1408, 0.25f)));
+            for (int i = 0; i < 10; ++i) p.Circle(i * 15.0f + 2.5f, topBar ? h - 4 : 4, 0.7f, Paint::Fill(H(0xD8D0C0)));
+            break;
+        case game::Themes::Egypt:
+            for (int i = 0; i < 10; ++i) p.Rect(4 + i * 15.0f, h / 2 - 1.5f, 7, 3, Paint::Fill(ArtKit::Alpha(l.accent, 0.1f)), 1);
+            if (topBar) {
+                p.Rect(0, bandY + 4.5f, w, 0.6f, Paint::Fill(ArtKit::Alpha(l.trim, 0.7f)));
+                for (int i = 0; i < 30; ++i) {
+                    const float x = i * 5.0f;
+                    p.Polygon({{x, trimY}, {x + 2.5f, trimY - 4}, {x + 5, trimY}}, Paint::Fill(ArtKit::Alpha(l.trim, 0.55f)));
+                    if (i % 3 == 1) p.Circle(x + 2.5f, bandY + 2.5f, 1.1f, Paint::Fill(ArtKit::Alpha(l.accent, 0.8f)));
+                }
+            }
+            break;
+        case game::Themes::Retro:
+            for (int i = 0; i <= 30; ++i) p.Rect(i * 5.0f, 0, 0.25f, h, Paint::Fill(H(0xFF40C0, 0.07f)));
+            if (topBar)
+                for (int i = 0; i < 3; ++i)
+                    p.Rect(0, trimY - 3.0f - i * 2.6f, w, 0.6f, Paint::Fill(i % 2 ? H(0xFF40C0, 0.75f) : ArtKit::Alpha(l.trim, 0.75f)));
+            break;
+        case game::Themes::Vegas:
+            if (topBar)
+                for (int i = 0; i < 30; ++i) {
+                    const float x = 2.5f + i * 5.0f;
+                    p.Polygon({{x - 2, bandY + 3}, {x + 2, bandY + 3}, {x, bandY + 7}}, Paint::Fill(H(0xFF3A8A, 0.35f)));
+                }
+            break;
+        case game::Themes::Witch:
+            for (int r = 0; r < 3; ++r)
+                for (int i = 0; i < 9; ++i) {
+                    const float x = 8 + i * 17.0f + (r % 2) * 8, y = 4 + r * (h - 8) / 2;
+                    p.Polygon(ArtKit::Star(x, y, 0.9f, 0.35f, 4), Paint::Fill(H(0xFFFFFF, 0.25f)));
+                }
+            if (topBar)
+                for (int i = 0; i < 12; ++i) {
+                    const float x = 6 + i * 12.5f;
+                    p.Circle(x, bandY + 6, 1.8f, Paint::Fill(ArtKit::Alpha(l.trim, 0.7f)));
+                    p.Circle(x + 0.9f, bandY + 5.4f, 1.6f, Paint::Fill(l.barTop));  // a crescent
+                    p.Polygon(ArtKit::Star(x + 6, bandY + 4, 1.3f, 0.5f, 4), Paint::Fill(H(0xFFFFFF, 0.6f)));
+                }
+            break;
+        case game::Themes::Zombie:
+            for (int i = 0; i < 16; ++i) {
+                // Slime pooled on the trim (top bar) or dripping off it (under the reels).
+                const float x = 4 + i * 9.3f + std::fmod(i * 5.0f, 3), len = 0.6f + std::fmod(i * 7.3f, 1.2f);
+                const Paint slime = Paint::Fill(ArtKit::Alpha(l.trim, 0.6f));
+                if (topBar) {
+                    p.Ellipse(x, trimY, 3.0f + len, 1.2f + len, slime);
+                } else {
+                    p.Rect(x - 0.6f, 1.2f, 1.2f, len, slime, 0.6f);
+                    p.Circle(x, 1.2f + len, 0.9f, slime);
+                }
+            }
+            break;
+    }
+    p.Rect(0, trimY, w, 1.6f, Paint::Vertical(ArtKit::Shade(l.trim, 0.4f), ArtKit::Shade(l.trim, -0.45f)));
+    if (theme == game::Themes::Vegas)
+        for (int i = 0; i < 38; ++i)
+            p.Circle(2 + i * 4.0f, trimY + 0.8f, 1.0f, Paint::Radial(H(0xFFFFFF), i % 2 ? H(0xFFB000, 0.5f) : H(0xFF3A8A, 0.5f)));
+    return p;
+}
+
+/// The HUD skin of a machine: "<theme>/hud/..." (see data/pictures.md).
+void AddHudSkin(platform::PictureLibrary& lib, const std::string& lower, game::Themes theme, const ThemeLook& l) {
+    const std::string hud = lower + "/hud/";
+    lib.Add(hud + "top_bar", HudBar(theme, l, 150, 25, true));
+    lib.Add(hud + "bottom_bar", HudBar(theme, l, 150, 30, false));
+    K::AddButton(lib, hud + "spin_button", 28, 12, l.spin, l.trim);
+    K::AddButton(lib, hud + "max_lines_button", 16, 9, l.maxLines, l.trim);
+    K::AddButton(lib, hud + "plus_button", 16, 9, l.button, l.trim);
+    K::AddButton(lib, hud + "minus_button", 16, 9, l.button, l.trim);
+    K::AddButton(lib, hud + "pay_table_button", 14, 8, l.pays, l.trim);
+    K::AddButton(lib, hud + "back_button", 14, 8, l.back, l.trim);
+    lib.Add(hud + "rank_bar_frame", K::Panel(19, 2.6f, K::Shade(l.barBottom, -0.4f), l.barTop, l.trim, 1.2f));
 }
 
 }  // namespace
@@ -255,42 +351,35 @@ std::array<Picture, 12> ZombieSymbols(const Look& l) {
 void AddThemeArt(platform::PictureLibrary& lib, game::Themes theme) {
     std::string lower(game::ThemeName(theme));
     for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    Look look;
+    const ThemeLook& look = ThemeLook::Of(theme);
     Picture backdrop;
     std::array<Picture, 12> symbols;
     switch (theme) {
         case game::Themes::Casino:
-            look = {H(0xFFD060), H(0xC8961E), H(0x5A0A14), H(0xFFF0A0), H(0x6A0A1E), H(0x24040C)};
             backdrop = CasinoBackdrop();
             symbols = CasinoSymbols(look);
             break;
         case game::Themes::Farm:
-            look = {H(0xFFF4D0), H(0x9A5A2A), H(0x4A2A10), H(0xFFE890), H(0x3A7A2A), H(0x143A10)};
             backdrop = FarmBackdrop();
             symbols = FarmSymbols(look);
             break;
         case game::Themes::Egypt:
-            look = {H(0xFFD060), H(0xD4A040), H(0x1A2A6A), H(0x40C0E0), H(0x1A2A6A), H(0x0A102A)};
             backdrop = EgyptBackdrop();
             symbols = EgyptSymbols(look);
             break;
         case game::Themes::Retro:
-            look = {H(0x7AF0FF), H(0x6A2AA0), H(0x1A0630), H(0xFF40C0), H(0x2A0A4A), H(0x0A0218)};
             backdrop = RetroBackdrop();
             symbols = RetroSymbols(look);
             break;
         case game::Themes::Vegas:
-            look = {H(0xFFD060), H(0x3A2A5A), H(0x0A0614), H(0xFF3A8A), H(0x2A1A4A), H(0x08040F)};
             backdrop = VegasBackdrop();
             symbols = VegasSymbols(look);
             break;
         case game::Themes::Witch:
-            look = {H(0xC9A0FF), H(0x4A2A6A), H(0x140826), H(0x9AFF50), H(0x3A1A5A), H(0x0E0618)};
             backdrop = WitchBackdrop();
             symbols = WitchSymbols(look);
             break;
         case game::Themes::Zombie:
-            look = {H(0xB0E070), H(0x4A5448), H(0x101810), H(0x9AFF30), H(0x2A3A24), H(0x080E08)};
             backdrop = ZombieBackdrop();
             symbols = ZombieSymbols(look);
             break;
@@ -299,6 +388,7 @@ void AddThemeArt(platform::PictureLibrary& lib, game::Themes theme) {
     lib.Add(lower + "/backdrop", backdrop);
     lib.Add(lower + "/reel_frame", K::ReelFrame(128, 48, 4, 1.5f, look.frameOuter, look.frameInner, look.accent));
     lib.Add(lower + "/paytable_backing", K::Panel(135, 88, look.panelTop, look.panelBottom, look.frameOuter, 5));
+    AddHudSkin(lib, lower, theme, look);
 }
 
 }  // namespace scenes

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 
 namespace testing_support {
 

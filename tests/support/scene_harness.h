@@ -3,10 +3,12 @@
 // clock, in which the "Game Play" scene of a machine is built from the game's
 // configuration. Tests press objects by name (through the pointer, as a player
 // would), run the world for a while and read texts, active flags, sounds and
-// the preference store.
+// the preference store. An error in the log (a configuration error, a
+// missing reference) fails the test unless the test expects it.
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/themes.h"
 #include "platform/clock/date_time.h"
@@ -32,6 +34,10 @@ public:
     ~SceneHarness();
 
     platform::World world;
+    /// The error lines the test expects in the log, in order; none by default.
+    std::vector<std::string> expectedErrors;
+    /// The error lines logged since the harness was made.
+    static std::vector<std::string> Errors();
 
     /// Sets Game.currentTheme, loads "Game Play" and runs until its theme scene is in.
     void LoadGamePlay(game::Themes theme);

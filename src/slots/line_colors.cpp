@@ -1,4 +1,4 @@
-#include "presentation/line_colors.h"
+#include "slots/line_colors.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "scene_harness.h"
+#include "support/scene_harness.h"
 
 #include "scenes/scene_registry.h"
 
@@ -31,7 +31,17 @@ SceneHarness::SceneHarness(Options options) : world(World::Options{options.prefs
     scenes::RegisterAllScenes(world, options.data);
 }
 
-SceneHarness::~SceneHarness() { world.Quit(); }
+SceneHarness::~SceneHarness() {
+    world.Quit();
+    EXPECT_EQ(Errors(), expectedErrors) << "errors in the log";
+}
+
+std::vector<std::string> SceneHarness::Errors() {
+    std::vector<std::string> errors;
+    for (const auto& line : Log::All())
+        if (line.level == Log::Level::Error) errors.push_back(line.text);
+    return errors;
+}
 
 void SceneHarness::LoadGamePlay(game::Themes theme) {
     game::Game::currentTheme = theme;
