@@ -15,6 +15,7 @@
 #include "presentation/jack_pot_popup_script.h"
 #include "presentation/nx_win_multi_plyer_script.h"
 #include "presentation/pay_table_popup_script.h"
+#include "presentation/rank_up_popup.h"
 #include "presentation/ray_rotation_script.h"
 #include "presentation/slot_item_effects.h"
 #include "presentation/spacial_popup_script.h"
@@ -124,8 +125,16 @@ Template RankUpTemplate() {
     return {"Rank Up Popup", [] {
                 GameObject* go = World::Current().CreateGameObject("Rank Up Popup");
                 go->transform()->SetPosition({L::kPopupX, 2.6f, -3.2f});
-                MakeSprite("Backing", go->transform(), {0, 0, 0.05f}, {6, 1.6f, 0}, "popup/rank_up");
-                MakeText("Text", go->transform(), {0, 0, 0}, "RANK UP!", Style(0.8f, {6, 1.2f, 0}, kGold, true));
+                MakeSprite("Backing", go->transform(), {0, 0, 0.05f}, {7, 2.2f, 0}, "popup/rank_up");
+                auto* popup = go->AddComponent<game::RankUpPopup>();
+                popup->levelText = MakeText("Level Text", go->transform(), {0, 0.35f, 0}, "RANK UP!", Style(0.7f, {6.4f, 0.95f, 0}, kGold, true));
+                popup->unlockText = MakeText("Unlock Text", go->transform(), {0, -0.5f, 0}, "",
+                                             Fitted(Style(0.34f, {6.4f, 0.55f, 0}, Color::white(), true)));
+                // What the lobby opens at each level: the machines on its second page,
+                // backgrounds and avatars 5 and 6.
+                popup->unlocks = {{2, "New background and avatar!"},
+                                  {3, "Witch unlocked! New background and avatar!"},
+                                  {5, "Zombie unlocked!"}};
                 // Nothing else removes the popup: it goes by itself.
                 Destroy(go, 3.0f);
                 return go;

@@ -11,6 +11,7 @@
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/pay_table.h"
+#include "slots/rank.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
 #include "support/found.h"
@@ -126,6 +127,39 @@ TEST(GamePlay, TheWinOpensThePanelOfTheFirstThresholdItReaches) {
         for (const char* other : {"Gambling Canvas", "Wheel Canvas", "Treasure Canvas"}) {
             if (std::string(other) != c.canvas) EXPECT_FALSE(h.Active(other)) << other;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GamePlay, ARankUpCelebratesTheLevelAndNamesWhatItOpens) {
+    struct Case {
+        int shownBefore;
+        std::string level, says;
+    } cases[] = {{2, "LEVEL 3!", "Witch unlocked! New background and avatar!"},
+                 {4, "LEVEL 5!", "Zombie unlocked!"},
+                 {5, "LEVEL 6!", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        SceneHarness h;
+        h.world.prefs().SetInt("UserRank", c.shownBefore - 1);
+        h.LoadGamePlay(Themes::Casino);
+        auto* rank = h.world.FindObjectOfType<game::Rank>();
+        ASSERT_NE(rank, nullptr);
+        rank->AddRankPoints(rank->nextRankPoints);
+        h.Frames(2);
+        EXPECT_EQ(h.Text("Level Text"), c.level);
+        const std::string says = h.Text("Unlock Text");
+        if (c.says.empty()) {
+            // A level that opens nothing names the bonus that waits in the lobby.
+            EXPECT_EQ(says, "Level bonus of " + game::FormatThousands(rank->BonusCoinsOfLevel(6)) + " coins in the lobby");
+        } else {
+            EXPECT_EQ(says, c.says);
+        }
+        h.Run(3.2);
+        EXPECT_FALSE(h.Exists("Rank Up Popup")) << "the celebration goes by itself";
     }
 }
 
