@@ -21,6 +21,7 @@
 #include "presentation/spacial_popup_script.h"
 #include "presentation/super_big_win_popup_script.h"
 #include "presentation/tutorial_script_game_play.h"
+#include "presentation/win_count_up.h"
 #include "scenes/hud_layout.h"
 #include "scenes/scene_widgets.h"
 #include "slots/pay_table.h"
@@ -42,6 +43,12 @@ GameObject* Backing(Transform* root, const std::string& picture) {
 
 void Ray(Transform* root) {
     MakeSprite("Ray", root, {0, 0, 0.1f}, {9, 9, 0}, "popup/ray")->gameObject()->AddComponent<game::RayRotationScript>();
+}
+
+/// The spin's win counted up under a celebration's title, with a coin shower.
+void CountUp(Transform* root) {
+    auto* count = root->gameObject()->AddComponent<game::WinCountUp>();
+    count->amountText = MakeText("Win Count Text", root, {0, -1.7f, -0.1f}, "0", Style(0.9f, {9, 1.2f, 0}, kGold, true));
 }
 
 /// A popup root carrying its own sound (played on its first frame).
@@ -256,6 +263,7 @@ Template BigWinPopupTemplate() {
                 Ray(go->transform());
                 popup->bigWinText = MakeSprite("Big Win Text", go->transform(), {0, 0.3f, 0}, {8, 2.6f, 0}, "popup/big_win")
                                         ->gameObject();
+                CountUp(go->transform());
                 popup->starLeft = MakeSprite("Star Left", go->transform(), {-4.6f, 1.6f, -0.05f}, {1.6f, 1.6f, 0},
                                              "popup/star")->gameObject();
                 popup->starRight = MakeSprite("Star Right", go->transform(), {4.6f, 1.6f, -0.05f}, {1.6f, 1.6f, 0},
@@ -272,6 +280,7 @@ Template SuperBigWinPopupTemplate() {
                 Ray(go->transform());
                 popup->megaWinText = MakeSprite("Mega Win Text", go->transform(), {0, 0.3f, 0}, {9, 2.8f, 0},
                                                 "popup/super_big_win")->gameObject();
+                CountUp(go->transform());
                 return go;
             }};
 }
@@ -284,6 +293,7 @@ Template JackPotPopupTemplate() {
                 Ray(go->transform());
                 popup->jackPotText = MakeSprite("Jackpot Text", go->transform(), {0, 0.3f, 0}, {9, 2.8f, 0},
                                                 "popup/jackpot_win")->gameObject();
+                CountUp(go->transform());
                 return go;
             }};
 }

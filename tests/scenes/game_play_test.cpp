@@ -164,3 +164,35 @@ TEST(GamePlay, ARankUpCelebratesTheLevelAndNamesWhatItOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GamePlay, AJackpotClassWinCountsUpToTheSpinsWinUnderACoinShower) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Egypt);
+    ASSERT_TRUE(h.Press("MaxLine Button"));
+    h.Run(0.5);
+    h.Force({{{8, 8, 8, 8, 8}, {8, 8, 8, 8, 8}, {8, 8, 8, 8, 8}}});
+    ASSERT_TRUE(h.Press("Spin Button"));
+    for (int i = 0; i < 600 && !h.Exists("Win Count Text"); ++i) h.Frames(1);
+    ASSERT_TRUE(h.Exists("Win Count Text")) << "no celebration came";
+    const int32_t win = game::SlotManager::instance->currentSpinWinningAmount;
+    ASSERT_GT(win, 0);
+    // Up from 0 without a step back, to exactly the spin's win.
+    int64_t last = -1;
+    bool counted = false;
+    for (int i = 0; i < 100; ++i) {
+        const int64_t shown = game::ParseThousands(h.Text("Win Count Text"));
+        EXPECT_GE(shown, last);
+        counted = counted || (shown > 0 && shown < win);
+        last = shown;
+        h.Frames(1);
+    }
+    EXPECT_TRUE(counted) << "the amount went straight to its end";
+    EXPECT_EQ(h.Text("Win Count Text"), game::FormatThousands(win));
+    EXPECT_TRUE(h.Exists("Shower Coin"));
+    h.Run(4.0);
+    EXPECT_FALSE(h.Exists("Shower Coin")) << "the shower ends after the count";
+}
+
+}  // namespace
