@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   xvfb xauth
   libcpp-httplib-dev libsodium-dev libpq-dev libcurl4-openssl-dev postgresql openssl
+  libboost1.74-dev libssl-dev nginx-light
   libnotify-dev libnotify-bin
   imagemagick
 )

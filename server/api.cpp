@@ -1,16 +1,15 @@
 #include "server/api.h"
 
-#include <httplib.h>
-
 #include <charconv>
 #include <iostream>
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <thread>
+#include <algorithm>
 
 #include "server/api_error.h"
 #include "server/input_rules.h"
+#include "server/log.h"
 #include "server/recovery_page.h"
 #include "server/secret_token.h"
 #include "server/storage_error.h"
@@ -23,17 +22,27 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kStatistic = "CoinsRanking";
-constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 constexpr std::int64_t kMaxLeaderboardStart = 10000;
 constexpr std::int64_t kMaxLeaderboardPage = 100;
 constexpr int kMaxPushWait = 30;
 constexpr std::int64_t kPushBatch = 100;
 constexpr std::size_t kMaxStatisticsPerRequest = 10;
 
-const LoginThrottle::Policy kAccountPolicy{3, std::chrono::milliseconds(250), std::chrono::milliseconds(2000), 6,
-                                           std::chrono::seconds(300), std::chrono::seconds(900)};
+// One account from one address: slowed after three failures, locked after
+// six. Only that address is locked out of that account.
+const LoginThrottle::Policy kPairPolicy{3, std::chrono::milliseconds(250), std::chrono::milliseconds(2000), 6,
+                                        std::chrono::seconds(300), std::chrono::seconds(900)};
+// One address trying many accounts: slowed after ten, locked after thirty.
 const LoginThrottle::Policy kAddressPolicy{10, std::chrono::milliseconds(250), std::chrono::milliseconds(2000), 30,
                                            std::chrono::seconds(300), std::chrono::seconds(900)};
+// One account guessed from many addresses: its failures are answered a
+// little later, but the account is never locked, so nobody can lock its
+// owner out.
+const LoginThrottle::Policy kAccountPolicy{10, std::chrono::milliseconds(100), std::chrono::milliseconds(1000), 0,
+                                           std::chrono::seconds(0), std::chrono::seconds(900)};
+constexpr std::size_t kMaxFormBytes = 8 * 1024;
+constexpr std::int64_t kDefaultAroundMe = 11;
+constexpr auto kPushPollStep = std::chrono::milliseconds(200);
 
 std::int64_t NowMicros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -44,42 +53,30 @@ std::int64_t Micros(std::chrono::seconds duration) {
     return std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
 }
 
-std::mutex logMutex;
-
-// One line of the log, whatever the text holds (database messages come
-// with line breaks and tabs).
-void LogLine(std::string line) {
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    std::lock_guard lock(logMutex);
-    std::cerr << line << std::endl;
-}
-
-void SendJson(httplib::Response& res, const json& body, int status = 200) {
+void SendJson(HttpResponse& res, const json& body, int status = 200) {
     res.status = status;
-    res.set_header("Cache-Control", "no-store");
-    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json; charset=utf-8");
+    res.SetHeader("Cache-Control", "no-store");
+    res.SetContent(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json; charset=utf-8");
 }
 
-void SendError(httplib::Response& res, const ApiError& error) {
-    if (error.RetryAfter() > 0) res.set_header("Retry-After", std::to_string(error.RetryAfter()));
+void SendError(HttpResponse& res, const ApiError& error) {
+    if (error.RetryAfter() > 0) res.SetHeader("Retry-After", std::to_string(error.RetryAfter()));
     SendJson(res, {{"error", {{"code", error.Code()}, {"message", error.what()}}}}, error.Status());
 }
 
-void SendHtml(httplib::Response& res, const std::string& page, int status = 200) {
+void SendHtml(HttpResponse& res, const std::string& page, int status = 200) {
     res.status = status;
-    res.set_header("Cache-Control", "no-store");
-    res.set_header("Content-Security-Policy", RecoveryPage::SecurityPolicy());
-    res.set_header("X-Frame-Options", "DENY");
-    res.set_header("Referrer-Policy", "no-referrer");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_content(page, "text/html; charset=utf-8");
+    res.SetHeader("Cache-Control", "no-store");
+    res.SetHeader("Content-Security-Policy", RecoveryPage::SecurityPolicy());
+    res.SetHeader("X-Frame-Options", "DENY");
+    res.SetHeader("Referrer-Policy", "no-referrer");
+    res.SetHeader("X-Content-Type-Options", "nosniff");
+    res.SetContent(page, "text/html; charset=utf-8");
 }
 
 ApiError BadRequest(const std::string& message) { return ApiError(400, "bad_request", message); }
 
-json ParseBody(const httplib::Request& req) {
+json ParseBody(const HttpRequest& req) {
     // A NUL byte is never part of JSON text; the parser would stop at it.
     if (req.body.find('\0') != std::string::npos)
         throw ApiError(400, "malformed_json", "The request is not valid JSON.");
@@ -101,10 +98,10 @@ std::optional<std::string> Text(const json& body, const char* name, bool require
 }
 
 // An integer query parameter within [low, high], or fallback when absent.
-std::int64_t QueryInteger(const httplib::Request& req, const char* name, std::int64_t fallback, std::int64_t low,
+std::int64_t QueryInteger(const HttpRequest& req, const char* name, std::int64_t fallback, std::int64_t low,
                           std::int64_t high) {
-    if (!req.has_param(name)) return fallback;
-    std::string text = req.get_param_value(name);
+    if (!req.HasParam(name)) return fallback;
+    std::string text = req.Param(name);
     std::int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < low || value > high)
@@ -123,6 +120,17 @@ json SessionAnswer(const std::string& token, const Account& account) {
     return {{"sessionToken", token}, {"playerId", std::to_string(account.id)}, {"profile", Profile(account)}};
 }
 
+json Entries(const std::vector<LeaderboardEntry>& found) {
+    json entries = json::array();
+    for (const auto& entry : found) {
+        json row = {{"position", entry.position}, {"playerId", std::to_string(entry.playerId)}, {"value", entry.value}};
+        if (entry.displayName) row["displayName"] = *entry.displayName;
+        if (entry.country) row["country"] = *entry.country;
+        entries.push_back(std::move(row));
+    }
+    return entries;
+}
+
 ApiError Unauthorized() { return ApiError(401, "unauthorized", "Your session has ended. Please log in again."); }
 
 ApiError DeadLink() {
@@ -130,32 +138,47 @@ ApiError DeadLink() {
 }
 
 // The token of an "Authorization: Bearer <token>" header, or nothing.
-std::string BearerToken(const httplib::Request& req) {
-    std::string header = req.get_header_value("Authorization");
+std::string BearerToken(const HttpRequest& req) {
+    std::string header = req.Header("Authorization");
     constexpr std::string_view kBearer = "Bearer ";
     return header.rfind(kBearer, 0) == 0 ? header.substr(kBearer.size()) : "";
 }
 
-bool FormPost(const httplib::Request& req) {
-    return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
+bool FormPost(const HttpRequest& req) {
+    return req.Header("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
 }
 
-// Wraps a handler: refusals and failures become the JSON error answer.
+// Runs fn; refusals and failures become the JSON error answer.
 template <typename Fn>
-httplib::Server::Handler Guard(Fn fn) {
-    return [fn](const httplib::Request& req, httplib::Response& res) {
-        try {
-            fn(req, res);
-        } catch (const ApiError& error) {
-            SendError(res, error);
-        } catch (const StorageError& error) {
-            LogLine(std::string("storage failure: ") + error.what());
-            SendError(res, ApiError(503, "unavailable", "The service is unavailable. Please try again later."));
-        } catch (const std::exception& error) {
-            LogLine(std::string("failure: ") + error.what());
-            SendError(res, ApiError(500, "internal", "Something went wrong on the server. Please try again later."));
-        }
-    };
+void Guarded(HttpResponse& res, Fn fn) {
+    try {
+        fn();
+    } catch (const ApiError& error) {
+        res = HttpResponse();
+        SendError(res, error);
+    } catch (const StorageError& error) {
+        Log::Error(std::string("storage failure: ") + error.what());
+        res = HttpResponse();
+        SendError(res, ApiError(503, "unavailable", "The service is unavailable. Please try again later."));
+    } catch (const std::exception& error) {
+        Log::Error(std::string("failure: ") + error.what());
+        res = HttpResponse();
+        SendError(res, ApiError(500, "internal", "Something went wrong on the server. Please try again later."));
+    }
+}
+
+HttpResponse ErrorPage(int status) {
+    HttpResponse res;
+    switch (status) {
+        case 404: SendError(res, ApiError(404, "not_found", "There is no such operation.")); break;
+        case 413: SendError(res, ApiError(413, "too_large", "The request is too large.")); break;
+        case 431: SendError(res, ApiError(431, "too_large", "The request's headers are too large.")); break;
+        case 503:
+            SendError(res, ApiError(503, "unavailable", "The service is busy. Please try again in a moment.", 1));
+            break;
+        default: SendError(res, ApiError(status, "bad_request", "The request could not be understood.")); break;
+    }
+    return res;
 }
 
 }  // namespace
@@ -166,73 +189,85 @@ Api::Api(Storage& storage, const Mailer& mailer, Settings settings)
       settings_(std::move(settings)),
       requests_(settings_.requestsPerSecond, settings_.burst),
       recoveryMails_(1.0 / 60.0, 3),
-      accountLogins_(kAccountPolicy),
-      addressLogins_(kAddressPolicy) {}
+      pairLogins_(storage, kPairPolicy),
+      addressLogins_(storage, kAddressPolicy),
+      accountLogins_(storage, kAccountPolicy) {}
 
-void Api::Bind(httplib::Server& http) {
-    std::size_t workers = settings_.threads + static_cast<std::size_t>(std::max(0, settings_.maxLongPolls));
-    http.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-    http.set_payload_max_length(kMaxBodyBytes);
-    http.set_read_timeout(10);
-    http.set_write_timeout(10);
-    http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(1000);
-    auto route = [this](void (Api::*handler)(const httplib::Request&, httplib::Response&)) {
-        return Guard([this, handler](const httplib::Request& req, httplib::Response& res) { (this->*handler)(req, res); });
+struct Api::PushPoll {
+    const HttpRequest& req;
+    HttpResponse& res;
+    HttpServer::Done done;
+    std::string hash;
+    std::int64_t after = 0;
+    Clock::time_point deadline;
+};
+
+void Api::Bind(HttpServer& http) {
+    http_ = &http;
+    auto sync = [this, &http](const std::string& method, const std::string& path, Sync handler) {
+        routes_.insert(path);
+        http.Route(method, path, [this, handler](const HttpRequest& req, HttpResponse& res, HttpServer::Done done) {
+            Guarded(res, [&] { (this->*handler)(req, res); });
+            done();
+        });
     };
-    http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        int wait = requests_.Take(ClientAddress(req), Clock::now());
-        if (wait == 0) return httplib::Server::HandlerResponse::Unhandled;
-        SendError(res, ApiError(429, "too_many_requests", "Too many requests. Please wait a moment and try again.", wait));
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    http.Get("/v1/health", route(&Api::Health));
-    http.Post("/v1/register", route(&Api::Register));
-    http.Post("/v1/login", route(&Api::Login));
-    http.Post("/v1/logout", route(&Api::Logout));
-    http.Post("/v1/recovery", route(&Api::Recovery));
-    http.Get("/v1/recover", route(&Api::RecoverForm));
-    http.Post("/v1/recover", route(&Api::Recover));
-    http.Post("/v1/profile/display-name", route(&Api::DisplayName));
-    http.Post("/v1/statistics", route(&Api::Statistics));
-    http.Get("/v1/leaderboard", route(&Api::Leaderboard));
-    http.Get("/v1/me", route(&Api::Me));
-    http.Post("/v1/push/register", route(&Api::PushRegister));
-    http.Get("/v1/push/messages", route(&Api::PushMessages));
-    // Answers that no handler filled (unknown path, a body over the limit)
-    // still come as the JSON error.
-    http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        if (res.status == 404) {
-            SendError(res, ApiError(404, "not_found", "There is no such operation."));
-        } else if (res.status == 413) {
-            SendError(res, ApiError(413, "too_large", "The request is too large."));
+    sync("GET", "/v1/health", &Api::Health);
+    sync("GET", "/v1/ready", &Api::Ready);
+    sync("GET", "/metrics", &Api::MetricsText);
+    sync("POST", "/v1/register", &Api::Register);
+    routes_.insert("/v1/login");
+    http.Route("POST", "/v1/login", [this](const HttpRequest& req, HttpResponse& res, HttpServer::Done done) {
+        std::chrono::milliseconds holdBack{0};
+        Guarded(res, [&] { Login(req, res, holdBack); });
+        // A failure is answered late without holding a worker meanwhile.
+        if (holdBack.count() > 0) {
+            http_->After(holdBack, done);
         } else {
-            SendError(res, ApiError(res.status, "bad_request", "The request could not be understood."));
+            done();
         }
     });
-    http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        SendError(res, ApiError(500, "internal", "Something went wrong on the server. Please try again later."));
+    sync("POST", "/v1/logout", &Api::Logout);
+    sync("POST", "/v1/recovery", &Api::Recovery);
+    sync("GET", "/v1/recover", &Api::RecoverForm);
+    sync("POST", "/v1/recover", &Api::Recover);
+    sync("POST", "/v1/profile/display-name", &Api::DisplayName);
+    sync("POST", "/v1/statistics", &Api::Statistics);
+    sync("GET", "/v1/leaderboard", &Api::Leaderboard);
+    sync("GET", "/v1/leaderboard/around-me", &Api::AroundMe);
+    sync("GET", "/v1/me", &Api::Me);
+    sync("POST", "/v1/push/register", &Api::PushRegister);
+    routes_.insert("/v1/push/messages");
+    http.Route("GET", "/v1/push/messages", [this](const HttpRequest& req, HttpResponse& res, HttpServer::Done done) {
+        if (auto poll = StartPushPoll(req, res, done)) PollPush(poll);
     });
+    // Every request counts against its client address once its header is in.
+    http.SetAdmission([this](const HttpRequest& req, HttpResponse& res) {
+        int wait = requests_.Take(ClientAddress(req), Clock::now());
+        if (wait == 0) return true;
+        SendError(res, ApiError(429, "too_many_requests", "Too many requests. Please wait a moment and try again.", wait));
+        return false;
+    });
+    http.SetErrorPage(ErrorPage);
     // One line per request: no query string (it may hold a token) and no body.
-    http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        LogLine(req.method + " " + req.path.substr(0, 200) + " " + std::to_string(res.status));
+    http.SetLogger([this](const HttpRequest& req, const HttpResponse& res, std::chrono::microseconds took) {
+        metrics_.Request(routes_.count(req.path) ? req.path : "other", res.status, took);
+        Log::Request(req.method, req.path, res.status, took, ClientAddress(req));
     });
 }
 
-std::string Api::ClientAddress(const httplib::Request& req) const {
-    if (!settings_.trustedProxy.empty() && req.remote_addr == settings_.trustedProxy &&
-        req.has_header("X-Forwarded-For")) {
-        std::string forwarded = req.get_header_value("X-Forwarded-For");
+std::string Api::ClientAddress(const HttpRequest& req) const {
+    if (!settings_.trustedProxy.empty() && req.remoteAddr == settings_.trustedProxy &&
+        req.HasHeader("X-Forwarded-For")) {
+        std::string forwarded = req.Header("X-Forwarded-For");
         auto comma = forwarded.rfind(',');
         std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
         auto first = last.find_first_not_of(' ');
         if (first != std::string::npos) return last.substr(first, last.find_last_not_of(' ') - first + 1);
     }
-    return req.remote_addr;
+    return req.remoteAddr;
 }
 
-std::int64_t Api::Authenticate(const httplib::Request& req) {
+std::int64_t Api::Authenticate(const HttpRequest& req) {
     std::string token = BearerToken(req);
     if (!SecretToken::WellFormed(token)) throw Unauthorized();
     auto account = storage_.SessionAccount(SecretToken::Hash(token), NowMicros());
@@ -247,11 +282,23 @@ std::string Api::StartSession(std::int64_t accountId) {
     return token;
 }
 
-void Api::Health(const httplib::Request&, httplib::Response& res) {
+void Api::Health(const HttpRequest&, HttpResponse& res) {
     SendJson(res, {{"status", "ok"}, {"storage", storage_.Kind()}});
 }
 
-void Api::Register(const httplib::Request& req, httplib::Response& res) {
+void Api::Ready(const HttpRequest&, HttpResponse& res) {
+    storage_.Ping();
+    SendJson(res, {{"status", "ready"}, {"storage", storage_.Kind()}});
+}
+
+void Api::MetricsText(const HttpRequest&, HttpResponse& res) {
+    PoolUse pool = storage_.Pool();
+    res.SetHeader("Cache-Control", "no-store");
+    res.SetContent(metrics_.Text({http_ ? http_->OpenConnections() : 0, pool.inUse, pool.size}),
+                   "text/plain; version=0.0.4; charset=utf-8");
+}
+
+void Api::Register(const HttpRequest& req, HttpResponse& res) {
     json body = ParseBody(req);
     auto requireBoth = body.find("requireBoth");
     if (requireBoth != body.end() && !requireBoth->is_boolean())
@@ -273,19 +320,22 @@ void Api::Register(const httplib::Request& req, httplib::Response& res) {
     SendJson(res, SessionAnswer(StartSession(*id), created));
 }
 
-void Api::Login(const httplib::Request& req, httplib::Response& res) {
+void Api::Login(const HttpRequest& req, HttpResponse& res, std::chrono::milliseconds& holdBack) {
     json body = ParseBody(req);
     std::string email = InputRules::Email(*Text(body, "email", true));
     std::string password = *Text(body, "password", true);
     if (password.size() > InputRules::kMaxPasswordBytes) throw ApiError(400, "password_too_long", "The password is too long.");
+    std::string address = ClientAddress(req);
+    std::string pairKey = "pair:" + email + " " + address;
+    std::string addressKey = "address:" + address;
     std::string accountKey = "account:" + email;
-    std::string addressKey = "address:" + ClientAddress(req);
-    auto now = Clock::now();
-    int locked = std::max(accountLogins_.LockedFor(accountKey, now), addressLogins_.LockedFor(addressKey, now));
-    if (locked > 0)
+    std::int64_t now = NowMicros();
+    int locked = std::max(pairLogins_.LockedFor(pairKey, now), addressLogins_.LockedFor(addressKey, now));
+    if (locked > 0) {
+        metrics_.ThrottledLogin();
         throw ApiError(429, "too_many_logins",
-                       "Too many failed logins. Please wait " + std::to_string(locked) + " seconds and try again.",
-                       locked);
+                       "too many attempts, try again in " + std::to_string(locked) + " s", locked);
+    }
     auto account = storage_.AccountByEmail(email);
     bool good = false;
     if (account) {
@@ -293,23 +343,27 @@ void Api::Login(const httplib::Request& req, httplib::Response& res) {
     } else {
         hasher_.VerifyNothing(password);
     }
+    now = NowMicros();
     if (!good) {
-        now = Clock::now();
-        auto delay = std::max(accountLogins_.Failed(accountKey, now), addressLogins_.Failed(addressKey, now));
-        std::this_thread::sleep_for(delay);
+        holdBack = std::max({pairLogins_.Failed(pairKey, now), addressLogins_.Failed(addressKey, now),
+                             accountLogins_.Failed(accountKey, now)});
+        if (holdBack.count() > 0) metrics_.ThrottledLogin();
         throw ApiError(401, "invalid_credentials", "Wrong e-mail or password.");
     }
-    accountLogins_.Succeeded(accountKey, Clock::now());
+    // The owner is in: the failures on this account count no more. Those of
+    // the address stay, so that one good account does not reset a guesser.
+    pairLogins_.Succeeded(pairKey, now);
+    accountLogins_.Succeeded(accountKey, now);
     SendJson(res, SessionAnswer(StartSession(account->id), *account));
 }
 
-void Api::Logout(const httplib::Request& req, httplib::Response& res) {
+void Api::Logout(const HttpRequest& req, HttpResponse& res) {
     Authenticate(req);
     storage_.DeleteSession(SecretToken::Hash(BearerToken(req)));
     SendJson(res, json::object());
 }
 
-void Api::Recovery(const httplib::Request& req, httplib::Response& res) {
+void Api::Recovery(const HttpRequest& req, HttpResponse& res) {
     json body = ParseBody(req);
     std::string email = InputRules::Email(*Text(body, "email", true));
     InputRules::MessageText(*Text(body, "titleId", true), "title id", 64);
@@ -338,13 +392,13 @@ void Api::SendRecoveryMail(const Account& account) {
     try {
         mailer_.Send(message);
     } catch (const std::exception& error) {
-        LogLine(std::string("mail failure: ") + error.what());
+        Log::Error(std::string("mail failure: ") + error.what());
         throw ApiError(503, "mail_unavailable", "The e-mail could not be sent. Please try again later.");
     }
 }
 
-void Api::RecoverForm(const httplib::Request& req, httplib::Response& res) {
-    std::string token = req.get_param_value("token");
+void Api::RecoverForm(const HttpRequest& req, HttpResponse& res) {
+    std::string token = req.Param("token");
     if (!SecretToken::WellFormed(token) || !storage_.RecoveryAccount(SecretToken::Hash(token), NowMicros())) {
         SendHtml(res, RecoveryPage::Notice("This link does not work any more", DeadLink().what()), 410);
         return;
@@ -352,13 +406,14 @@ void Api::RecoverForm(const httplib::Request& req, httplib::Response& res) {
     SendHtml(res, RecoveryPage::Form(token, ""));
 }
 
-void Api::Recover(const httplib::Request& req, httplib::Response& res) {
+void Api::Recover(const HttpRequest& req, HttpResponse& res) {
     bool form = FormPost(req);
     std::string token, password, confirm;
+    if (form && req.body.size() > kMaxFormBytes) throw ApiError(413, "too_large", "The request is too large.");
     if (form) {
-        token = req.get_param_value("token");
-        password = req.get_param_value("password");
-        confirm = req.get_param_value("confirm");
+        token = req.Param("token");
+        password = req.Param("password");
+        confirm = req.Param("confirm");
     } else {
         json body = ParseBody(req);
         token = *Text(body, "token", true);
@@ -388,7 +443,7 @@ void Api::Recover(const httplib::Request& req, httplib::Response& res) {
     }
 }
 
-void Api::DisplayName(const httplib::Request& req, httplib::Response& res) {
+void Api::DisplayName(const HttpRequest& req, HttpResponse& res) {
     std::int64_t account = Authenticate(req);
     json body = ParseBody(req);
     std::string name = InputRules::Name(*Text(body, "displayName", true), "display name");
@@ -396,7 +451,7 @@ void Api::DisplayName(const httplib::Request& req, httplib::Response& res) {
     SendJson(res, {{"displayName", name}});
 }
 
-void Api::Statistics(const httplib::Request& req, httplib::Response& res) {
+void Api::Statistics(const HttpRequest& req, HttpResponse& res) {
     std::int64_t account = Authenticate(req);
     json body = ParseBody(req);
     auto list = body.find("statistics");
@@ -424,70 +479,89 @@ void Api::Statistics(const httplib::Request& req, httplib::Response& res) {
     SendJson(res, json::object());
 }
 
-void Api::Leaderboard(const httplib::Request& req, httplib::Response& res) {
+void Api::Leaderboard(const HttpRequest& req, HttpResponse& res) {
     Authenticate(req);
-    if (req.get_param_value("statistic") != kStatistic)
+    if (req.Param("statistic") != kStatistic)
         throw ApiError(400, "unknown_statistic", "There is no statistic of that name.");
     std::int64_t start = QueryInteger(req, "start", 0, 0, kMaxLeaderboardStart);
     std::int64_t max = QueryInteger(req, "max", kMaxLeaderboardPage, 1, kMaxLeaderboardPage);
-    json entries = json::array();
-    for (const auto& entry : storage_.Leaderboard(kStatistic, start, max)) {
-        json row = {{"position", entry.position}, {"playerId", std::to_string(entry.playerId)}, {"value", entry.value}};
-        if (entry.displayName) row["displayName"] = *entry.displayName;
-        if (entry.country) row["country"] = *entry.country;
-        entries.push_back(std::move(row));
-    }
-    SendJson(res, {{"entries", entries}});
+    SendJson(res, {{"entries", Entries(storage_.Leaderboard(kStatistic, start, max))}});
 }
 
-void Api::Me(const httplib::Request& req, httplib::Response& res) {
+void Api::AroundMe(const HttpRequest& req, HttpResponse& res) {
+    std::int64_t account = Authenticate(req);
+    if (req.Param("statistic") != kStatistic)
+        throw ApiError(400, "unknown_statistic", "There is no statistic of that name.");
+    std::int64_t max = QueryInteger(req, "max", kDefaultAroundMe, 1, kMaxLeaderboardPage);
+    auto position = storage_.Rank(account, kStatistic);
+    if (!position) {
+        SendJson(res, {{"position", nullptr}, {"entries", json::array()}});
+        return;
+    }
+    // The player in the middle of the page, or as near it as the top allows.
+    std::int64_t start = std::max<std::int64_t>(0, *position - (max - 1) / 2);
+    SendJson(res, {{"position", *position}, {"entries", Entries(storage_.Leaderboard(kStatistic, start, max))}});
+}
+
+void Api::Me(const HttpRequest& req, HttpResponse& res) {
     auto account = storage_.AccountById(Authenticate(req));
     if (!account) throw Unauthorized();
     SendJson(res, {{"playerId", std::to_string(account->id)}, {"profile", Profile(*account)}});
 }
 
-void Api::PushRegister(const httplib::Request& req, httplib::Response& res) {
+void Api::PushRegister(const HttpRequest& req, HttpResponse& res) {
     std::optional<std::int64_t> account;
-    if (req.has_header("Authorization")) account = Authenticate(req);
+    if (req.HasHeader("Authorization")) account = Authenticate(req);
     if (!req.body.empty()) ParseBody(req);
     std::string token = SecretToken::Generate();
     storage_.CreatePushToken(SecretToken::Hash(token), account, NowMicros());
     SendJson(res, {{"pushToken", token}});
 }
 
-void Api::PushMessages(const httplib::Request& req, httplib::Response& res) {
-    std::string token = req.get_param_value("pushToken");
-    if (!SecretToken::WellFormed(token) || !storage_.PushTokenExists(SecretToken::Hash(token)))
-        throw ApiError(401, "unknown_push_token", "This push token is not registered. Please register again.");
-    std::int64_t after = QueryInteger(req, "after", 0, 0, std::numeric_limits<std::int64_t>::max());
-    std::int64_t wait = QueryInteger(req, "wait", 0, 0, std::numeric_limits<std::int32_t>::max());
-    // Longer waits are cut to the longest one; past the number of polls the
-    // server holds open, a poll is answered at once.
-    wait = std::min<std::int64_t>(wait, kMaxPushWait);
-    bool held = longPolls_.fetch_add(1) < settings_.maxLongPolls;
-    if (!held) wait = 0;
-    auto deadline = Clock::now() + std::chrono::seconds(wait);
-    std::string hash = SecretToken::Hash(token);
+std::shared_ptr<Api::PushPoll> Api::StartPushPoll(const HttpRequest& req, HttpResponse& res, HttpServer::Done done) {
+    std::shared_ptr<PushPoll> poll;
+    Guarded(res, [&] {
+        std::string token = req.Param("pushToken");
+        if (!SecretToken::WellFormed(token) || !storage_.PushTokenExists(SecretToken::Hash(token)))
+            throw ApiError(401, "unknown_push_token", "This push token is not registered. Please register again.");
+        std::int64_t after = QueryInteger(req, "after", 0, 0, std::numeric_limits<std::int64_t>::max());
+        std::int64_t wait = QueryInteger(req, "wait", 0, 0, std::numeric_limits<std::int32_t>::max());
+        // Longer waits are cut to the longest one; past the number of polls the
+        // server holds open, a poll is answered at once.
+        wait = std::min<std::int64_t>(wait, kMaxPushWait);
+        if (longPolls_.fetch_add(1) >= settings_.maxLongPolls) wait = 0;
+        poll = std::make_shared<PushPoll>(
+            PushPoll{req, res, done, SecretToken::Hash(token), after, Clock::now() + std::chrono::seconds(wait)});
+    });
+    if (!poll) done();
+    return poll;
+}
+
+void Api::PollPush(const std::shared_ptr<PushPoll>& poll) {
     std::vector<PushMessage> messages;
-    try {
-        for (;;) {
-            messages = storage_.PushMessages(hash, after, kPushBatch);
-            if (!messages.empty() || stopping_ || Clock::now() >= deadline) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    bool answered = true;
+    Guarded(poll->res, [&] {
+        messages = storage_.PushMessages(poll->hash, poll->after, kPushBatch);
+        if (messages.empty() && !stopping_ && Clock::now() < poll->deadline) {
+            answered = false;
+            return;
         }
-    } catch (...) {
-        longPolls_.fetch_sub(1);
-        throw;
+        json list = json::array();
+        for (const auto& message : messages) {
+            json data = json::parse(message.data, nullptr, false);
+            if (!data.is_object()) data = json::object();
+            list.push_back({{"id", message.id}, {"from", settings_.senderId}, {"title", message.title},
+                            {"body", message.body}, {"data", data}});
+        }
+        SendJson(poll->res, {{"messages", list}});
+    });
+    if (!answered) {
+        // Nothing yet: look again in a moment; no thread waits meanwhile.
+        http_->After(kPushPollStep, [this, poll] { PollPush(poll); });
+        return;
     }
     longPolls_.fetch_sub(1);
-    json list = json::array();
-    for (const auto& message : messages) {
-        json data = json::parse(message.data, nullptr, false);
-        if (!data.is_object()) data = json::object();
-        list.push_back({{"id", message.id}, {"from", settings_.senderId}, {"title", message.title},
-                        {"body", message.body}, {"data", data}});
-    }
-    SendJson(res, {{"messages", list}});
+    poll->done();
 }
 
 }  // namespace server

@@ -1,26 +1,25 @@
 // The service's operations under /v1/: accounts and sessions, password
 // recovery, the display name, the "CoinsRanking" statistic and its
-// leaderboard, and the push-message channel. Every answer is JSON (the
-// recovery pages excepted); every refusal is a 4xx/5xx with an error code and
-// a message fit to show the player.
+// leaderboard, and the push-message channel; beside them the liveness and
+// readiness checks and the operator's /metrics. Every answer is JSON (the
+// recovery pages and the metrics excepted); every refusal is a 4xx/5xx with
+// an error code and a message fit to show the player.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 
+#include "server/http_server.h"
 #include "server/login_throttle.h"
 #include "server/mailer.h"
+#include "server/metrics.h"
 #include "server/password_hasher.h"
 #include "server/request_limiter.h"
 #include "server/storage.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace server {
 
@@ -34,35 +33,45 @@ public:
         std::chrono::seconds recoveryLifetime{3600};
         double requestsPerSecond = 30;  // per client address; 0 for no limit
         double burst = 200;
-        std::size_t threads = 16;       // for requests other than push polls
+        std::size_t threads = 16;       // workers that run the handlers
         int maxLongPolls = 64;          // push polls held open at once
         std::string trustedProxy;       // its X-Forwarded-For names the client
     };
 
     Api(Storage& storage, const Mailer& mailer, Settings settings);
 
-    // Sets up the server (threads, limits, routes) to answer with this API.
-    void Bind(httplib::Server& http);
+    // Routes the server's requests to this API, with its limits and log.
+    void Bind(HttpServer& http);
     // Ends the push polls that are waiting, so that a stop does not wait for them.
     void Stop() { stopping_ = true; }
 
 private:
-    std::string ClientAddress(const httplib::Request& req) const;
-    std::int64_t Authenticate(const httplib::Request& req);
+    struct PushPoll;
+    using Sync = void (Api::*)(const HttpRequest&, HttpResponse&);
 
-    void Health(const httplib::Request& req, httplib::Response& res);
-    void Register(const httplib::Request& req, httplib::Response& res);
-    void Login(const httplib::Request& req, httplib::Response& res);
-    void Logout(const httplib::Request& req, httplib::Response& res);
-    void Recovery(const httplib::Request& req, httplib::Response& res);
-    void RecoverForm(const httplib::Request& req, httplib::Response& res);
-    void Recover(const httplib::Request& req, httplib::Response& res);
-    void DisplayName(const httplib::Request& req, httplib::Response& res);
-    void Statistics(const httplib::Request& req, httplib::Response& res);
-    void Leaderboard(const httplib::Request& req, httplib::Response& res);
-    void Me(const httplib::Request& req, httplib::Response& res);
-    void PushRegister(const httplib::Request& req, httplib::Response& res);
-    void PushMessages(const httplib::Request& req, httplib::Response& res);
+    std::string ClientAddress(const HttpRequest& req) const;
+    std::int64_t Authenticate(const HttpRequest& req);
+
+    void Health(const HttpRequest& req, HttpResponse& res);
+    void Ready(const HttpRequest& req, HttpResponse& res);
+    void MetricsText(const HttpRequest& req, HttpResponse& res);
+    void Register(const HttpRequest& req, HttpResponse& res);
+    // Fills the answer and how long to hold it back (failed logins are slowed).
+    void Login(const HttpRequest& req, HttpResponse& res, std::chrono::milliseconds& holdBack);
+    void Logout(const HttpRequest& req, HttpResponse& res);
+    void Recovery(const HttpRequest& req, HttpResponse& res);
+    void RecoverForm(const HttpRequest& req, HttpResponse& res);
+    void Recover(const HttpRequest& req, HttpResponse& res);
+    void DisplayName(const HttpRequest& req, HttpResponse& res);
+    void Statistics(const HttpRequest& req, HttpResponse& res);
+    void Leaderboard(const HttpRequest& req, HttpResponse& res);
+    void AroundMe(const HttpRequest& req, HttpResponse& res);
+    void Me(const HttpRequest& req, HttpResponse& res);
+    void PushRegister(const HttpRequest& req, HttpResponse& res);
+    // Checks the poll; nothing when it was answered at once (a refusal).
+    std::shared_ptr<PushPoll> StartPushPoll(const HttpRequest& req, HttpResponse& res, HttpServer::Done done);
+    // One look for messages; answers or looks again a moment later.
+    void PollPush(const std::shared_ptr<PushPoll>& poll);
 
     std::string StartSession(std::int64_t accountId);
     void SendRecoveryMail(const Account& account);
@@ -73,8 +82,12 @@ private:
     PasswordHasher hasher_;
     RequestLimiter requests_;
     RequestLimiter recoveryMails_;
-    LoginThrottle accountLogins_;
-    LoginThrottle addressLogins_;
+    LoginThrottle pairLogins_;     // one account from one address
+    LoginThrottle addressLogins_;  // one address, whatever the account
+    LoginThrottle accountLogins_;  // one account from everywhere: slowed, never locked
+    Metrics metrics_;
+    HttpServer* http_ = nullptr;
+    std::set<std::string> routes_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> longPolls_{0};
 };

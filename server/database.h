@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/sql_connection.h"
+#include "server/storage.h"
 
 namespace server {
 
@@ -15,6 +16,8 @@ public:
     virtual ~Database() = default;
     // "sqlite" or "postgresql", as the health check reports it.
     virtual std::string Kind() const = 0;
+    // Connections busy now and the most the pool opens.
+    virtual PoolUse Pool() const = 0;
     // Column type of an auto-numbered 64-bit primary key.
     virtual std::string IdentityColumn() const = 0;
     // Runs work in one transaction: committed when work returns, rolled back

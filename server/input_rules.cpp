@@ -1,6 +1,7 @@
 #include "server/input_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "server/api_error.h"
 
@@ -19,6 +20,58 @@ bool DomainLabel(std::string_view label) {
     if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
     return std::all_of(label.begin(), label.end(),
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+}
+
+// The code points of valid UTF-8 text.
+std::vector<std::uint32_t> CodePoints(const std::string& text) {
+    std::vector<std::uint32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+        std::uint32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        points.push_back(code);
+        i += length;
+    }
+    return points;
+}
+
+// Characters that draw nothing, or turn the text around it right to left,
+// so that one name could pass for another on the leaderboard.
+bool Invisible(std::uint32_t c) {
+    return c == 0xAD || c == 0x34F || c == 0x61C || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0x2800 || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+// Joiners that only shape the characters beside them (emoji sequences).
+bool Joiner(std::uint32_t c) { return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F); }
+
+bool Space(std::uint32_t c) {
+    return c == 0x20 || c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Every character visible, joiners only between visible ones, and at least
+// one that is not a space.
+bool Visible(const std::string& name) {
+    auto points = CodePoints(name);
+    bool drawn = false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        std::uint32_t c = points[i];
+        if (Joiner(c)) {
+            bool between = i > 0 && i + 1 < points.size() && !Space(points[i - 1]) && !Joiner(points[i - 1]) &&
+                           !Invisible(points[i - 1]);
+            // A variation selector may end the name (an emoji's presentation).
+            if (c != 0x200D && i > 0 && i + 1 == points.size() && !Space(points[i - 1])) between = true;
+            if (!between) return false;
+            continue;
+        }
+        if (Invisible(c)) return false;
+        if (!Space(c)) drawn = true;
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -97,6 +150,7 @@ std::string InputRules::Name(const std::string& text, const std::string& field) 
     auto length = PrintableLength(name);
     if (!length) throw Invalid("invalid_name", "The " + field + " contains characters that are not allowed.");
     if (*length == 0) throw Invalid("invalid_name", "The " + field + " cannot be empty.");
+    if (!Visible(name)) throw Invalid("invalid_name", "The " + field + " contains characters that are not allowed.");
     if (*length > kMaxNameChars || name.size() > kMaxNameBytes)
         throw Invalid("invalid_name", "The " + field + " is too long (at most " + std::to_string(kMaxNameChars) +
                                           " characters).");

@@ -1,50 +1,38 @@
 #include "server/login_throttle.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace server {
 
 namespace {
 
-constexpr std::size_t kPruneAbove = 100000;
+// Every so many failures the records whose window and lock are over go.
+constexpr unsigned kPruneEvery = 1000;
 
 }  // namespace
 
-int LoginThrottle::LockedFor(const std::string& key, Clock::time_point now) {
-    std::lock_guard lock(mutex_);
-    auto found = records_.find(key);
-    if (found == records_.end() || found->second.lockedUntil <= now) return 0;
-    auto left = std::chrono::ceil<std::chrono::seconds>(found->second.lockedUntil - now);
-    return std::max(1, static_cast<int>(left.count()));
+std::int64_t LoginThrottle::Micros(std::chrono::seconds duration) const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(duration).count();
 }
 
-std::chrono::milliseconds LoginThrottle::Failed(const std::string& key, Clock::time_point now) {
-    std::lock_guard lock(mutex_);
-    if (records_.size() > kPruneAbove) {
-        std::erase_if(records_, [&](const auto& entry) {
-            return entry.second.first + policy_.window <= now && entry.second.lockedUntil <= now;
-        });
-    }
-    Record& record = records_[key];
-    if (record.failures == 0 || record.first + policy_.window <= now) {
-        record.failures = 0;
-        record.first = now;
-    }
-    ++record.failures;
-    if (record.failures >= policy_.lockAfter) {
-        record.lockedUntil = now + policy_.lockFor;
-        // The count starts again after the lock, so the next lock needs as many failures.
-        record.failures = 0;
-    }
-    int beyond = record.failures - policy_.freeFailures;
+int LoginThrottle::LockedFor(const std::string& key, std::int64_t now) {
+    if (policy_.lockAfter <= 0) return 0;
+    std::int64_t until = storage_.LoginLockedUntil(key);
+    if (until <= now) return 0;
+    return static_cast<int>(std::max<std::int64_t>(1, (until - now + 999'999) / 1'000'000));
+}
+
+std::chrono::milliseconds LoginThrottle::Failed(const std::string& key, std::int64_t now) {
+    std::int64_t staleBefore = now - Micros(policy_.window);
+    if (++failuresSincePrune_ % kPruneEvery == 0) storage_.PruneLoginFailures(staleBefore, now);
+    int lockAfter = policy_.lockAfter > 0 ? policy_.lockAfter : std::numeric_limits<int>::max();
+    int failures = storage_.LoginFailed(key, now, staleBefore, lockAfter, now + Micros(policy_.lockFor));
+    int beyond = failures - policy_.freeFailures;
     if (beyond <= 0) return std::chrono::milliseconds(0);
     return std::min(policy_.maxDelay, policy_.delayStep * beyond);
 }
 
-void LoginThrottle::Succeeded(const std::string& key, Clock::time_point now) {
-    std::lock_guard lock(mutex_);
-    auto found = records_.find(key);
-    if (found != records_.end() && found->second.lockedUntil <= now) records_.erase(found);
-}
+void LoginThrottle::Succeeded(const std::string& key, std::int64_t now) { storage_.LoginSucceeded(key, now); }
 
 }  // namespace server

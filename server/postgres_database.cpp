@@ -2,6 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <map>
+
+#include "server/log.h"
 #include "server/storage_error.h"
 
 namespace server {
@@ -21,6 +24,10 @@ public:
             PQfinish(conn_);
             throw StorageError(what);
         }
+        // The server's notices (e.g. a table that already exists) go to the
+        // log as its other lines do, not straight to standard error.
+        PQsetNoticeProcessor(
+            conn_, [](void*, const char* message) { Log::Info(std::string("postgresql: ") + message); }, nullptr);
         try {
             Query("SET client_encoding TO 'UTF8'", {});
         } catch (...) {
@@ -45,9 +52,17 @@ public:
                 values[i] = text->c_str();
             }
         }
-        std::string statement(sql);
-        PGresult* result = PQexecParams(conn_, statement.c_str(), static_cast<int>(params.size()), nullptr,
-                                        values.data(), nullptr, nullptr, 0);
+        PGresult* result = nullptr;
+        if (params.empty()) {
+            result = PQexec(conn_, std::string(sql).c_str());
+        } else {
+            // A statement with parameters is parsed and planned once per
+            // connection and then run by name: the service sends the same few
+            // queries again and again.
+            const std::string* name = Prepared(sql, static_cast<int>(params.size()));
+            result = PQexecPrepared(conn_, name->c_str(), static_cast<int>(params.size()), values.data(), nullptr,
+                                    nullptr, 0);
+        }
         ExecStatusType status = PQresultStatus(result);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             std::string what = std::string("postgresql: ") + PQresultErrorMessage(result);
@@ -75,7 +90,21 @@ public:
     }
 
 private:
+    // The name of the statement prepared for sql on this connection.
+    const std::string* Prepared(std::string_view sql, int params) {
+        auto found = prepared_.find(sql);
+        if (found != prepared_.end()) return &found->second;
+        std::string name = "s" + std::to_string(prepared_.size());
+        PGresult* result = PQprepare(conn_, name.c_str(), std::string(sql).c_str(), params, nullptr);
+        bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        std::string what = ok ? "" : std::string("postgresql: ") + PQresultErrorMessage(result);
+        PQclear(result);
+        if (!ok) throw StorageError(what);
+        return &prepared_.emplace(std::string(sql), std::move(name)).first->second;
+    }
+
     PGconn* conn_;
+    std::map<std::string, std::string, std::less<>> prepared_;
 };
 
 PostgresDatabase::PostgresDatabase(std::string url, std::size_t poolSize)
@@ -134,6 +163,11 @@ void PostgresDatabase::Run(const std::function<void(SqlConnection&)>& work, Mode
         throw;
     }
     Release(std::move(connection));
+}
+
+PoolUse PostgresDatabase::Pool() const {
+    std::lock_guard lock(mutex_);
+    return {open_ - idle_.size(), poolSize_};
 }
 
 void PostgresDatabase::Transaction(const std::function<void(SqlConnection&)>& work) { Run(work, Mode::kTransaction); }

@@ -27,6 +27,7 @@ public:
     void Autocommit(const std::function<void(SqlConnection&)>& work) override;
     void Read(const std::function<void(SqlConnection&)>& work) override { Autocommit(work); }
     void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
+    PoolUse Pool() const override;
 
 private:
     class Connection;
@@ -37,7 +38,7 @@ private:
 
     std::string url_;
     std::size_t poolSize_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable available_;
     std::vector<std::unique_ptr<Connection>> idle_;
     std::size_t open_ = 0;

@@ -2,12 +2,15 @@
 // With no option it serves on 127.0.0.1:8470 from a SQLite file in its data
 // folder; delete-account and push are the operator's commands.
 #include <curl/curl.h>
-#include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
+
+#include <boost/asio/ip/address.hpp>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -16,7 +19,9 @@
 
 #include "server/api.h"
 #include "server/api_error.h"
+#include "server/http_server.h"
 #include "server/input_rules.h"
+#include "server/log.h"
 #include "server/mailer.h"
 #include "server/secret_token.h"
 #include "server/sql_storage.h"
@@ -34,7 +39,20 @@ struct Options {
     std::string smtpUrl;
     std::string smtpUser;
     server::Api::Settings api;
+    server::HttpServer::Limits limits;
 };
+
+// An option value of the wrong form: reported like a command-line mistake (exit 2).
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool IpAddress(const std::string& text) {
+    boost::system::error_code ec;
+    boost::asio::ip::make_address(text, ec);
+    return !ec;
+}
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "slots-server";
@@ -52,22 +70,33 @@ std::unique_ptr<server::Storage> OpenStorage(const Options& options) {
     return server::SqlStorage::Open(options.db, options.dataDir, options.dbPool);
 }
 
-// Settings that end up in mails and links are checked before anything starts.
+// Option values are checked before anything starts: the addresses, the
+// relay's scheme, and what ends up in mails and links.
 void CheckSettings(Options& options) {
+    if (!IpAddress(options.listen)) throw UsageError("--listen must be an IP address, e.g. 127.0.0.1 or ::");
+    if (!options.api.trustedProxy.empty() && !IpAddress(options.api.trustedProxy))
+        throw UsageError("--trusted-proxy must be an IP address");
+    const auto& smtp = options.smtpUrl;
+    if (!smtp.empty() && !((smtp.rfind("smtp://", 0) == 0 || smtp.rfind("smtps://", 0) == 0) &&
+                           smtp.find_first_of(" \t\r\n") == std::string::npos && smtp.size() > 8))
+        throw UsageError("--smtp-url must be smtp://host:port or smtps://host:port");
     const auto& from = options.api.mailFrom;
     if (from.find('@') == std::string::npos || !server::InputRules::PrintableLength(from) ||
         from.find_first_of(" <>\",;") != std::string::npos)
-        throw std::runtime_error("--mail-from must be a plain e-mail address");
+        throw UsageError("--mail-from must be a plain e-mail address");
     auto& url = options.api.publicUrl;
     while (!url.empty() && url.back() == '/') url.pop_back();
     bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     if (!url.empty() && (!web || !server::InputRules::PrintableLength(url) || url.find(' ') != std::string::npos))
-        throw std::runtime_error("--public-url must be an http:// or https:// address");
-    server::InputRules::MessageText(options.api.senderId, "sender id", 128);
+        throw UsageError("--public-url must be an http:// or https:// address");
+    try {
+        server::InputRules::MessageText(options.api.senderId, "sender id", 128);
+    } catch (const std::exception& error) {
+        throw UsageError(std::string("--sender-id: ") + error.what());
+    }
 }
 
 int Serve(Options& options) {
-    CheckSettings(options);
     // SIGTERM and SIGINT are taken by one thread with sigwait, so that no
     // handler runs inside a request; SIGPIPE from a closed client is ignored.
     sigset_t stopSignals;
@@ -81,47 +110,41 @@ int Serve(Options& options) {
     server::Mailer mailer({std::filesystem::path(options.dataDir) / "outbox", options.smtpUrl, options.smtpUser,
                            std::getenv("SLOTS_SMTP_PASSWORD") ? std::getenv("SLOTS_SMTP_PASSWORD") : ""});
 
-    std::unique_ptr<httplib::Server> http;
+    options.limits.unlimitedAddress = options.api.trustedProxy;
+    std::size_t ioThreads = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+    server::HttpServer http(options.limits, options.api.threads, ioThreads);
     if (!options.tlsCert.empty() || !options.tlsKey.empty()) {
-        if (options.tlsCert.empty() || options.tlsKey.empty())
-            throw std::runtime_error("--tls-cert and --tls-key go together");
-        auto tls = std::make_unique<httplib::SSLServer>(options.tlsCert.c_str(), options.tlsKey.c_str());
-        if (!tls->is_valid()) throw std::runtime_error("cannot load the TLS certificate or key");
-        http = std::move(tls);
-    } else {
-        http = std::make_unique<httplib::Server>();
+        if (options.tlsCert.empty() || options.tlsKey.empty()) throw UsageError("--tls-cert and --tls-key go together");
+        http.UseTls(options.tlsCert, options.tlsKey);
     }
-    int port = options.port == 0 ? http->bind_to_any_port(options.listen)
-                                 : (http->bind_to_port(options.listen, options.port) ? options.port : -1);
-    if (port <= 0)
-        throw std::runtime_error("cannot listen on " + options.listen + " port " + std::to_string(options.port));
+    int port = http.Listen(options.listen, options.port);
     std::string base = BaseUrl(options, port);
     if (options.api.publicUrl.empty()) {
         options.api.publicUrl = base;
         if (options.listen == "0.0.0.0" || options.listen == "::")
-            std::cerr << "slots-server: recovery links will point to " << base << "; set --public-url\n";
+            server::Log::Info("recovery links will point to " + base + "; set --public-url");
     }
     server::Api api(*storage, mailer, options.api);
-    api.Bind(*http);
+    api.Bind(http);
 
     std::atomic<bool> served{false};
     std::thread waiter([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
         if (served) return;
-        std::cerr << "slots-server: stopping\n";
+        server::Log::Info("stopping");
         api.Stop();
-        http->stop();
+        http.Stop();
     });
     std::cout << "slots-server listening on " << base << " (storage: " << storage->Kind() << ")" << std::endl;
-    bool ok = http->listen_after_bind();
+    http.Run();
     // Wakes the waiter when the server ended without a signal.
     served = true;
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
     storage.reset();
     std::cout << "slots-server stopped" << std::endl;
-    return ok ? 0 : 1;
+    return 0;
 }
 
 int DeleteAccount(const Options& options, const std::string& email) {
@@ -164,6 +187,17 @@ int Push(const Options& options, const std::string& title, const std::string& bo
 
 int main(int argc, char** argv) {
     Options options;
+    const CLI::Validator Finite(
+        [](std::string& text) {
+            double value = 0;
+            try {
+                value = std::stod(text);
+            } catch (const std::exception&) {
+                return std::string("not a number: ") + text;
+            }
+            return std::isfinite(value) ? std::string() : "must be a finite number: " + text;
+        },
+        "FINITE");
     CLI::App app{"slots-server: accounts, the coin leaderboard and push messages for the slots game"};
     app.add_option("--data-dir", options.dataDir, "Folder of the SQLite file and the mail outbox")
         ->default_str(DefaultDataDir().string());
@@ -186,10 +220,30 @@ int main(int argc, char** argv) {
                    "Mail relay, smtp://host:port or smtps://host:port (default: files in the outbox folder)");
     app.add_option("--smtp-user", options.smtpUser, "Relay user; the password comes from SLOTS_SMTP_PASSWORD");
     app.add_option("--rate", options.api.requestsPerSecond, "Requests per second per client address (0: no limit)")
+        ->check(Finite)
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--burst", options.api.burst, "Requests a client address may send at once")
+        ->check(Finite)
         ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    auto seconds = [&](const char* name, std::chrono::milliseconds& field, const char* what) {
+        app.add_option_function<double>(
+               name, [&field](double value) { field = std::chrono::milliseconds(static_cast<long long>(value * 1000)); },
+               what)
+            ->check(Finite)
+            ->check(CLI::Range(0.1, 3600.0))
+            ->default_str(std::to_string(field.count() / 1000));
+    };
+    seconds("--header-timeout", options.limits.headerTimeout, "Seconds a client has to send a request's headers");
+    seconds("--body-timeout", options.limits.bodyTimeout, "Seconds a client has to send a request's body");
+    seconds("--idle-timeout", options.limits.idleTimeout, "Seconds a kept-alive connection may wait for its next request");
+    app.add_option("--max-connections", options.limits.maxConnections, "Client connections open at once")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--max-connections-per-address", options.limits.maxConnectionsPerAddress,
+                   "Client connections open at once from one address (not the trusted proxy)")
+        ->check(CLI::Range(1, 1'000'000))
         ->capture_default_str();
     app.add_option("--trusted-proxy", options.api.trustedProxy,
                    "Address of a reverse proxy whose X-Forwarded-For names the client");
@@ -214,8 +268,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir().string();
+    // The data folder, the database with its journal and the outbox hold
+    // players' data and live links: for the server's user alone.
+    umask(077);
     curl_global_init(CURL_GLOBAL_DEFAULT);
     int status = 0;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() > 0 && option->get_type_size() != 0 && !option->results().empty() &&
+            option->results().front().empty()) {
+            std::cerr << "slots-server: " << option->get_name() << " must not be empty\n";
+            return 2;
+        }
+    }
+    try {
+        if (!deleteAccount->parsed() && !push->parsed()) CheckSettings(options);
+    } catch (const UsageError& error) {
+        std::cerr << "slots-server: " << error.what() << "\n";
+        return 2;
+    }
     try {
         if (deleteAccount->parsed()) {
             status = DeleteAccount(options, email);
@@ -224,6 +294,9 @@ int main(int argc, char** argv) {
         } else {
             status = Serve(options);
         }
+    } catch (const UsageError& error) {
+        std::cerr << "slots-server: " << error.what() << "\n";
+        status = 2;
     } catch (const std::exception& error) {
         std::cerr << "slots-server: " << error.what() << "\n";
         status = 1;

@@ -32,6 +32,10 @@ const std::vector<std::vector<std::string>> kMigrations = {
         "title TEXT NOT NULL, body TEXT NOT NULL, data TEXT NOT NULL, created_at BIGINT NOT NULL)",
         "CREATE INDEX push_messages_recipient ON push_messages(recipient, id)",
     },
+    {
+        "CREATE TABLE login_failures (key TEXT PRIMARY KEY, failures BIGINT NOT NULL, window_start BIGINT NOT NULL, "
+        "locked_until BIGINT NOT NULL)",
+    },
 };
 
 std::int64_t Integer(const std::optional<std::string>& text) {
@@ -180,6 +184,55 @@ std::vector<LeaderboardEntry> SqlStorage::Leaderboard(const std::string& name, s
         entries.push_back({start + static_cast<std::int64_t>(i), Integer(row[0]), row[1], Integer(row[2]), row[3]});
     }
     return entries;
+}
+
+void SqlStorage::Ping() { Read("SELECT version FROM schema_version", {}); }
+
+std::optional<std::int64_t> SqlStorage::Rank(std::int64_t accountId, const std::string& name) {
+    // Those ahead: a higher value, or the same value reached earlier (then a lower id).
+    auto rows = Read(
+        "SELECT COUNT(*) FROM statistics s, statistics me WHERE me.account_id = $1 AND me.name = $2 "
+        "AND s.name = $2 AND (s.value > me.value OR (s.value = me.value AND (s.reached_at < me.reached_at "
+        "OR (s.reached_at = me.reached_at AND s.account_id < me.account_id)))) "
+        "UNION ALL SELECT COUNT(*) FROM statistics WHERE account_id = $1 AND name = $2",
+        {accountId, name});
+    if (rows.size() != 2 || Integer(rows[1][0]) == 0) return std::nullopt;
+    return Integer(rows[0][0]);
+}
+
+int SqlStorage::LoginFailed(const std::string& key, std::int64_t now, std::int64_t staleBefore, int lockAfter,
+                            std::int64_t lockUntil) {
+    int failures = 0;
+    database_->Transaction([&](SqlConnection& db) {
+        auto rows = db.Query(
+            "INSERT INTO login_failures (key, failures, window_start, locked_until) VALUES ($1, 1, $2, 0) "
+            "ON CONFLICT (key) DO UPDATE SET "
+            "failures = CASE WHEN login_failures.window_start <= $3 THEN 1 ELSE login_failures.failures + 1 END, "
+            "window_start = CASE WHEN login_failures.window_start <= $3 THEN $2 ELSE login_failures.window_start END "
+            "RETURNING failures",
+            {key, now, staleBefore});
+        failures = static_cast<int>(Integer(rows.at(0)[0]));
+        if (failures >= lockAfter) {
+            // The count starts again after the lock, so the next lock needs as many failures.
+            db.Query("UPDATE login_failures SET failures = 0, locked_until = $2 WHERE key = $1", {key, lockUntil});
+            failures = 0;
+        }
+    });
+    return failures;
+}
+
+std::int64_t SqlStorage::LoginLockedUntil(const std::string& key) {
+    auto rows = Read("SELECT locked_until FROM login_failures WHERE key = $1", {key});
+    return rows.empty() ? 0 : Integer(rows[0][0]);
+}
+
+void SqlStorage::LoginSucceeded(const std::string& key, std::int64_t now) {
+    Query("UPDATE login_failures SET failures = 0 WHERE key = $1 AND failures > 0", {key});
+    Query("DELETE FROM login_failures WHERE key = $1 AND locked_until <= $2", {key, now});
+}
+
+void SqlStorage::PruneLoginFailures(std::int64_t staleBefore, std::int64_t now) {
+    Query("DELETE FROM login_failures WHERE window_start <= $1 AND locked_until <= $2", {staleBefore, now});
 }
 
 void SqlStorage::CreateRecovery(const std::string& tokenHash, std::int64_t accountId, std::int64_t expiresAt) {

@@ -24,6 +24,8 @@ public:
     static std::int64_t SchemaVersion();
 
     std::string Kind() const override { return database_->Kind(); }
+    void Ping() override;
+    PoolUse Pool() const override { return database_->Pool(); }
 
     std::optional<std::int64_t> CreateAccount(const NewAccount& account) override;
     std::optional<Account> AccountByEmail(const std::string& email) override;
@@ -41,6 +43,14 @@ public:
     std::optional<std::int32_t> Statistic(std::int64_t accountId, const std::string& name) override;
     std::vector<LeaderboardEntry> Leaderboard(const std::string& name, std::int64_t start,
                                               std::int64_t max) override;
+
+    std::optional<std::int64_t> Rank(std::int64_t accountId, const std::string& name) override;
+
+    int LoginFailed(const std::string& key, std::int64_t now, std::int64_t staleBefore, int lockAfter,
+                    std::int64_t lockUntil) override;
+    std::int64_t LoginLockedUntil(const std::string& key) override;
+    void LoginSucceeded(const std::string& key, std::int64_t now) override;
+    void PruneLoginFailures(std::int64_t staleBefore, std::int64_t now) override;
 
     void CreateRecovery(const std::string& tokenHash, std::int64_t accountId, std::int64_t expiresAt) override;
     std::optional<std::int64_t> RecoveryAccount(const std::string& tokenHash, std::int64_t now) override;

@@ -29,6 +29,8 @@ public:
     void Autocommit(const std::function<void(SqlConnection&)>& work) override;
     void Read(const std::function<void(SqlConnection&)>& work) override;
     void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
+    // The read connections (writes take turns on one connection of their own).
+    PoolUse Pool() const override;
 
 private:
     class Connection;
@@ -37,7 +39,7 @@ private:
     std::size_t maxReaders_;
     std::mutex writeMutex_;
     std::unique_ptr<Connection> writer_;
-    std::mutex readMutex_;
+    mutable std::mutex readMutex_;
     std::condition_variable readerFree_;
     std::vector<std::unique_ptr<Connection>> idleReaders_;
     std::size_t openReaders_ = 0;

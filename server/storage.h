@@ -3,6 +3,7 @@
 // hashes. Times are microseconds since the Unix epoch.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,11 @@ struct LeaderboardEntry {
     std::optional<std::string> country;
 };
 
+struct PoolUse {
+    std::size_t inUse = 0;
+    std::size_t size = 0;
+};
+
 struct PushMessage {
     std::int64_t id = 0;
     std::string title;
@@ -47,6 +53,9 @@ class Storage {
 public:
     virtual ~Storage() = default;
     virtual std::string Kind() const = 0;
+    // A real query through the pool; throws StorageError when the database cannot answer.
+    virtual void Ping() = 0;
+    virtual PoolUse Pool() const = 0;
 
     // Nothing when the e-mail already has an account.
     virtual std::optional<std::int64_t> CreateAccount(const NewAccount& account) = 0;
@@ -71,6 +80,24 @@ public:
     // Highest value first; equal values in the order they were reached, then by id.
     virtual std::vector<LeaderboardEntry> Leaderboard(const std::string& name, std::int64_t start,
                                                       std::int64_t max) = 0;
+
+    // The 0-based position of the account on the statistic's leaderboard;
+    // nothing when it has no value.
+    virtual std::optional<std::int64_t> Rank(std::int64_t accountId, const std::string& name) = 0;
+
+    // Failed logins under a key (an account, an address, or both), counted
+    // within a window that starts at the first failure. Counts this one and
+    // returns the failures in the window; when they reach lockAfter the key
+    // is locked until lockUntil and the count starts again (0 is returned).
+    // A window that started at or before staleBefore is over.
+    virtual int LoginFailed(const std::string& key, std::int64_t now, std::int64_t staleBefore, int lockAfter,
+                            std::int64_t lockUntil) = 0;
+    // The latest lock end among the keys (0 when none is locked).
+    virtual std::int64_t LoginLockedUntil(const std::string& key) = 0;
+    // Forgets the failures of the key, but not a lock it is under.
+    virtual void LoginSucceeded(const std::string& key, std::int64_t now) = 0;
+    // Drops records whose window and lock are both over.
+    virtual void PruneLoginFailures(std::int64_t staleBefore, std::int64_t now) = 0;
 
     virtual void CreateRecovery(const std::string& tokenHash, std::int64_t accountId, std::int64_t expiresAt) = 0;
     // The account of a recovery link that is unused and has not expired.

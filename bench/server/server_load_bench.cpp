@@ -1,11 +1,18 @@
-// Load benchmark of slots-server on loopback: seeds accounts straight into
-// the storage, serves them over HTTP from this process, then measures
-// statistic updates per second and the latency of the top-100 read. Bounded
-// in count and time. The database: --db URL, else SLOTS_TEST_DB, else a
-// SQLite file in a temporary folder. The server's request log goes to
-// standard error, as in service: send it to a file.
+// Load benchmark of slots-server on loopback. A child process seeds
+// accounts straight into the storage and serves them over HTTP; this process
+// measures statistic updates per second, the latency of the top-100 read
+// alone and during updates, requests on one kept-alive connection, health
+// answers while thousands of idle connections are held open, and how much
+// the server grows under an endless chunked body. Bounded in count and
+// time. The database: --db URL, else SLOTS_TEST_DB, else a SQLite file in a
+// temporary folder. The server's request log goes to standard error, as in
+// service: send it to a file.
 #include <httplib.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +27,10 @@
 #include <vector>
 
 #include "server/api.h"
+#include "server/http_server.h"
 #include "server/mailer.h"
+#include "server/process_memory.h"
+#include "server/raw_connection.h"
 #include "server/secret_token.h"
 #include "server/sql_storage.h"
 
@@ -36,6 +46,9 @@ struct Settings {
     int reads = 2000;
     int clients = 8;
     int seconds = 60;  // per phase
+    int reused = 2000;     // requests on one kept-alive connection
+    int idle = 10000;      // idle connections held open
+    int floodMb = 300;     // size of the endless chunked body
 };
 
 std::int64_t NowMicros() {
@@ -61,6 +74,9 @@ bool ParseArguments(int argc, char** argv, Settings& settings) {
                       : arg == "--clients" ? &settings.clients
                       : arg == "--seconds" ? &settings.seconds
                       : arg == "--sessions" ? &settings.sessions
+                      : arg == "--reused"   ? &settings.reused
+                      : arg == "--idle"     ? &settings.idle
+                      : arg == "--flood-mb" ? &settings.floodMb
                                             : nullptr;
         if (arg == "--db" && (value = next())) {
             settings.db = value;
@@ -68,7 +84,7 @@ bool ParseArguments(int argc, char** argv, Settings& settings) {
             *number = std::atoi(value);
         } else {
             std::cerr << "usage: slots_server_bench [--db URL] [--accounts N] [--sessions N] [--updates N] "
-                         "[--reads N] [--clients N] [--seconds N]\n";
+                         "[--reads N] [--clients N] [--seconds N] [--reused N] [--idle N] [--flood-mb N]\n";
             return false;
         }
     }
@@ -186,6 +202,111 @@ Phase Reads(int port, const std::string& token, const Settings& settings, bool u
     return phase;
 }
 
+// A kept-alive connection: the median and p99 of health checks and of
+// statistic updates sent one after the other.
+void Reused(int port, const std::string& token, const Settings& settings, Phase& health, Phase& update) {
+    httplib::Client client("127.0.0.1", port);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    for (int i = 0; i < settings.reused; ++i) {
+        auto t0 = Clock::now();
+        auto res = client.Get("/v1/health");
+        auto t1 = Clock::now();
+        std::string body = "{\"statistics\":[{\"name\":\"CoinsRanking\",\"value\":" + std::to_string(i) + "}]}";
+        auto posted = client.Post("/v1/statistics", {{"Authorization", "Bearer " + token}}, body, "application/json");
+        auto t2 = Clock::now();
+        if (!res || res->status != 200) ++health.failed;
+        if (!posted || posted->status != 200) ++update.failed;
+        health.latenciesMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        update.latenciesMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+    }
+}
+
+// Health checks from another address, each on a fresh connection, while
+// count connections from 127.0.0.1 are held open and idle.
+Phase WithIdleConnections(int port, const Settings& settings, int& held) {
+    std::vector<std::unique_ptr<server_test::RawConnection>> idle;
+    auto deadline = Clock::now() + std::chrono::seconds(settings.seconds);
+    while (static_cast<int>(idle.size()) < settings.idle && Clock::now() < deadline) {
+        idle.push_back(std::make_unique<server_test::RawConnection>("127.0.0.1", port));
+        if (!idle.back()->Connected()) {
+            idle.pop_back();
+            break;
+        }
+    }
+    held = static_cast<int>(idle.size());
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Phase phase;
+    for (int i = 0; i < settings.reads && Clock::now() < deadline + std::chrono::seconds(settings.seconds); ++i) {
+        auto t0 = Clock::now();
+        server_test::RawConnection fresh("127.0.0.1", port, "127.0.0.2");
+        fresh.Send("GET /v1/health HTTP/1.1\r\nHost: bench\r\n\r\n");
+        std::string answer = fresh.ReadResponse(std::chrono::seconds(5));
+        auto t1 = Clock::now();
+        if (server_test::RawConnection::Status(answer) != 200) ++phase.failed;
+        phase.latenciesMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    phase.count = static_cast<long>(phase.latenciesMs.size());
+    return phase;
+}
+
+// Sends a chunked body of floodMb to /v1/register; returns the bytes sent
+// (into the socket buffers) before the server closed, and its growth in kB.
+std::pair<std::size_t, long> Flood(int port, pid_t server, const Settings& settings) {
+    server_test::ProcessMemory::ResetPeak(server);
+    long before = server_test::ProcessMemory::ResidentKb(server);
+    server_test::RawConnection connection("127.0.0.1", port);
+    connection.Send("POST /v1/register HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
+                    "Transfer-Encoding: chunked\r\n\r\n");
+    const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    std::size_t sent = 0;
+    while (sent < static_cast<std::size_t>(settings.floodMb) * 1024 * 1024 && connection.Send(chunk)) sent += 0x10000;
+    return {sent, server_test::ProcessMemory::PeakKb(server) - before};
+}
+
+// The server's process: seeds the storage, serves it, and tells the parent
+// its port and the session tokens through out; stops on SIGTERM.
+int ServeChild(const Settings& settings, const std::filesystem::path& dir, int out) {
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    auto storage = server::SqlStorage::Open(settings.db, dir, static_cast<std::size_t>(settings.clients) + 2);
+    std::cerr << "storage: " << storage->Kind() << "\n";
+    auto tokens = Seed(*storage, settings);
+    server::Mailer mailer({dir / "outbox", "", "", ""});
+    server::Api::Settings apiSettings;
+    apiSettings.requestsPerSecond = 0;
+    apiSettings.threads = static_cast<std::size_t>(settings.clients) + 4;
+    server::Api api(*storage, mailer, apiSettings);
+    server::HttpServer::Limits limits;
+    limits.maxConnections = limits.maxConnectionsPerAddress = static_cast<std::size_t>(settings.idle) + 1000;
+    limits.headerTimeout = limits.idleTimeout = std::chrono::seconds(600);
+    server::HttpServer http(limits, apiSettings.threads, 2);
+    api.Bind(http);
+    std::string message = std::to_string(http.Listen("127.0.0.1", 0)) + "\n" + storage->Kind() + "\n";
+    for (const auto& token : tokens) message += token + "\n";
+    message += "end\n";
+    if (write(out, message.data(), message.size()) != static_cast<ssize_t>(message.size())) return 1;
+    close(out);
+    std::thread waiter([&] {
+        int signal = 0;
+        sigwait(&stop, &signal);
+        api.Stop();
+        http.Stop();
+    });
+    http.Run();
+    waiter.join();
+    return 0;
+}
+
+void RaiseDescriptorLimit(int wanted) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, std::max<rlim_t>(limit.rlim_cur, static_cast<rlim_t>(wanted)));
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,46 +316,72 @@ int main(int argc, char** argv) {
     char pattern[] = "/tmp/slots-server-bench.XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     std::filesystem::path dir = pattern;
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return 1;
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeFds[0]);
+        int code = 1;
+        try {
+            code = ServeChild(settings, dir, pipeFds[1]);
+        } catch (const std::exception& error) {
+            std::cerr << "slots_server_bench server: " << error.what() << "\n";
+        }
+        _exit(code);
+    }
+    close(pipeFds[1]);
+    std::string told;
+    char buffer[65536];
+    for (ssize_t n; told.find("end\n") == std::string::npos && (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
     int status = 0;
-    try {
-        auto storage = server::SqlStorage::Open(settings.db, dir, static_cast<std::size_t>(settings.clients) + 2);
-        std::cerr << "storage: " << storage->Kind() << "\n";
-        auto tokens = Seed(*storage, settings);
-        server::Mailer mailer({dir / "outbox", "", "", ""});
-        server::Api::Settings apiSettings;
-        apiSettings.requestsPerSecond = 0;
-        apiSettings.threads = static_cast<std::size_t>(settings.clients) + 4;
-        server::Api api(*storage, mailer, apiSettings);
-        httplib::Server http;
-        api.Bind(http);
-        int port = http.bind_to_any_port("127.0.0.1");
-        std::thread serving([&] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (told.find("end\n") == std::string::npos) {
+        std::cerr << "slots_server_bench: the server did not start\n";
+        status = 1;
+    } else {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = told.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(told.substr(at, end - at));
+        int port = std::stoi(lines[0]);
+        std::string kind = lines[1];
+        std::vector<std::string> tokens(lines.begin() + 2, lines.end() - 1);
+        RaiseDescriptorLimit(settings.idle + 1000);
 
         Phase updates = Updates(port, tokens, settings);
         Phase quiet = Reads(port, tokens.front(), settings, false, tokens);
         Phase loaded = Reads(port, tokens.front(), settings, true, tokens);
-        api.Stop();
-        http.stop();
-        serving.join();
+        Phase health, update;
+        Reused(port, tokens.back(), settings, health, update);
+        int held = 0;
+        Phase idle = WithIdleConnections(port, settings, held);
+        auto [flooded, growthKb] = Flood(port, child, settings);
 
-        std::printf("storage %s, %d accounts, %d client threads\n", storage->Kind().c_str(), settings.accounts,
-                    settings.clients);
-        std::printf("statistic updates: %ld in %.2f s = %.0f per second\n", updates.count, updates.seconds,
-                    static_cast<double>(updates.count) / updates.seconds);
+        std::printf("storage %s, %d accounts, %d client threads\n", kind.c_str(), settings.accounts, settings.clients);
+        std::printf("statistic updates: %ld in %.2f s = %.0f per second (target >= 20,000)\n", updates.count,
+                    updates.seconds, static_cast<double>(updates.count) / updates.seconds);
         std::printf("top-100 read, alone:        %ld reads, p50 %.2f ms, p99 %.2f ms\n", quiet.count,
                     Percentile(quiet.latenciesMs, 0.50), Percentile(quiet.latenciesMs, 0.99));
-        std::printf("top-100 read, under updates: %ld reads, p50 %.2f ms, p99 %.2f ms\n", loaded.count,
-                    Percentile(loaded.latenciesMs, 0.50), Percentile(loaded.latenciesMs, 0.99));
-        long failed = updates.failed + quiet.failed + loaded.failed;
+        std::printf("top-100 read, under updates: %ld reads, p50 %.2f ms, p99 %.2f ms (target p99 < 5 ms)\n",
+                    loaded.count, Percentile(loaded.latenciesMs, 0.50), Percentile(loaded.latenciesMs, 0.99));
+        std::printf("kept-alive connection: health p50 %.3f ms p99 %.3f ms, update p50 %.3f ms p99 %.3f ms "
+                    "(target median <= 1 ms)\n",
+                    Percentile(health.latenciesMs, 0.50), Percentile(health.latenciesMs, 0.99),
+                    Percentile(update.latenciesMs, 0.50), Percentile(update.latenciesMs, 0.99));
+        std::printf("health with %d idle connections: %ld fresh connections, p50 %.2f ms, p99 %.2f ms "
+                    "(target p99 < 50 ms)\n",
+                    held, idle.count, Percentile(idle.latenciesMs, 0.50), Percentile(idle.latenciesMs, 0.99));
+        std::printf("chunked body of %d MB: %.2f MB sent before the server closed, the server grew %.2f MB (target < 20 MB)\n",
+                    settings.floodMb, static_cast<double>(flooded) / 1048576.0, static_cast<double>(growthKb) / 1024.0);
+        long failed = updates.failed + quiet.failed + loaded.failed + health.failed + update.failed + idle.failed;
         if (failed > 0) {
             std::printf("%ld requests failed\n", failed);
             status = 1;
         }
-    } catch (const std::exception& error) {
-        std::cerr << "slots_server_bench: " << error.what() << "\n";
-        status = 1;
     }
+    kill(child, SIGTERM);
+    int childStatus = 0;
+    waitpid(child, &childStatus, 0);
     std::filesystem::remove_all(dir);
     return status;
 }

@@ -12,7 +12,6 @@
 #include "apps/support/machine_commands.h"
 #include "apps/support/online_commands.h"
 #include "apps/support/scenario_runner.h"
-#include "core/game.h"
 #include "platform/log/log.h"
 #include "scenes/config_error.h"
 #include "scenes/game_data.h"
@@ -21,20 +20,6 @@
 #include "scenes/art/game_art.h"
 #include "scenes/sound/game_sounds.h"
 #endif
-
-namespace {
-
-// The first scene: a machine chosen with --theme, else the splash screen.
-void LoadStartScene(platform::World& world, const app::AppOptions& options) {
-    if (!options.theme) {
-        world.scenes().LoadScene("Splash");
-        return;
-    }
-    game::Game::currentTheme = *options.theme;
-    world.scenes().LoadScene("Game Play");
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -59,7 +44,7 @@ int main(int argc, char** argv) {
         std::cerr << "slots: " << error << "\n";
         return 1;
     }
-    if (options.script.empty() || options.theme) LoadStartScene(*world, options);
+    if (options.script.empty() || options.theme) app::LoadStartScene(*world, options);
     if (!options.script.empty()) {
         app::ScenarioRunner runner(*world, std::cout, std::cerr);
         app::DefineMachineCommands(runner, scenes::GameData::Default());

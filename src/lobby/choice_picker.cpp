@@ -37,9 +37,10 @@ int ChoicePicker::ShownRank() const {
 bool ChoicePicker::IsBackgroundUnlocked(int index) const {
     const auto& choices = Choices();
     if (index < 0 || index >= static_cast<int>(choices.size())) return false;
-    if (index >= 5 && index <= 9) return ShownRank() >= index - 3;
-    return true;
+    return ShownRank() >= BackgroundLevel(index);
 }
+
+int32_t ChoicePicker::BackgroundLevel(int index) { return index >= 5 && index <= 9 ? index - 3 : 0; }
 
 void ChoicePicker::SelectBackground(int index) {
     if (!IsBackgroundUnlocked(index)) return;

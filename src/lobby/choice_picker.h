@@ -10,6 +10,7 @@
 // A saved index that names no available choice (outside the row, or above the
 // rank) selects nothing and leaves the choices as the scene shows them until
 // the player picks; a warning names the key and the value.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
 
     void SelectBackground(int index);
     bool IsBackgroundUnlocked(int index) const;
+    /// The shown level from which background `index` can be chosen: 5 to 9 need
+    /// level index - 3; the others are open from the start (0).
+    static int32_t BackgroundLevel(int index);
     void UpdateButtonState(int index, bool isSelected);
     void UpdateButtonInteractivity();
 

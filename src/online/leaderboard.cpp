@@ -47,6 +47,17 @@ void Leaderboard::GetLeaderboard() {
         [](const platform::BackendError& e) { platform::Log::Error(e.Report()); });
 }
 
+void Leaderboard::GetPlayerPosition() {
+    platform::Ref<Leaderboard> self(this);
+    World::Current().services().Get<platform::BackendClient>().GetPlayerPosition(
+        "CoinsRanking",
+        [self](std::optional<int> position) {
+            if (self && self->playerPositionText)
+                self->playerPositionText->text = position ? "You: #" + FormatThousands(*position + 1) : "";
+        },
+        [](const platform::BackendError& e) { platform::Log::Error(e.Report()); });
+}
+
 void Leaderboard::OnLeaderboard(const std::vector<platform::LeaderboardEntry>& entries) {
     World& world = World::Current();
     for (platform::Transform* child : rowParent->children()) world.Destroy(child->gameObject());
@@ -60,6 +71,7 @@ void Leaderboard::OnLeaderboard(const std::vector<platform::LeaderboardEntry>& e
     const bool found = static_cast<bool>(playerRow);
     if (auto* widget = world.FindObjectOfType<MapSceneLeaderboard>()) widget->SetPlayerFound(found);
     if (found) StartCoroutine(ScrollToPlayer());
+    GetPlayerPosition();
 }
 
 void Leaderboard::BuildRow(const platform::LeaderboardEntry& entry, int index) {

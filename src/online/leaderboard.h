@@ -3,7 +3,8 @@
 // On its first frame a logged-in player's list is fetched; each entry with a
 // display name becomes a row with rank, name, flag and score, the top three
 // get medals, and the player's own row is highlighted, remembered as
-// "LeaderboardPosition" and scrolled to. A guest is told to log in.
+// "LeaderboardPosition" and scrolled to. The player's own place, also past
+// the top 100, reads "You: #1,234" above the list. A guest is told to log in.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     platform::Template rowPrefab;
     platform::Ref<platform::Transform> rowParent;
     platform::Ref<platform::Text> messageText;
+    /// The player's place on the whole leaderboard; empty until known.
+    platform::Ref<platform::Text> playerPositionText;
     platform::Ref<platform::ScrollRect> scrollRect;
     /// Distance between the centres of two rows, the list's layout.
     float rowSpacing = 0.85f;
@@ -37,6 +40,7 @@ public:
 
 private:
     void OnLeaderboard(const std::vector<platform::LeaderboardEntry>& entries);
+    void GetPlayerPosition();
     void BuildRow(const platform::LeaderboardEntry& entry, int index);
     platform::Routine ScrollToPlayer();
 };

@@ -1,7 +1,12 @@
 #include "presentation/slot_item_effects.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "core/game.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
+#include "platform/time/frame_time.h"
 #include "platform/tween/tween_service.h"
 #include "platform/ui/audio_source.h"
 #include "slots/slot_item.h"
@@ -14,8 +19,25 @@ void SlotItemEffects::Start() {
     if (mySlotItemScript) restScale_ = mySlotItemScript->transform()->localScale();
 }
 
+void SlotItemEffects::Update() {
+    if (!glow) return;
+    // A symbol whose line was cut short by a new spin is still marked as
+    // highlighted: the glow goes with the spin request, before its reel turns.
+    const bool show = isHighlighting && mySlotItemScript && !mySlotItemScript->spin &&
+                      Game::currentGameState != GameState::isSpining;
+    platform::GameObject* go = glow->gameObject();
+    if (go->activeSelf() != show) go->SetActive(show);
+    if (!show) return;
+    glowTime_ += platform::Time::deltaTime();
+    const float k = 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * glowTime_ / glowPeriod);
+    glow->color.a = 0.35f + 0.65f * k;
+    const float s = 1.0f + 0.08f * k;
+    go->transform()->SetLocalScale({s, s, 1});
+}
+
 void SlotItemEffects::Highlight(int val) {
     isHighlighting = true;
+    glowTime_ = 0;
     SlotItem& item = *mySlotItemScript;
     if (item.animationIndex >= 0 && item.animationIndex < static_cast<int>(item.audios.size())) {
         if (auto* sound = GetComponent<platform::AudioSource>()) {

@@ -1,16 +1,12 @@
 #pragma once
-// WinCountUp: what a big, super-big or jackpot-class win popup adds to its
-// show: the spin's win counted up from 0 in `countSeconds`, and a shower of
-// coins falling through the popup while it counts (and a little after). It
-// only shows the win: the amount is the spin's, read when the popup opens, and
-// the coins' paths are fixed, so no random number of the game is drawn.
+// WinCountUp: the amount of a big, super big or jackpot-class win, counted up
+// on its popup from nothing to the spin's win while a tick sound runs. The
+// count is only shown: the win is paid by the win panels as before.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
-#include "platform/scene/transform.h"
+#include "platform/ui/audio_source.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -18,21 +14,24 @@ namespace game {
 class WinCountUp : public platform::Component {
 public:
     platform::Ref<platform::Text> amountText;
-    float countSeconds = 1.5f;
-    int coinCount = 24;
-    std::string coinPicture = "hud/coin";
+    /// The tick that runs while the amount counts (stopped when it lands).
+    platform::Ref<platform::AudioSource> countSound;
+    /// Seconds after the popup's first frame before the count starts (with the popup's lettering).
+    float delay = 0.1f;
+    /// Seconds the count takes; it lands well before the popup shrinks away at 3 s.
+    float duration = 2.2f;
 
+    /// Takes the spin's win as the amount to reach.
     void Start() override;
     void Update() override;
 
+    /// The amount shown `t` seconds into the count: eased out, exact at the end.
+    static int32_t ShownAt(int32_t target, float t, float duration);
+
 private:
-    struct Coin {
-        platform::Ref<platform::Transform> transform;
-        float speed = 0, spin = 0;
-    };
-    std::vector<Coin> coins_;
     int32_t target_ = 0;
     float elapsed_ = 0;
+    bool landed_ = false;
 };
 
 }  // namespace game

@@ -8,23 +8,27 @@
 #include "core/format_thousands.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
+#include "lobby/choice_picker.h"
 #include "presentation/big_win_popup_script.h"
+#include "presentation/coin_shower.h"
 #include "presentation/bonus_popup_script.h"
 #include "presentation/free_spin_indication_script.h"
 #include "presentation/free_spin_popup_script.h"
 #include "presentation/jack_pot_popup_script.h"
 #include "presentation/nx_win_multi_plyer_script.h"
 #include "presentation/pay_table_popup_script.h"
-#include "presentation/rank_up_popup.h"
+#include "presentation/rank_up_celebration.h"
 #include "presentation/ray_rotation_script.h"
 #include "presentation/slot_item_effects.h"
 #include "presentation/spacial_popup_script.h"
 #include "presentation/super_big_win_popup_script.h"
 #include "presentation/tutorial_script_game_play.h"
 #include "presentation/win_count_up.h"
+#include "scenes/art/lobby_art.h"
 #include "scenes/hud_layout.h"
 #include "scenes/scene_widgets.h"
 #include "slots/pay_table.h"
+#include "slots/rank.h"
 #include "slots/slot_manager.h"
 #include "slots/slot_item.h"
 
@@ -45,10 +49,26 @@ void Ray(Transform* root) {
     MakeSprite("Ray", root, {0, 0, 0.1f}, {9, 9, 0}, "popup/ray")->gameObject()->AddComponent<game::RayRotationScript>();
 }
 
-/// The spin's win counted up under a celebration's title, with a coin shower.
-void CountUp(Transform* root) {
-    auto* count = root->gameObject()->AddComponent<game::WinCountUp>();
-    count->amountText = MakeText("Win Count Text", root, {0, -1.7f, -0.1f}, "0", Style(0.9f, {9, 1.2f, 0}, kGold, true));
+/// Coins raining over a popup, behind its lettering.
+void CoinRain(Transform* root, int count) {
+    GameObject* go = MakeObject("Coin Shower", root, {0, 0, 0.05f});
+    auto* shower = go->AddComponent<game::CoinShower>();
+    for (int i = 0; i < count; ++i)
+        shower->coins.emplace_back(MakeSprite("Coin " + std::to_string(i + 1), go->transform(), {}, {0.7f, 0.7f, 0}, "hud/coin")->gameObject());
+}
+
+/// The win counted up under a big win's lettering, with coins raining and a tick while it counts.
+void WinCelebration(Transform* root) {
+    CoinRain(root, 28);
+    GameObject* go = MakeObject("Win Amount", root, {0, -1.5f, -0.05f});
+    auto* count = go->AddComponent<game::WinCountUp>();
+    // Wide enough for the largest amount there is ("2,147,483,647").
+    MakeSprite("Win Amount Backing", go->transform(), {0, 0, 0.02f}, {6.8f, 1.25f, 0}, "popup/win_amount");
+    count->amountText = MakeText("Win Amount Text", go->transform(), {}, "", Style(0.7f, {6.4f, 1.1f, 0}, kGold, true));
+    auto* tick = go->AddComponent<AudioSource>();
+    tick->clip = "sfx/win_count";
+    tick->loop = true;
+    count->countSound = tick;
 }
 
 /// A popup root carrying its own sound (played on its first frame).
@@ -104,6 +124,9 @@ Template SymbolTemplate(const GameData::Theme& theme) {
                 auto* effects = go->AddComponent<game::SlotItemEffects>();
                 effects->mySlotItemScript = item;
                 item->myEffectScript = effects;
+                // Behind the symbol, in front of the reel frame: shown while the symbol's line shows.
+                effects->glow = MakeSprite("Glow", go->transform(), {0, 0, 0.05f}, {2.5f, 1.75f, 0}, "fx/symbol_glow");
+                effects->glow->gameObject()->SetActive(false);
                 return go;
             }};
 }
@@ -129,19 +152,30 @@ Template FreeSpinIndicatorTemplate() {
 }
 
 Template RankUpTemplate() {
-    return {"Rank Up Popup", [] {
-                GameObject* go = World::Current().CreateGameObject("Rank Up Popup");
-                go->transform()->SetPosition({L::kPopupX, 2.6f, -3.2f});
-                MakeSprite("Backing", go->transform(), {0, 0, 0.05f}, {7, 2.2f, 0}, "popup/rank_up");
-                auto* popup = go->AddComponent<game::RankUpPopup>();
-                popup->levelText = MakeText("Level Text", go->transform(), {0, 0.35f, 0}, "RANK UP!", Style(0.7f, {6.4f, 0.95f, 0}, kGold, true));
-                popup->unlockText = MakeText("Unlock Text", go->transform(), {0, -0.5f, 0}, "",
-                                             Fitted(Style(0.34f, {6.4f, 0.55f, 0}, Color::white(), true)));
-                // What the lobby opens at each level: the machines on its second page,
-                // backgrounds and avatars 5 and 6.
-                popup->unlocks = {{2, "New background and avatar!"},
-                                  {3, "Witch unlocked! New background and avatar!"},
-                                  {5, "Zombie unlocked!"}};
+    // What each level opens: the lobby shows Witch and Zombie from the rank's two
+    // unlock pairs, and the background picker opens its last choices by level.
+    std::vector<game::RankUpCelebration::Unlock> unlocks;
+    for (int i = 0; i < kLobbyBackgrounds; ++i)
+        if (const int32_t level = game::ChoicePicker::BackgroundLevel(i); level > 1)
+            unlocks.push_back({level, "New background unlocked!"});
+    unlocks.push_back({game::Rank::kSecondPairLevel, std::string(game::ThemeName(game::Themes::Witch)) + " unlocked!"});
+    unlocks.push_back({game::Rank::kFirstPairLevel, std::string(game::ThemeName(game::Themes::Zombie)) + " unlocked!"});
+    return {"Rank Up Popup", [unlocks] {
+                GameObject* go = PopupRoot("Rank Up Popup", "sfx/LevelUpSound");
+                go->transform()->SetPosition({L::kPopupX, 0.4f, -3.2f});
+                auto* celebration = go->AddComponent<game::RankUpCelebration>();
+                celebration->unlocks = unlocks;
+                Ray(go->transform());
+                MakeSprite("Panel", go->transform(), {0, -0.35f, 0.08f}, {8, 3.6f, 0}, "popup/level_up");
+                MakeSprite("Backing", go->transform(), {0, 1.55f, 0.05f}, {6.4f, 1.7f, 0}, "popup/rank_up");
+                MakeText("Text", go->transform(), {0, 1.55f, 0}, "LEVEL UP!", Style(0.8f, {6, 1.2f, 0}, kGold, true));
+                for (float x : {-3.6f, 3.6f})
+                    MakeSprite(x < 0 ? "Star Left" : "Star Right", go->transform(), {x, 1.5f, -0.05f}, {1.3f, 1.3f, 0}, "popup/star");
+                celebration->levelText = MakeText("Level Text", go->transform(), {0, 0.35f, 0}, "", Style(0.75f, {7, 1.0f, 0}, Color::white(), true));
+                celebration->rewardText = MakeText("Reward Text", go->transform(), {0, -0.55f, 0}, "", Style(0.4f, {7, 0.6f, 0}, kGold, true));
+                celebration->unlockText = MakeText("Unlock Text", go->transform(), {0, -1.45f, 0}, "",
+                                                   Style(0.4f, {7, 1.1f, 0}, Color{0.6f, 1.0f, 0.5f, 1}, true));
+                CoinRain(go->transform(), 12);
                 // Nothing else removes the popup: it goes by itself.
                 Destroy(go, 3.0f);
                 return go;
@@ -263,11 +297,11 @@ Template BigWinPopupTemplate() {
                 Ray(go->transform());
                 popup->bigWinText = MakeSprite("Big Win Text", go->transform(), {0, 0.3f, 0}, {8, 2.6f, 0}, "popup/big_win")
                                         ->gameObject();
-                CountUp(go->transform());
                 popup->starLeft = MakeSprite("Star Left", go->transform(), {-4.6f, 1.6f, -0.05f}, {1.6f, 1.6f, 0},
                                              "popup/star")->gameObject();
                 popup->starRight = MakeSprite("Star Right", go->transform(), {4.6f, 1.6f, -0.05f}, {1.6f, 1.6f, 0},
                                               "popup/star")->gameObject();
+                WinCelebration(go->transform());
                 return go;
             }};
 }
@@ -280,7 +314,7 @@ Template SuperBigWinPopupTemplate() {
                 Ray(go->transform());
                 popup->megaWinText = MakeSprite("Mega Win Text", go->transform(), {0, 0.3f, 0}, {9, 2.8f, 0},
                                                 "popup/super_big_win")->gameObject();
-                CountUp(go->transform());
+                WinCelebration(go->transform());
                 return go;
             }};
 }
@@ -293,7 +327,7 @@ Template JackPotPopupTemplate() {
                 Ray(go->transform());
                 popup->jackPotText = MakeSprite("Jackpot Text", go->transform(), {0, 0.3f, 0}, {9, 2.8f, 0},
                                                 "popup/jackpot_win")->gameObject();
-                CountUp(go->transform());
+                WinCelebration(go->transform());
                 return go;
             }};
 }
@@ -337,6 +371,9 @@ Template MultiplierPopupTemplate(int factor) {
                 GameObject* go = World::Current().CreateGameObject(name);
                 auto* popup = go->AddComponent<game::NXWinMultiPlyerScript>();
                 popup->multiPlyerGo = MakeSprite("Multiplier", go->transform(), {0, 0, 0}, {6, 2.4f, 0}, picture)->gameObject();
+                // Shown by the popup when it starts growing from nothing; until
+                // then it would stand at full size over the reels.
+                popup->multiPlyerGo->SetActive(false);
                 return go;
             }};
 }

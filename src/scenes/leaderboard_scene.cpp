@@ -89,6 +89,8 @@ void BuildLeaderboardScene() {
     GameObject* board = w.CreateGameObject("Leaderboard");
     auto* leaderboard = board->AddComponent<game::Leaderboard>();
     leaderboard->messageText = MakeText("Message Text", nullptr, {0, 3.72f, 0}, "", Style(0.34f, {12, 0.5f, 0}));
+    leaderboard->playerPositionText =
+        MakeText("Player Position Text", nullptr, {5.3f, 4.4f, 0}, "", Style(0.4f, {4, 0.6f, 0}, kGold, true));
     TapButton("Back Button", nullptr, {-6.1f, 4.4f, 0}, {2.2f, 0.7f, 0}, "lobby/button_blue", "BACK",
               [board = Ref<game::Leaderboard>(leaderboard)] {
                   if (board) board->GoToMainMenu();

@@ -190,9 +190,9 @@ void BuildThemePanel(Lobby& lobby, const game::SoundFxManager& fx) {
     rank.UnlockLevel5 = ThemeCard(two, game::Themes::Vegas, L::kCardX[0], 4);
     rank.HideLevel5 = LockedCard(two, game::Themes::Vegas, L::kCardX[0], 1);
     rank.UnlockLevel4 = ThemeCard(two, game::Themes::Witch, L::kCardX[1], 5);
-    rank.HideLevel4 = LockedCard(two, game::Themes::Witch, L::kCardX[1], 3);
+    rank.HideLevel4 = LockedCard(two, game::Themes::Witch, L::kCardX[1], game::Rank::kSecondPairLevel);
     rank.UnlockLevel3 = ThemeCard(two, game::Themes::Zombie, L::kCardX[2], 6);
-    rank.HideLevel3 = LockedCard(two, game::Themes::Zombie, L::kCardX[2], 5);
+    rank.HideLevel3 = LockedCard(two, game::Themes::Zombie, L::kCardX[2], game::Rank::kFirstPairLevel);
 
     // The two mini games share the last slot of page 2.
     const Vector3 mini{L::kCardSize.x, 2.38f, 0};

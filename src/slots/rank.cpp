@@ -43,8 +43,8 @@ void Rank::Start() {
 void Rank::Update() {
     if (rankBar) rankBar->fillAmount = rankPoints / nextRankPoints;
     const int32_t shown = ParseRank(rankText->text);
-    ShowPair(UnlockLevel3, HideLevel3, shown >= 5);
-    ShowPair(UnlockLevel4, HideLevel4, shown >= 3);
+    ShowPair(UnlockLevel3, HideLevel3, shown >= kFirstPairLevel);
+    ShowPair(UnlockLevel4, HideLevel4, shown >= kSecondPairLevel);
     ShowPair(UnlockLevel5, HideLevel5, true);
 }
 

@@ -37,6 +37,9 @@ public:
     /// The current entry's bonusCoins, for the rank-up presentation; the rank itself pays nothing.
     int32_t bonusCoinReward = 0;
     platform::Template RankUpPrefab;
+    /// The shown levels from which the first and the second unlock pair open
+    /// (the third pair is open from the start).
+    static constexpr int32_t kFirstPairLevel = 5, kSecondPairLevel = 3;
     platform::Ref<platform::GameObject> UnlockLevel3, HideLevel3;
     platform::Ref<platform::GameObject> UnlockLevel4, HideLevel4;
     platform::Ref<platform::GameObject> UnlockLevel5, HideLevel5;

@@ -9,6 +9,7 @@
 #include "apps/support/machine_commands.h"
 #include "core/game.h"
 #include "platform/services/house_video_player.h"
+#include "presentation/slot_item_effects.h"
 #include "scenes/daily_data.h"
 #include "slots/column_manager.h"
 #include "slots/pay_table.h"
@@ -180,11 +181,35 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             // The cut from the bottom border to the top one closes an area and fills it.
             EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Area Capture Game");
             EXPECT_NE(out.str().find("DoneFloodFill"), std::string::npos) << out.str();
+        } else if (file == "big_win.txt") {
+            // Every cell shows the top symbol: a jackpot-class win, counted up under its popup.
+            EXPECT_TRUE(h.Exists("Jackpot Popup"));
+            EXPECT_NE(h.Text("Win Amount Text"), "");
+        } else if (file == "level_up.txt") {
+            EXPECT_EQ(h.Text("Level Text"), "LEVEL 3");
+            EXPECT_NE(h.Text("Unlock Text").find("Witch unlocked!"), std::string::npos);
         } else {
             ADD_FAILURE() << "no expectation for this example";
         }
     }
     EXPECT_GT(seen, 0);
+
+    // Each machine's picture: its first symbol won on line 1, and the winning symbols glow.
+    int machines = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(examples / "machines")) {
+        ++machines;
+        SCOPED_TRACE(entry.path().filename().string());
+        SceneHarness h;
+        std::ostringstream out, err;
+        app::ScenarioRunner runner(h.world, out, err);
+        app::DefineMachineCommands(runner, scenes::GameData::Default());
+        app::DefineLobbyCommands(runner, h.world);
+        ASSERT_EQ(runner.RunFile(entry.path().string()), 0) << err.str();
+        EXPECT_EQ(h.Text("Per Line Win Text").rfind("Line 1 pays", 0), 0u) << h.Text("Per Line Win Text");
+        const auto* fx = game::ColumnManager::instance->GetSlotItemAt(0, 1)->GetComponent<game::SlotItemEffects>();
+        EXPECT_TRUE(fx->glow->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(machines, game::kThemeCount);
 }
 
 }  // namespace

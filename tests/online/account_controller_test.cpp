@@ -295,6 +295,31 @@ TEST_F(AccountControllerTest, TheCumulativeScoreStopsAtTheLargestStatisticInstea
     EXPECT_EQ(game->Text("Position Text"), "Pos: 100");
 }
 
+TEST_F(AccountControllerTest, ThrottledLoginsSayHowLongToWait) {
+    const std::string email = server_test::TestDatabase::UniqueEmail("throttled");
+    Start();
+    Register(email, "secret-3", "Tom");
+    OpenLoginPanel();
+    ASSERT_TRUE(game->Press("Logout Button"));
+    ASSERT_TRUE(game->Settle());
+    auto login = [&](const std::string& password) {
+        OpenLoginPanel();
+        game->Type("Email Input", email);
+        game->Type("Password Input", password);
+        EXPECT_TRUE(game->Press("Panel Login Button"));
+        EXPECT_TRUE(game->Settle());
+        return game->Text("Account Message Text");
+    };
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(login("wrong-pass"), "Wrong e-mail or password.") << i;
+    const std::string throttled = login("secret-3");
+    EXPECT_EQ(throttled.rfind("too many attempts, try again in ", 0), 0u) << throttled;
+    const int seconds = std::atoi(throttled.c_str() + 32);
+    EXPECT_GT(seconds, 250) << throttled;
+    EXPECT_LE(seconds, 300) << throttled;
+    EXPECT_EQ(throttled.substr(throttled.size() - 2), " s");
+    EXPECT_FALSE(AccountController::HasLogedIn);
+}
+
 TEST_F(AccountControllerTest, RecoveryMailIsSentForTheTypedAddress) {
     const std::string email = server_test::TestDatabase::UniqueEmail("rec");
     Start();

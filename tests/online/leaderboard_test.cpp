@@ -125,6 +125,7 @@ TEST_F(LeaderboardTest, TheFirstPlayersRowIsMarkedAndANamelessEntryKeepsTheOther
     EXPECT_EQ(rows[2].flag, "_Flags/default");  // no country: the row's own flag
 
     EXPECT_EQ(game->world.prefs().GetInt("LeaderboardPosition", -1), 1);
+    EXPECT_EQ(game->Text("Player Position Text"), "You: #1");
     auto* scroll = game->Object("Scroll View").GetComponent<platform::ScrollRect>();
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), (2.4f - 0.4f) / 2.4f, 1e-4);
 
@@ -157,6 +158,7 @@ TEST_F(LeaderboardTest, AFullListScrollsToThePlayerAndAPlayerOutsideItChangesNot
     std::swap(data.path, other.path);
     RegisterAndOpen(5, "Low");
     EXPECT_EQ(game->world.prefs().GetInt("LeaderboardPosition", -1), -1);
+    EXPECT_EQ(game->Text("Player Position Text"), "You: #122") << "its place past the list: 120 seeded and Lea above";
     for (const auto& row : Rows()) {
         EXPECT_NE(row.texts[1], "Low");
         EXPECT_NE(row.background, (platform::Color{0.9f, 0.9f, 0.9f, 1}));
@@ -164,10 +166,18 @@ TEST_F(LeaderboardTest, AFullListScrollsToThePlayerAndAPlayerOutsideItChangesNot
     std::swap(data.path, other.path);
 }
 
+TEST_F(LeaderboardTest, APlaceInTheThousandsIsShownWithItsSeparator) {
+    std::int64_t t = server_test::TestDatabase::NowMicros();
+    for (int i = 0; i < 1233; ++i) storage->SetStatistic(Seed("P", 0), "CoinsRanking", 1'000'000 + i, t);
+    RegisterAndOpen(10);
+    EXPECT_EQ(game->Text("Player Position Text"), "You: #1,234");
+}
+
 TEST_F(LeaderboardTest, AGuestIsToldToLogInAndNothingIsFetched) {
     game = std::make_unique<OnlineGame>(data.path, server->BaseUrl());
     game->LoadScene("Leaderboard");
     EXPECT_EQ(game->Text("Message Text"), "Go to settings to login!");
+    EXPECT_EQ(game->Text("Player Position Text"), "");
     EXPECT_EQ(game->InFlight(), 0u);
     ASSERT_TRUE(game->Press("Back Button"));
     game->Frames(2);

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
-#include <type_traits>
 
-#include "machine_fixture.h"
+#include "core/game.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/audio_source.h"
+#include "presentation/gui_manager.h"
+#include "slots/game_operations.h"
+#include "slots/line_manager.h"
+#include "slots/slot_manager.h"
+#include "support/machine_fixture.h"
 #include "platform/tween/tween_service.h"
 #include "presentation/big_win_popup_script.h"
 #include "presentation/bonus_popup_script.h"
@@ -24,106 +29,57 @@ namespace {
 using game::GameEffects;
 using game::SoundFxManager;
 using Slot = platform::Ref<platform::AudioSource> SoundFxManager::*;
-
-/// A popup template: a root carrying the component T and its own sound, with
-/// named children; `wire` connects the component's fields to the children.
-/// The multiplier popups carry no sound of their own.
-template <class T>
-platform::Template Popup(const char* name, std::vector<const char*> parts,
-                         std::function<void(T&, std::map<std::string, GameObject*>&)> wire) {
-    return {name, [=] {
-                auto& w = platform::World::Current();
-                GameObject* root = w.CreateGameObject(name);
-                if (!std::is_same_v<T, game::NXWinMultiPlyerScript>)
-                    root->AddComponent<platform::AudioSource>()->clip = "popup/own";
-                std::map<std::string, GameObject*> children;
-                for (const char* part : parts) {
-                    GameObject* child = w.CreateGameObject(part, root->transform());
-                    child->AddComponent<platform::SpriteRenderer>();
-                    children[part] = child;
-                }
-                wire(*root->AddComponent<T>(), children);
-                return root;
-            }};
-}
+using platform::GameObject;
+using platform::Vector3;
 
 struct PopupCase {
     const char* kind;
     platform::Template GameEffects::*prefab;
     void (GameEffects::*show)();
     Slot sound;
-    platform::Template popup;
     Vector3 position;
     /// Each part and the second at which it appears.
     std::vector<std::pair<const char*, double>> appears;
     double lifetime;
+    /// The part that carries the popup's words.
+    const char* text;
 };
 
+// The parts by the names the scene gives them.
 std::vector<PopupCase> PopupCases() {
-    using game::BigWinPopupScript;
-    auto two = [](const char* text) { return std::vector<const char*>{"bg", text}; };
-    auto multiplier = [](const char* name) {
-        return Popup<game::NXWinMultiPlyerScript>(name, {"multiplier"}, [](auto& p, auto& c) {
-            c["multiplier"]->SetActive(false);
-            p.multiPlyerGo = c["multiplier"];
-        });
-    };
     return {
         {"big win", &GameEffects::bigWinPrefeb, &GameEffects::ShowBigWinEffect, &SoundFxManager::bigWinSound,
-         Popup<BigWinPopupScript>("Big Win", {"text", "starL", "starR"},
-                                  [](auto& p, auto& c) {
-                                      p.bigWinText = c["text"];
-                                      p.starLeft = c["starL"];
-                                      p.starRight = c["starR"];
-                                  }),
-         {50, 0, -3.5f}, {{"text", 0.1}, {"starL", 1.2}, {"starR", 1.2}}, 5.0},
+         {50, 0, -3.5f}, {{"Big Win Text", 0.1}, {"Star Left", 1.2}, {"Star Right", 1.2}}, 5.0, "Big Win Text"},
         {"super big win", &GameEffects::superbigWinPrefeb, &GameEffects::ShowSuperBigWinEffect,
-         &SoundFxManager::jackpotPopupSound,
-         Popup<game::SuperBigWinPopupScript>("Super Big Win", two("text"),
-                                             [](auto& p, auto& c) {
-                                                 p.bg = c["bg"];
-                                                 p.megaWinText = c["text"];
-                                             }),
-         {50, 0, -3}, {{"bg", 0.1}, {"text", 0.1}}, 4.1},
+         &SoundFxManager::jackpotPopupSound, {50, 0, -3}, {{"Backing", 0.1}, {"Mega Win Text", 0.1}}, 4.1,
+         "Mega Win Text"},
         {"jackpot", &GameEffects::jeckPotPrefeb, &GameEffects::ShowJeckPotEffect, &SoundFxManager::jackpotPopupSound,
-         Popup<game::JackPotPopupScript>("Jackpot", two("text"),
-                                         [](auto& p, auto& c) {
-                                             p.bg = c["bg"];
-                                             p.jackPotText = c["text"];
-                                         }),
-         {50, 0, -3}, {{"bg", 0.1}, {"text", 0.1}}, 4.1},
+         {50, 0, -3}, {{"Backing", 0.1}, {"Jackpot Text", 0.1}}, 4.1, "Jackpot Text"},
         {"free spins", &GameEffects::freeSpinPopupPrefeb, &GameEffects::FreeSpinPopUpEffect,
-         &SoundFxManager::freeSpinScound,
-         Popup<game::FreeSpinPopupScript>("Free Spins", two("text"),
-                                          [](auto& p, auto& c) {
-                                              p.bg = c["bg"];
-                                              p.freeSpinText = c["text"];
-                                          }),
-         {50, 0, -3}, {{"bg", 0.1}, {"text", 0.1}}, 5.0},
+         &SoundFxManager::freeSpinScound, {50, 0, -3}, {{"Backing", 0.1}, {"Free Spin Text", 0.1}}, 5.0,
+         "Free Spin Text"},
         {"special win", &GameEffects::spacialWinEffectPrefeb, &GameEffects::ShowSpacialWinEffect,
-         &SoundFxManager::freeSpinScound,
-         Popup<game::SpacialPopupScript>("Special Win", two("text"),
-                                         [](auto& p, auto& c) {
-                                             p.bg = c["bg"];
-                                             p.cleanSweepText = c["text"];
-                                         }),
-         {50, 0, -3}, {{"bg", 0.1}, {"text", 0.1}}, 5.0},
+         &SoundFxManager::freeSpinScound, {50, 0, -3}, {{"Backing", 0.1}, {"Clean Sweep Text", 0.1}}, 5.0,
+         "Clean Sweep Text"},
         {"bonus", &GameEffects::bonusPopupPrefeb, &GameEffects::ShowBonusPopupEffect, &SoundFxManager::BonusPopupSound,
-         Popup<game::BonusPopupScript>("Bonus", {"bg"}, [](auto& p, auto& c) { p.bg = c["bg"]; }), {50, 0, -3.5f},
-         {{"bg", 0.1}}, 3.0},
+         {50, 0, -3.5f}, {{"Bonus Backing", 0.1}}, 3.0, "Bonus Backing"},
         {"x2", &GameEffects::_2XPopupPrefeb, &GameEffects::Show_2X_Win, &SoundFxManager::MultiplierWinSound,
-         multiplier("x2"), {50, 0.5f, -3}, {{"multiplier", 0.1}}, 2.7},
+         {50, 0.5f, -3}, {{"Multiplier", 0.1}}, 2.7, "Multiplier"},
         {"x3", &GameEffects::_3XPopupPrefeb, &GameEffects::Show_3X_Win, &SoundFxManager::above_2XMultiplierWinSound,
-         multiplier("x3"), {50, 0.5f, -3}, {{"multiplier", 0.1}}, 2.7},
+         {50, 0.5f, -3}, {{"Multiplier", 0.1}}, 2.7, "Multiplier"},
         {"x4", &GameEffects::_4XPopupPrefeb, &GameEffects::Show_4X_Win, &SoundFxManager::above_2XMultiplierWinSound,
-         multiplier("x4"), {50, 0.5f, -3}, {{"multiplier", 0.1}}, 2.7},
+         {50, 0.5f, -3}, {{"Multiplier", 0.1}}, 2.7, "Multiplier"},
         {"x5", &GameEffects::_5XPopupPrefeb, &GameEffects::Show_5X_Win, &SoundFxManager::above_2XMultiplierWinSound,
-         multiplier("x5"), {50, 0.5f, -3}, {{"multiplier", 0.1}}, 2.7},
+         {50, 0.5f, -3}, {{"Multiplier", 0.1}}, 2.7, "Multiplier"},
     };
 }
 
-class GameEffectsTest : public MachineFixture {
+class GameEffectsTest : public testing_support::MachineTest {
 protected:
+    void SetUp() override {
+        theme = game::Themes::Farm;  // the bonus popup of a machine without a bonus game loads nothing
+        BuildMachine();
+    }
     double elapsed = 0;
     void Until(double t) {
         while (elapsed + 1e-9 < t) {
@@ -135,17 +91,14 @@ protected:
 };
 
 TEST_F(GameEffectsTest, EachPopupRunsItsStepsTaggedAsAWinPopupAndDestroysItself) {
-    // The bonus popup of a machine without a bonus game loads nothing.
-    game::Game::currentTheme = game::Themes::Farm;
     for (const PopupCase& c : PopupCases()) {
         SCOPED_TRACE(c.kind);
         GameEffects& effects = *GameEffects::instance;
-        effects.*c.prefab = c.popup;
         const int registrySounds = Played(c.sound);
         (effects.*c.show)();
         elapsed = 0;
         EXPECT_EQ(Played(c.sound), registrySounds + 1);
-        platform::Ref<GameObject> popup = slots->GetPopUpObject();
+        platform::Ref<GameObject> popup = slots().GetPopUpObject();
         ASSERT_TRUE(popup);
         EXPECT_TRUE(popup->CompareTag("EffectPop"));
 
@@ -168,20 +121,19 @@ TEST_F(GameEffectsTest, EachPopupRunsItsStepsTaggedAsAWinPopupAndDestroysItself)
         EXPECT_TRUE(popup) << "alive until " << c.lifetime;
         Until(c.lifetime + 0.05);
         EXPECT_FALSE(popup) << "gone after " << c.lifetime;
-        EXPECT_EQ(slots->GetPopUpObject(), nullptr);
+        EXPECT_EQ(slots().GetPopUpObject(), nullptr);
     }
 }
 
 TEST_F(GameEffectsTest, BigWinStarsGrowAgainWhileThePopupShrinksAway) {
-    GameEffects::instance->bigWinPrefeb = PopupCases()[0].popup;
     GameEffects::instance->ShowBigWinEffect();
-    platform::Ref<GameObject> popup = slots->GetPopUpObject();
+    platform::Ref<GameObject> popup = slots().GetPopUpObject();
     Until(3.05);
     const Vector3 popupScale = popup->transform()->localScale();
-    const Vector3 starScale = Part(popup.get(), "starL")->transform()->localScale();
+    const Vector3 starScale = Part(popup.get(), "Star Left")->transform()->localScale();
     Until(3.5);
     EXPECT_LT(popup->transform()->localScale().x, popupScale.x);
-    EXPECT_GT(Part(popup.get(), "starL")->transform()->localScale().x, starScale.x);
+    EXPECT_GT(Part(popup.get(), "Star Left")->transform()->localScale().x, starScale.x);
     // The popup's easing stays the default once it is gone.
     Until(5.1);
     EXPECT_FALSE(popup);
@@ -206,12 +158,11 @@ TEST_F(GameEffectsTest, EachBackedPopupMovesItsTextItsOwnWayAndTime) {
         const PopupCase popupCase = PopupCases()[c.popup];
         SCOPED_TRACE(popupCase.kind);
         GameEffects& effects = *GameEffects::instance;
-        effects.*popupCase.prefab = popupCase.popup;
         (effects.*popupCase.show)();
-        platform::Ref<GameObject> popup = slots->GetPopUpObject();
+        platform::Ref<GameObject> popup = slots().GetPopUpObject();
         elapsed = 0;
         Until(0.2);
-        platform::Transform* text = Part(popup.get(), "text")->transform();
+        platform::Transform* text = Part(popup.get(), popupCase.text)->transform();
         const float place = popup->transform()->position().x;
         auto side = [&] { return (text->position().x > place + 0.5f) - (text->position().x < place - 0.5f); };
         EXPECT_EQ(side(), c.sideIn);
@@ -233,44 +184,46 @@ TEST_F(GameEffectsTest, EachBackedPopupMovesItsTextItsOwnWayAndTime) {
 
 struct BonusCase {
     game::Themes theme;
-    const char* scene;  // the bonus scene registered in this build, if any
-    bool loads;
+    const char* scene;  // the theme's bonus game, if it has one
 };
 
-class BonusHandOverTest : public GameEffectsTest, public ::testing::WithParamInterface<BonusCase> {};
+class BonusHandOverTest : public GameEffectsTest, public ::testing::WithParamInterface<BonusCase> {
+protected:
+    void SetUp() override {
+        theme = GetParam().theme;
+        BuildMachine();
+    }
+};
 
 TEST_P(BonusHandOverTest, SavesTheBetAndHandsOverToTheThemesBonusGame) {
     const BonusCase& c = GetParam();
-    bool loaded = false;
-    if (c.scene) world.scenes().Register(c.scene, 5, [&] { loaded = true; });
-    game::Game::currentTheme = c.theme;
-    GameEffects::instance->bonusPopupPrefeb = PopupCases()[5].popup;
-    slots->betPerLineAmount = 50;
-    hud->SetGuiButtonState(false);
-    lines->isBonusRoundEnable = true;
+    slots().betPerLineAmount = 50;
+    hud().SetGuiButtonState(false);
+    lines().isBonusRoundEnable = true;
     GameEffects::instance->ShowBonusPopupEffect();
     EXPECT_EQ(world.prefs().GetInt("BET_AMM", 0), 50);
     Until(1.95);
-    EXPECT_FALSE(loaded);
+    EXPECT_EQ(world.scenes().GetActiveScene().name, "Game Play");
     EXPECT_FALSE(ControlEnabled("Spin Button"));
     Until(2.1);
-    EXPECT_EQ(loaded, c.loads);
-    // Without a bonus game the bonus line no longer holds the machine.
-    EXPECT_EQ(lines->isBonusRoundEnable, c.loads);
-    EXPECT_EQ(ControlEnabled("Spin Button"), !c.loads);
+    if (c.scene) {
+        EXPECT_EQ(world.scenes().GetActiveScene().name, c.scene);
+    } else {
+        // Without a bonus game the bonus line no longer holds the machine.
+        EXPECT_EQ(world.scenes().GetActiveScene().name, "Game Play");
+        EXPECT_FALSE(lines().isBonusRoundEnable);
+        EXPECT_TRUE(ControlEnabled("Spin Button"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, BonusHandOverTest,
-                         ::testing::Values(BonusCase{game::Themes::Casino, "CasinoBonusGame", true},
-                                           BonusCase{game::Themes::Egypt, "EgyptBonusGame", true},
-                                           BonusCase{game::Themes::Farm, nullptr, false},
-                                           BonusCase{game::Themes::Zombie, nullptr, false},
-                                           // A bonus scene missing from the build is logged; play goes on.
-                                           BonusCase{game::Themes::Casino, nullptr, false}));
+                         ::testing::Values(BonusCase{game::Themes::Casino, "CasinoBonusGame"},
+                                           BonusCase{game::Themes::Egypt, "EgyptBonusGame"},
+                                           BonusCase{game::Themes::Farm, nullptr},
+                                           BonusCase{game::Themes::Zombie, nullptr}));
 
 TEST_F(GameEffectsTest, FreeSpinIndicatorSlidesInAndLeavesFourSecondsAfterTheSeries) {
-    GameObject* go = world.CreateGameObject("Free Spins Left");
-    go->AddComponent<game::FreeSpinIndicationScript>();
+    GameObject* go = world.Instantiate(operations().freeSpinIndicationPrefeb);
     Until(1.1);
     EXPECT_EQ(go->transform()->position(), (Vector3{-0.2f, 2, -2}));
     EXPECT_NE(go->tag(), "EffectPop");

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "machine_fixture.h"
+#include "platform/scene/world.h"
+#include "presentation/gui_manager.h"
+#include "support/machine_fixture.h"
 
 namespace presentation_test {
 namespace {
 
 using game::PayTablePopupScript;
+using platform::GameObject;
+using platform::Vector3;
 
-class PayTableViewerTest : public MachineFixture {
+class PayTableViewerTest : public testing_support::MachineTest {
 protected:
+    void SetUp() override { BuildMachine(); }
     int Taps() const { return Played(&game::SoundFxManager::buttonTapSound); }
 };
 
@@ -22,9 +27,12 @@ TEST_F(PayTableViewerTest, OpensOnceSlidesInAndPagesThroughItsThreePages) {
     EXPECT_EQ(viewer.transform()->position(), (Vector3{50, 0, -4}));
     EXPECT_FALSE(viewer.PreviousUiButtonGo->activeSelf());
 
-    // A second press while the viewer is open does nothing, silently.
+    // The open viewer covers the HUD, so its button is out of reach; a second
+    // request while the viewer is open (as the button would make it) does nothing, silently.
     const int taps = Taps();
-    PressAndWait("PayTable Button");
+    EXPECT_FALSE(harness.Press("PayTable Button"));
+    hud().OnPayTableButtonClicked();
+    RunFor(0.2);
     EXPECT_EQ(world.FindObjectsOfType<PayTablePopupScript>().size(), 1u);
     EXPECT_EQ(Taps(), taps);
 
@@ -76,7 +84,9 @@ TEST_F(PayTableViewerTest, CloseSlidesItAwayAndANewViewerMayOpenAtOnce) {
     EXPECT_FALSE(PayTablePopupScript::instance);
     EXPECT_GT(first->transform()->position().y, 0.0f);
 
-    PressAndWait("PayTable Button");
+    // The leaving viewer still covers the button: the request is made as the button would.
+    hud().OnPayTableButtonClicked();
+    RunFor(0.2);
     EXPECT_TRUE(PayTablePopupScript::instance);
     EXPECT_NE(PayTablePopupScript::instance->gameObject(), first.get());
     RunFor(1.0);

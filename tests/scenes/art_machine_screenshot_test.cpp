@@ -10,7 +10,6 @@
 
 #include "core/game.h"
 #include "platform/input/input_backend.h"
-#include "support/offscreen_region.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/sdl/sdl_offscreen.h"

@@ -114,6 +114,8 @@ TEST_F(BrokenData, EachFaultNamesItsFileAndField) {
          "(1048576 bytes)\" is not a picture"},
         {"themes/zombie.json", [](json& d) { d["reelFrame"] = std::string("zombie/reel_frame\0", 18); }, "reelFrame",
          "\"zombie/reel_frame\\x00\" is not a picture"},
+        {"themes/farm.json", [](json& d) { d["hud"] = "farm/hod"; }, "hud", "\"farm/hod\" has no HUD picture \"top_bar\""},
+        {"themes/retro.json", [](json& d) { d["hudCaption"] = json::array({1, 0.5, 2, 1}); }, "hudCaption[2]", "outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.field);

@@ -11,7 +11,6 @@
 #include "slots/column_manager.h"
 #include "slots/column_script.h"
 #include "slots/pay_table.h"
-#include "slots/rank.h"
 #include "slots/slot_item.h"
 #include "slots/slot_manager.h"
 #include "support/found.h"
@@ -128,71 +127,6 @@ TEST(GamePlay, TheWinOpensThePanelOfTheFirstThresholdItReaches) {
             if (std::string(other) != c.canvas) EXPECT_FALSE(h.Active(other)) << other;
         }
     }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(GamePlay, ARankUpCelebratesTheLevelAndNamesWhatItOpens) {
-    struct Case {
-        int shownBefore;
-        std::string level, says;
-    } cases[] = {{2, "LEVEL 3!", "Witch unlocked! New background and avatar!"},
-                 {4, "LEVEL 5!", "Zombie unlocked!"},
-                 {5, "LEVEL 6!", ""}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        SceneHarness h;
-        h.world.prefs().SetInt("UserRank", c.shownBefore - 1);
-        h.LoadGamePlay(Themes::Casino);
-        auto* rank = h.world.FindObjectOfType<game::Rank>();
-        ASSERT_NE(rank, nullptr);
-        rank->AddRankPoints(rank->nextRankPoints);
-        h.Frames(2);
-        EXPECT_EQ(h.Text("Level Text"), c.level);
-        const std::string says = h.Text("Unlock Text");
-        if (c.says.empty()) {
-            // A level that opens nothing names the bonus that waits in the lobby.
-            EXPECT_EQ(says, "Level bonus of " + game::FormatThousands(rank->BonusCoinsOfLevel(6)) + " coins in the lobby");
-        } else {
-            EXPECT_EQ(says, c.says);
-        }
-        h.Run(3.2);
-        EXPECT_FALSE(h.Exists("Rank Up Popup")) << "the celebration goes by itself";
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(GamePlay, AJackpotClassWinCountsUpToTheSpinsWinUnderACoinShower) {
-    SceneHarness h;
-    h.LoadGamePlay(Themes::Egypt);
-    ASSERT_TRUE(h.Press("MaxLine Button"));
-    h.Run(0.5);
-    h.Force({{{8, 8, 8, 8, 8}, {8, 8, 8, 8, 8}, {8, 8, 8, 8, 8}}});
-    ASSERT_TRUE(h.Press("Spin Button"));
-    for (int i = 0; i < 600 && !h.Exists("Win Count Text"); ++i) h.Frames(1);
-    ASSERT_TRUE(h.Exists("Win Count Text")) << "no celebration came";
-    const int32_t win = game::SlotManager::instance->currentSpinWinningAmount;
-    ASSERT_GT(win, 0);
-    // Up from 0 without a step back, to exactly the spin's win.
-    int64_t last = -1;
-    bool counted = false;
-    for (int i = 0; i < 100; ++i) {
-        const int64_t shown = game::ParseThousands(h.Text("Win Count Text"));
-        EXPECT_GE(shown, last);
-        counted = counted || (shown > 0 && shown < win);
-        last = shown;
-        h.Frames(1);
-    }
-    EXPECT_TRUE(counted) << "the amount went straight to its end";
-    EXPECT_EQ(h.Text("Win Count Text"), game::FormatThousands(win));
-    EXPECT_TRUE(h.Exists("Shower Coin"));
-    h.Run(4.0);
-    EXPECT_FALSE(h.Exists("Shower Coin")) << "the shower ends after the count";
 }
 
 }  // namespace

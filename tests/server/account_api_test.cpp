@@ -141,6 +141,39 @@ TEST(AccountApiTest, TheLeaderboardListsTheTopWithNamesAndCountries) {
     EXPECT_EQ(client.Get("/v1/leaderboard?statistic=CoinsRanking").status, 401);
 }
 
+TEST(AccountApiTest, AroundMeGivesThePlayersPlaceAndItsNeighboursPastTheTop) {
+    auto& storage = SharedServer::Storage();
+    auto client = SharedServer::Client();
+    // 120 players above, a few below: the player is past the top 100.
+    std::int64_t t = TestDatabase::NowMicros();
+    for (int i = 0; i < 120; ++i) storage.SetStatistic(TestDatabase::Seed(storage, "Above").id, "CoinsRanking", 2'000'000'000, t);
+    auto me = TestDatabase::Seed(storage, "Middle");
+    storage.SetStatistic(me.id, "CoinsRanking", -2'000'000'000, t);
+    for (int i = 0; i < 3; ++i) storage.SetStatistic(TestDatabase::Seed(storage, "Below").id, "CoinsRanking", -2'000'000'001, t);
+
+    auto around = client.Get("/v1/leaderboard/around-me?statistic=CoinsRanking&max=5", me.token);
+    ASSERT_EQ(around.status, 200) << around.text;
+    std::int64_t position = around.body["position"];
+    EXPECT_GE(position, 120);
+    const auto& entries = around.body["entries"];
+    ASSERT_EQ(entries.size(), 5u) << around.text;
+    EXPECT_EQ(entries[2]["playerId"], std::to_string(me.id)) << "the player is in the middle";
+    EXPECT_EQ(entries[2]["position"], position);
+    EXPECT_EQ(entries[2]["displayName"], "Middle");
+    for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_EQ(entries[i]["position"], entries[i - 1]["position"].get<int>() + 1);
+    auto page = client.Get("/v1/leaderboard?statistic=CoinsRanking&max=1&start=" + std::to_string(position), me.token);
+    EXPECT_EQ(page.body["entries"][0]["playerId"], std::to_string(me.id)) << "the same place as the leaderboard's";
+
+    auto nobody = TestDatabase::Seed(storage, "NoScore");
+    auto none = client.Get("/v1/leaderboard/around-me?statistic=CoinsRanking", nobody.token);
+    ASSERT_EQ(none.status, 200);
+    EXPECT_TRUE(none.body["position"].is_null());
+    EXPECT_EQ(none.body["entries"], json::array());
+    EXPECT_EQ(client.Get("/v1/leaderboard/around-me?statistic=CoinsRanking").status, 401);
+    EXPECT_EQ(client.Get("/v1/leaderboard/around-me?statistic=Other", me.token).ErrorCode(), "unknown_statistic");
+    EXPECT_EQ(client.Get("/v1/leaderboard/around-me?statistic=CoinsRanking&max=101", me.token).status, 400);
+}
+
 TEST(AccountApiTest, OnlyALiveSessionTokenOpensTheAccount) {
     auto& storage = SharedServer::Storage();
     auto player = TestDatabase::Seed(storage, "victim", 1234);

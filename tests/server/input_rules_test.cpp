@@ -45,6 +45,31 @@ TEST(InputRulesTest, NamesAreTrimmedPrintableUtf8OfBoundedLength) {
     }
 }
 
+TEST(InputRulesTest, NamesThatCouldPassForAnotherAreRefused) {
+    // Emoji sequences keep their joiners and presentation selectors.
+    for (const std::string& good : {std::string("\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9"),
+                                    std::string("Ann \xe2\x9d\xa4\xef\xb8\x8f"), std::string("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d")}) {
+        EXPECT_EQ(InputRules::Name(good, "name"), good);
+    }
+    for (const std::string& bad : {
+             std::string("Ann\xe2\x80\xae") + "nimda",        // right-to-left override
+             std::string("\xe2\x80\xaa") + "Ann",             // left-to-right embedding
+             std::string("Ann\xe2\x81\xa7"),                  // right-to-left isolate
+             std::string("An\xe2\x80\x8bn"),                  // zero-width space
+             std::string("Ann\xe2\x80\x8f"),                  // right-to-left mark
+             std::string("\xef\xbb\xbf") + "Ann",             // byte-order mark
+             std::string("A\xe2\x81\xa0nn"),                  // word joiner
+             std::string("\xe2\x80\x8d") + "Ann",             // a joiner with nothing before it
+             std::string("Ann \xe2\x80\x8d"),                 // nor after it
+             std::string("\xc2\xa0\xc2\xa0"),                // only no-break spaces
+             std::string("\xe3\x85\xa4"),                     // Hangul filler
+             std::string("Ann\xc2\xad"),                       // soft hyphen
+             std::string("Ann\xf3\xa0\x80\x81"),             // a tag character
+         }) {
+        EXPECT_THROW(InputRules::Name(bad, "name"), ApiError) << bad;
+    }
+}
+
 TEST(InputRulesTest, CountriesAreTwoLetters) {
     EXPECT_EQ(InputRules::Country("de"), "DE");
     for (const char* bad : {"", "D", "DEU", "D1", "\xc3\xa4x"}) EXPECT_THROW(InputRules::Country(bad), ApiError) << bad;

@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <limits>
 
 #include "server/secret_token.h"
@@ -61,6 +63,52 @@ TEST_F(StorageTest, EqualValuesRankInTheOrderTheyWereReached) {
     ASSERT_EQ(page.size(), 2u);
     EXPECT_EQ(page[0].position, 1);
     EXPECT_EQ(page[1].position, 2);
+}
+
+TEST_F(StorageTest, UpdatesSentAtOnceAreAllKeptAndABadOneFailsAlone) {
+    std::vector<server_test::SeededPlayer> players;
+    for (int i = 0; i < 8; ++i) players.push_back(TestDatabase::Seed(*storage_, "g" + std::to_string(i)));
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&, i] {
+            for (int n = 1; n <= 50; ++n) storage_->SetStatistic(players[i].id, "CoinsRanking", i * 1000 + n, n);
+        });
+    }
+    // An account that does not exist breaks its own update, not the others'.
+    threads.emplace_back([&] {
+        for (int n = 0; n < 20; ++n) {
+            try {
+                storage_->SetStatistic(std::numeric_limits<std::int64_t>::max() - n, "CoinsRanking", 1, n);
+            } catch (const server::StorageError&) {
+                ++refused;
+            }
+        }
+    });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(refused, 20);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(storage_->Statistic(players[i].id, "CoinsRanking"), i * 1000 + 50) << i;
+}
+
+TEST_F(StorageTest, ARankIsThePositionOnTheLeaderboard) {
+    std::int64_t t = TestDatabase::NowMicros();
+    std::vector<server_test::SeededPlayer> players;
+    // Equal values in pairs, so that the time reached and then the id decide.
+    for (int i = 0; i < 6; ++i) {
+        players.push_back(TestDatabase::Seed(*storage_, "r" + std::to_string(i)));
+        storage_->SetStatistic(players.back().id, "CoinsRanking", std::numeric_limits<std::int32_t>::min() + i / 2, t + (i % 2 ? 0 : 1));
+    }
+    std::int64_t total = static_cast<std::int64_t>(storage_->Leaderboard("CoinsRanking", 0, 10000).size());
+    for (const auto& player : players) {
+        auto rank = storage_->Rank(player.id, "CoinsRanking");
+        ASSERT_TRUE(rank);
+        ASSERT_LT(*rank, total);
+        auto at = storage_->Leaderboard("CoinsRanking", *rank, 1);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(at[0].playerId, player.id);
+    }
+    EXPECT_EQ(*storage_->Rank(players[0].id, "CoinsRanking"), total - 1) << "the lowest value is last";
+    EXPECT_FALSE(storage_->Rank(TestDatabase::Seed(*storage_, "none").id, "CoinsRanking"));
 }
 
 TEST_F(StorageTest, DeletingAnAccountTakesEverythingOfIt) {

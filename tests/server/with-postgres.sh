@@ -36,4 +36,6 @@ settings="-c listen_addresses='' -c unix_socket_directories='$dir' -c max_connec
   { cat "$dir/server.log"; exit 1; }
 "${as_user[@]}" "$bin/createdb" -h "$dir" -U slots slots
 export SLOTS_TEST_DB="postgresql://slots@/slots?host=$dir"
+# A test that checks what the servers do without their database stops it with this.
+export SLOTS_TEST_PG_STOP="${as_user[*]} $bin/pg_ctl -D $dir/data -m fast -w stop >/dev/null"
 "$@"

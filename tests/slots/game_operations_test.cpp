@@ -2,18 +2,36 @@
 // the whole spin road of the machine.
 #include <functional>
 
-#include "machine_fixture.h"
+#include "core/game.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/ui/text.h"
+#include "presentation/free_spin_indication_script.h"
+#include "presentation/gui_manager.h"
+#include "slots/game_operations.h"
+#include "slots/line_manager.h"
+#include "slots/pay_table.h"
+#include "slots/rank.h"
+#include "slots/slot_item.h"
+#include "slots/slot_manager.h"
+#include "support/machine_fixture.h"
 
 namespace slots_test {
 namespace {
+
+using testing_support::MachineTest;
 
 class GameOperationsTest : public MachineTest {
 protected:
     void Start(game::Themes machine) {
         theme = machine;
+        WithoutLuckOrPanels();
         BuildMachine();
         // Nothing pays, so no popup or win delays the series; four scatters grant 3 free spins.
-        payTable().autoSpinActive = {{5, 8}, {4, 3}, {3, 1}};
+        game::PayTable& pays = payTable();
+        for (game::PayRows* rows : {&pays.item1, &pays.item2, &pays.item3, &pays.item4, &pays.item5, &pays.item6,
+                                    &pays.item7, &pays.item8, &pays.item9, &pays.WildInSequanceAmount})
+            rows->clear();
+        pays.autoSpinActive = {{5, 8}, {4, 3}, {3, 1}};
     }
     void PressSpin() { game::GUIManager::instance->OnSpinButtonClicked(); }
 
@@ -38,7 +56,7 @@ TEST_F(GameOperationsTest, FourScattersRunTheWholeSeriesChargingEachFreeSpin) {
     game::ColumnManager::forcedWindow = Window({"SABSC", "DEFGH", "SDEFS"});
     PressSpin();
     bool freeSpinPopup = false;
-    const std::vector<int> balances = PlayUntilControlsReturn(60, [&] { freeSpinPopup |= world.Find("FreeSpin") != nullptr; });
+    const std::vector<int> balances = PlayUntilControlsReturn(60, [&] { freeSpinPopup |= world.Find("Free Spin Popup") != nullptr; });
 
     ASSERT_TRUE(controlsEnabled());
     // The request and its three free spins each take the total bet of 100, below zero too.
@@ -65,7 +83,7 @@ TEST_F(GameOperationsTest, ABonusLineDuringFreeSpinsIsHeldUntilTheSeriesEnds) {
     bool heldDuringSeries = false;
     PlayUntilControlsReturn(60, [&] {
         heldDuringSeries |= slots().bonusinFreeSpin && operations().isFreeSpinEnable;
-        if (requestsAtBonusPopup < 0 && world.Find("Bonus")) {
+        if (requestsAtBonusPopup < 0 && world.Find("Bonus Popup")) {
             requestsAtBonusPopup = SpinRequests();
             EXPECT_FALSE(operations().isFreeSpinEnable);
         }
@@ -82,13 +100,15 @@ TEST_F(GameOperationsTest, ABonusLineWinsOverFourScatters) {
     game::ColumnManager::forcedWindow = Window({"SABSC", "ZZZDE", "SDEFS"});
     PressSpin();
     bool freeSpins = false;
-    PlayUntilControlsReturn(20, [&] { freeSpins |= operations().isFreeSpinEnable; });
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            freeSpins |= game::GameOperations::instance && operations().isFreeSpinEnable;
+            return world.scenes().GetActiveScene().name == "CasinoBonusGame";
+        },
+        20));
     EXPECT_FALSE(freeSpins);
     EXPECT_EQ(SpinRequests(), 1);
-    EXPECT_EQ(world.prefs().GetInt("BET_AMM", 0), 4);  // the bonus popup handed over
-    // No bonus scene takes over in this build, so the controls come back.
-    EXPECT_TRUE(controlsEnabled());
-    expectedErrors = {"scene 'CasinoBonusGame' is not registered; staying in 'Game Play'"};
+    EXPECT_EQ(world.prefs().GetInt("BET_AMM", 0), 4);  // the bet per line handed to the bonus game
 }
 
 TEST_F(GameOperationsTest, ExactlyThreeScattersAreMarkedAndTheControlsComeBack) {

@@ -1,9 +1,17 @@
 // Payline evaluation on a stopped window: runs, wild lines, pay-table rows,
 // bonus symbols, and which lines are in play.
-#include "machine_fixture.h"
+#include "slots/game_operations.h"
+#include "slots/line_item.h"
+#include "slots/line_manager.h"
+#include "slots/pay_table.h"
+#include "slots/slot_item.h"
+#include "slots/slot_manager.h"
+#include "support/machine_fixture.h"
 
 namespace slots_test {
 namespace {
+
+using testing_support::MachineTest;
 
 class LineItemTest : public MachineTest {
 protected:
@@ -13,6 +21,7 @@ protected:
         game::PayTable& pt = payTable();
         pt.item1 = {{5, 100}, {4, 20}, {3, 5}};
         pt.item2 = {{5, 50}, {4, 10}, {3, 3}, {2, 2}, {1, 1.9f}};
+        pt.item3 = {};
         pt.WildInSequanceAmount = {{5, 1000}, {4, 200}, {3, 50}, {2, 10}};
         slots().betPerLineAmount = 4;
     }

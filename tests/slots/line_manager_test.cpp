@@ -1,9 +1,17 @@
 // Win classification: the order of the classes, the popup each one shows and
 // the rank points each test grants.
-#include "machine_fixture.h"
+#include "slots/game_operations.h"
+#include "slots/line_item.h"
+#include "slots/line_manager.h"
+#include "slots/rank.h"
+#include "slots/slot_manager.h"
+#include "support/machine_fixture.h"
 
 namespace slots_test {
 namespace {
+
+using testing_support::MachineTest;
+using testing_support::PopupNames;
 
 struct ClassCase {
     const char* name;
@@ -28,37 +36,37 @@ protected:
 
 TEST_F(LineManagerTest, ClassesAreTriedInOrderAndGrantTheirPoints) {
     const ClassCase cases[] = {
-        {"floor of the jackpot is strict: super big win", 2000, 20000, 0, 0, 0, false, "SuperBigWin", 500},
-        {"jackpot", 2000, 20001, 0, 0, 0, false, "JeckPot", 200},
-        {"jackpot with a 250x line", 2000, 20001, 300, 0, 0, false, "JeckPot", 400},
-        {"250x line below the floor, then 5x", 100, 1200, 300, 0, 0, false, "5X", 450},
-        {"big win with its line bonus", 1000, 10001, 100, 0, 0, false, "BigWin", 500},
-        {"super big line bonus alone, then 2x", 100, 250, 200, 0, 0, false, "2X", 600},
-        {"bonus outside free spins comes first", 2000, 20001, 300, 0, 3, false, "Bonus", 500},
-        {"bonus during free spins is held; the next tests run", 100, 300, 0, 0, 3, true, "3X", 200},
-        {"five in a row", 100, 150, 0, 5, 0, false, "SpacialWin", 0},
-        {"4x", 100, 450, 0, 4, 0, false, "4X", 250},
+        {"floor of the jackpot is strict: super big win", 2000, 20000, 0, 0, 0, false, "Super Big Win Popup", 500},
+        {"jackpot", 2000, 20001, 0, 0, 0, false, "Jackpot Popup", 200},
+        {"jackpot with a 250x line", 2000, 20001, 300, 0, 0, false, "Jackpot Popup", 400},
+        {"250x line below the floor, then 5x", 100, 1200, 300, 0, 0, false, "Win x5 Popup", 450},
+        {"big win with its line bonus", 1000, 10001, 100, 0, 0, false, "Big Win Popup", 500},
+        {"super big line bonus alone, then 2x", 100, 250, 200, 0, 0, false, "Win x2 Popup", 600},
+        {"bonus outside free spins comes first", 2000, 20001, 300, 0, 3, false, "Bonus Popup", 500},
+        {"bonus during free spins is held; the next tests run", 100, 300, 0, 0, 3, true, "Win x3 Popup", 200},
+        {"five in a row", 100, 150, 0, 5, 0, false, "Special Win Popup", 0},
+        {"4x", 100, 450, 0, 4, 0, false, "Win x4 Popup", 250},
         {"a small win plays the win sound only", 25, 1, 0, 0, 0, false, "", 0},
         {"no win", 25, 0, 0, 0, 0, false, "", 0},
         // Every boundary, exactly on it and one coin below.
-        {"exactly 2x", 100, 200, 0, 0, 0, false, "2X", 100},
+        {"exactly 2x", 100, 200, 0, 0, 0, false, "Win x2 Popup", 100},
         {"one below 2x", 100, 199, 0, 0, 0, false, "", 0},
-        {"exactly 3x", 100, 300, 0, 0, 0, false, "3X", 200},
-        {"one below 3x", 100, 299, 0, 0, 0, false, "2X", 100},
-        {"exactly 4x", 100, 400, 0, 0, 0, false, "4X", 250},
-        {"one below 4x", 100, 399, 0, 0, 0, false, "3X", 200},
-        {"exactly 5x", 100, 500, 0, 0, 0, false, "5X", 250},
-        {"one below 5x", 100, 499, 0, 0, 0, false, "4X", 250},
-        {"exactly 6x above the big floor", 2000, 12000, 0, 0, 0, false, "BigWin", 250},
-        {"one below 6x", 2000, 11999, 0, 0, 0, false, "5X", 250},
-        {"on the big floor (strict)", 1000, 10000, 0, 0, 0, false, "5X", 250},
-        {"one above the big floor", 1000, 10001, 0, 0, 0, false, "BigWin", 250},
-        {"exactly 8x above the super big floor", 2000, 16000, 0, 0, 0, false, "SuperBigWin", 500},
-        {"one below 8x", 2000, 15999, 0, 0, 0, false, "BigWin", 250},
-        {"on the super big floor (strict)", 1000, 15000, 0, 0, 0, false, "BigWin", 250},
-        {"one above the super big floor", 1000, 15001, 0, 0, 0, false, "SuperBigWin", 500},
-        {"exactly 10x above the jackpot floor", 2100, 21000, 0, 0, 0, false, "JeckPot", 200},
-        {"one below 10x", 2100, 20999, 0, 0, 0, false, "SuperBigWin", 500},
+        {"exactly 3x", 100, 300, 0, 0, 0, false, "Win x3 Popup", 200},
+        {"one below 3x", 100, 299, 0, 0, 0, false, "Win x2 Popup", 100},
+        {"exactly 4x", 100, 400, 0, 0, 0, false, "Win x4 Popup", 250},
+        {"one below 4x", 100, 399, 0, 0, 0, false, "Win x3 Popup", 200},
+        {"exactly 5x", 100, 500, 0, 0, 0, false, "Win x5 Popup", 250},
+        {"one below 5x", 100, 499, 0, 0, 0, false, "Win x4 Popup", 250},
+        {"exactly 6x above the big floor", 2000, 12000, 0, 0, 0, false, "Big Win Popup", 250},
+        {"one below 6x", 2000, 11999, 0, 0, 0, false, "Win x5 Popup", 250},
+        {"on the big floor (strict)", 1000, 10000, 0, 0, 0, false, "Win x5 Popup", 250},
+        {"one above the big floor", 1000, 10001, 0, 0, 0, false, "Big Win Popup", 250},
+        {"exactly 8x above the super big floor", 2000, 16000, 0, 0, 0, false, "Super Big Win Popup", 500},
+        {"one below 8x", 2000, 15999, 0, 0, 0, false, "Big Win Popup", 250},
+        {"on the super big floor (strict)", 1000, 15000, 0, 0, 0, false, "Big Win Popup", 250},
+        {"one above the super big floor", 1000, 15001, 0, 0, 0, false, "Super Big Win Popup", 500},
+        {"exactly 10x above the jackpot floor", 2100, 21000, 0, 0, 0, false, "Jackpot Popup", 200},
+        {"one below 10x", 2100, 20999, 0, 0, 0, false, "Super Big Win Popup", 500},
         // The line multiplier ranges: 250 and up, 150 to 249, 50 to 149.
         {"a 250x line", 100, 150, 250, 0, 0, false, "", 200},
         {"a 249x line", 100, 150, 249, 0, 0, false, "", 500},
@@ -78,6 +86,8 @@ TEST_F(LineManagerTest, ClassesAreTriedInOrderAndGrantTheirPoints) {
         slots().currentSpinWinningAmount = c.win;
         slots().bonusinFreeSpin = false;
         operations().isFreeSpinEnable = c.freeSpins;
+        // From nothing, no case reaches the first rank, whose rise would reset the points.
+        rank().rankPoints = 0;
         const float before = rank().rankPoints;
 
         lines().CheckForSpecialEffect();
@@ -87,7 +97,7 @@ TEST_F(LineManagerTest, ClassesAreTriedInOrderAndGrantTheirPoints) {
         EXPECT_FLOAT_EQ(rank().rankPoints - before, c.points);
         EXPECT_EQ(slots().bonusinFreeSpin, c.freeSpins && c.bonusSymbols >= 3);
         for (const auto& name : PopupNames())
-            if (GameObject* go = world.Find(name)) go->SetName("shown before");
+            if (platform::GameObject* go = world.Find(name)) go->SetName("shown before");
     }
 }
 

@@ -2,11 +2,23 @@
 // fallback of a template without the bonus picture, and the lucky row of a reel.
 #include <set>
 
-#include "machine_fixture.h"
+#include "platform/scene/world.h"
+#include "platform/ui/sprite_renderer.h"
+#include "presentation/gui_manager.h"
 #include "scenes/game_world_reset.h"
+#include "slots/column_script.h"
+#include "slots/game_operations.h"
+#include "slots/line_manager.h"
+#include "slots/slot_item.h"
+#include "slots/slot_manager.h"
+#include "support/machine_fixture.h"
 
 namespace slots_test {
 namespace {
+
+using platform::GameObject;
+using platform::World;
+using testing_support::MachineTest;
 
 struct DrawCase {
     const char* name;
@@ -49,7 +61,10 @@ TEST(SlotItemDrawTest, DrawsByLuckAndPictures) {
 class LuckyRowTest : public MachineTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LuckyRowTest, OnlyTheLuckyRowOfEachReelTurnsSpecial) {
-    luckyItemPercent = GetParam();
+    const int luckyItemPercent = GetParam();
+    data().machine.luckyItemPercent.fill(luckyItemPercent);
+    // No win stakes itself on a panel, so every spin ends with its reels and popups.
+    data().machine.minForGambling = data().machine.minForWheel = data().machine.minForTeasure = 1e9f;
     theme = game::Themes::Farm;  // no bonus scene to hand over to when bonus symbols line up
     BuildMachine();
     for (int spin = 0; spin < 4; ++spin) {

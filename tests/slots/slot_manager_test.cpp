@@ -3,18 +3,31 @@
 #include <climits>
 
 #include "core/format_thousands.h"
-#include "machine_fixture.h"
+#include "core/game.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/time/frame_time.h"
+#include "platform/ui/text.h"
+#include "scenes/hud_layout.h"
+#include "slots/column_script.h"
+#include "slots/rank.h"
+#include "slots/slot_item.h"
+#include "slots/slot_manager.h"
 #include "support/found.h"
+#include "support/machine_fixture.h"
 
 namespace slots_test {
 namespace {
 
+using platform::GameObject;
 using testing_support::Found;
+using testing_support::MachineTest;
+namespace layout = scenes::layout;
 
 class SlotManagerTest : public MachineTest {
 protected:
     void SetUp() override {
         MachineTest::SetUp();
+        WithoutLuckOrPanels();
         BuildMachine();
     }
     int TotalSpendings() { return world.prefs().GetInt("TotalSpendings", 0); }
@@ -90,8 +103,8 @@ TEST_F(SlotManagerTest, ReelsStopLeftToRightAfterTheirTurnAndRestInTheirRows) {
                 EXPECT_FALSE(item.spin);
                 EXPECT_EQ(&item, columns().GetSlotItemAt(c, r).get());
                 const platform::Vector3 p = item.transform()->position();
-                EXPECT_NEAR(p.y, 1.7f - 1.5f * r, 1e-4) << c << "," << r;
-                EXPECT_NEAR(p.x, kReelX[c], 1e-4);
+                EXPECT_NEAR(p.y, layout::kRowY[0] - (layout::kRowY[0] - layout::kRowY[1]) * r, 1e-4) << c << "," << r;
+                EXPECT_NEAR(p.x, layout::kReelX[c], 1e-4);
             }
         }
     }
@@ -118,40 +131,38 @@ TEST_F(SlotManagerTest, TheWinOpensThePanelOfTheFirstThresholdItReachesFromTheTo
     slots().minForTeasure = 500;
     struct Case {
         int win;
-        const char* canvas;  // nullptr: no panel
+        const char* panel;  // nullptr: no panel
     };
-    const Case cases[] = {{0, nullptr},          {1, "Gambling Canvas"}, {99, "Gambling Canvas"},
-                          {100, "Wheel Canvas"}, {499, "Wheel Canvas"},  {500, "Tersure Canvas"},
-                          {5000, "Tersure Canvas"}};
-    const char* canvases[] = {"Gambling Canvas", "Wheel Canvas", "Tersure Canvas"};
-    const char* labels[] = {"Gamble Bet", "Wheel Bet", "Tersure Bet"};
+    const Case cases[] = {{0, nullptr},   {1, "Gambling"}, {99, "Gambling"},  {100, "Wheel"},
+                          {499, "Wheel"}, {500, "Treasure"}, {5000, "Treasure"}};
+    const char* panels[] = {"Gambling", "Wheel", "Treasure"};
+    const char* labels[] = {"Gamble Bet Label", "Wheel Bet Label", "Treasure Bet Label"};
+    auto object = [&](const std::string& name) -> GameObject& { return Found(world.FindIncludingInactive(name), name); };
+    auto label = [&](const char* name) -> platform::Text& { return Found(object(name).GetComponent<platform::Text>(), name); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.win);
-        for (const char* name : canvases) {
-            GameObject* canvas = world.FindIncludingInactive(name);
-            canvas->SetActive(false);
-            canvas->transform()->GetChild(0)->SetLocalPosition({0, 640, 0});
+        for (const char* name : panels) {
+            object(name + std::string(" Canvas")).SetActive(false);
+            object(name + std::string(" Panel")).transform()->SetLocalPosition({0, 640, 0});
         }
-        for (const char* name : labels) Found(Found(world.Find(name), name).GetComponent<platform::TextMesh>(), name).text = "-";
+        for (const char* name : labels) label(name).text = "-";
+        // Only the double-up panel brings back the spin button (its spin is that panel's).
+        slots().spinButton->SetActive(false);
         slots().currentSpinWinningAmount = c.win;
         slots().startGambling();
         for (int i = 0; i < 9; ++i) Frame();
         for (size_t k = 0; k < 3; ++k) {
-            GameObject* canvas = world.FindIncludingInactive(canvases[k]);
-            const bool chosen = c.canvas && std::string(c.canvas) == canvases[k];
-            EXPECT_EQ(canvas->activeSelf(), chosen) << canvases[k];
-            EXPECT_EQ(Found(Found(world.Find(labels[k]), labels[k]).GetComponent<platform::TextMesh>(), labels[k]).text,
-                      chosen ? game::FormatThousands(c.win) : "-");
+            const bool chosen = c.panel && std::string(c.panel) == panels[k];
+            EXPECT_EQ(object(panels[k] + std::string(" Canvas")).activeSelf(), chosen) << panels[k];
+            EXPECT_EQ(label(labels[k]).text, chosen ? game::FormatThousands(c.win) : "-");
             // Sliding in 60 per frame from 640: 40 left after ten steps, shown after eleven.
-            platform::Transform* panel = canvas->transform()->GetChild(0);
-            EXPECT_FLOAT_EQ(panel->localPosition().y, chosen ? 40 : 640);
+            EXPECT_FLOAT_EQ(object(panels[k] + std::string(" Panel")).transform()->localPosition().y, chosen ? 40 : 640);
         }
         Frame();
-        if (c.canvas) {
-            EXPECT_FLOAT_EQ(Found(world.Find(c.canvas), c.canvas).transform()->GetChild(0)->localPosition().y, 0);
+        if (c.panel) {
+            EXPECT_FLOAT_EQ(object(c.panel + std::string(" Panel")).transform()->localPosition().y, 0);
         }
-        EXPECT_EQ(slots().spinButton->activeSelf(), c.canvas && std::string(c.canvas) == "Gambling Canvas");
-        slots().spinButton->SetActive(false);
+        EXPECT_EQ(slots().spinButton->activeSelf(), c.panel && std::string(c.panel) == "Gambling");
         Frame();  // the slide ends on the first frame it finds the panel shown
     }
 

@@ -6,9 +6,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/services/credential_store.h"
-#include "platform/services/http_backend_client.h"
-#include "platform/services/http_push_channel.h"
+#include "core/game.h"
 #include "scenes/game_world_reset.h"
 #include "scenes/scene_registry.h"
 
@@ -33,13 +31,18 @@ std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std:
     wo.prefsPath = (std::filesystem::path(dir) / "prefs.sqlite").string();
     wo.seed = options.seed ? *options.seed : std::random_device{}();
     auto world = std::make_unique<platform::World>(wo);
-    auto& services = world->services();
-    services.Set<platform::BackendClient>(
-        std::make_shared<platform::HttpBackendClient>(options.server, world->mainThread()));
-    services.Set<platform::PushMessaging>(std::make_shared<platform::HttpPushChannel>(options.server, world->mainThread()));
-    services.Set<platform::CredentialStore>(platform::CredentialStore::ForDesktop(dir));
+    InstallOnlineServices(*world, options, dir);
     scenes::RegisterAllScenes(*world);
     return world;
+}
+
+void LoadStartScene(platform::World& world, const AppOptions& options) {
+    if (!options.theme) {
+        world.scenes().LoadScene("Splash");
+        return;
+    }
+    game::Game::currentTheme = *options.theme;
+    world.scenes().LoadScene("Game Play");
 }
 
 int RunHeadless(platform::World& world) {

@@ -9,8 +9,17 @@
 
 namespace app {
 
-/// Creates the world; on failure (the data folder cannot be made) returns null with a message.
+/// Creates the world with the online services of this build (InstallOnlineServices); on
+/// failure (the data folder cannot be made) returns null with a message.
 std::unique_ptr<platform::World> CreateGameWorld(const AppOptions& options, std::string& error);
+
+/// Installs the services that reach the account server, and the credential store, for this
+/// build: the desktop's (sockets, the Secret Service) or the browser's (fetch, local storage).
+/// Each build links one definition.
+void InstallOnlineServices(platform::World& world, const AppOptions& options, const std::string& dataDir);
+
+/// Asks for the first scene: the machine chosen with --theme, else the splash screen.
+void LoadStartScene(platform::World& world, const AppOptions& options);
 
 /// Runs the game headless in real time (from the scene already asked for) until interrupted
 /// (SIGINT or SIGTERM), then quits cleanly so that progress is saved.

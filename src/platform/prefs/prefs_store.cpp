@@ -480,6 +480,8 @@ bool PrefsStore::WriteChanges(std::string& error, int& code) {
         error = sqlite3_errmsg(db_);
         code = sqlite3_errcode(db_) & 0xff;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        ++writes_;
     }
     return ok;
 }

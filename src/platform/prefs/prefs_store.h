@@ -54,6 +54,9 @@ public:
     /// Grows whenever a key is deleted, so that a holder of cached values
     /// knows when it must look at the store again.
     uint64_t deletions() const { return deletions_; }
+    /// Grows whenever a save reaches the file, so that a holder of a copy of
+    /// the file (the browser's storage) knows when to take a new one.
+    uint64_t writes() const { return writes_; }
 
     /// Writes every change since the last save in one transaction; does
     /// nothing when nothing changed. On a write failure the changes stay
@@ -73,6 +76,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     uint64_t deletions_ = 0;
+    uint64_t writes_ = 0;
 
     void Set(const std::string& key, Value value);
     void MarkChanged(const std::string& key);

@@ -32,7 +32,8 @@ std::string TtfFonts::Identity() {
         const std::string path = FontPath(bold);
         std::error_code ec;
         const auto size = std::filesystem::file_size(path, ec);
-        const auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+        // Some standard libraries count file times in 128 bits, which to_string does not take.
+        const auto time = static_cast<long long>(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
         id += path + ":" + std::to_string(ec ? 0 : size) + ":" + std::to_string(ec ? 0 : time) + ";";
     }
     return id;

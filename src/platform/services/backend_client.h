@@ -75,6 +75,10 @@ public:
     virtual void GetLeaderboard(const std::string& statistic, int start, int maxResults,
                                 std::function<void(const std::vector<LeaderboardEntry>&)> onSuccess,
                                 ErrorHandler onError) = 0;
+    /// The logged-in player's 0-based place on the statistic's leaderboard,
+    /// also past the first page; nothing when the player has no value.
+    virtual void GetPlayerPosition(const std::string& statistic, std::function<void(std::optional<int>)> onSuccess,
+                                   ErrorHandler onError) = 0;
 
     /// Forgets the session locally (nothing is sent).
     virtual void ForgetAllCredentials() = 0;

@@ -1,5 +1,6 @@
 #include "platform/services/http_backend_client.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <variant>
@@ -93,6 +94,18 @@ std::vector<LeaderboardEntry> ReadLeaderboard(const std::string& body) {
     return out;
 }
 
+/// The "position" of an around-me answer: a place, or null for a player without a value.
+std::optional<int> ReadPosition(const std::string& body) {
+    json j = ParseObject(body);
+    auto position = j.find("position");
+    if (position == j.end()) throw std::runtime_error("no position");
+    if (position->is_null()) return std::nullopt;
+    if (!position->is_number_integer() || position->get<int64_t>() < 0 ||
+        position->get<int64_t>() > std::numeric_limits<int>::max())
+        throw std::runtime_error("position is not a place");
+    return static_cast<int>(position->get<int64_t>());
+}
+
 /// The error a failed answer stands for, with a message fit for the account panel.
 BackendError ErrorOf(const HttpAnswer& a, const std::string& server) {
     BackendError e;
@@ -138,10 +151,9 @@ struct HttpBackendClient::Outcome {
     std::variant<T, BackendError> result;
 };
 
-HttpBackendClient::HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
-                                     HttpWorker::Timeouts timeouts)
-    : mainThread_(std::move(mainThread)),
-      worker_(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts, kConnections)) {}
+HttpBackendClient::HttpBackendClient(std::unique_ptr<HttpTransport> transport,
+                                     std::shared_ptr<MainThreadQueue> mainThread)
+    : mainThread_(std::move(mainThread)), worker_(std::move(transport)) {}
 
 template <class T, class Read, class Deliver>
 void HttpBackendClient::Send(HttpCall call, Read read, Deliver deliver, ErrorHandler onError, std::string mergeKey) {
@@ -266,6 +278,20 @@ void HttpBackendClient::GetLeaderboard(const std::string& statistic, int start, 
                                             if (onSuccess) onSuccess(entries);
                                         },
                                         std::move(onError));
+}
+
+void HttpBackendClient::GetPlayerPosition(const std::string& statistic,
+                                          std::function<void(std::optional<int>)> onSuccess, ErrorHandler onError) {
+    HttpCall call{HttpCall::Method::Get,
+                  "/v1/leaderboard/around-me",
+                  {{"statistic", statistic}, {"max", "1"}},
+                  {},
+                  session_->token};
+    Send<std::optional<int>>(std::move(call), ReadPosition,
+                             [onSuccess](Session&, const std::optional<int>& position) {
+                                 if (onSuccess) onSuccess(position);
+                             },
+                             std::move(onError));
 }
 
 void HttpBackendClient::ForgetAllCredentials() {

@@ -22,8 +22,12 @@ public:
     /// Requests that may be on the wire at once.
     static constexpr size_t kConnections = 4;
 
+    HttpBackendClient(std::unique_ptr<HttpTransport> transport, std::shared_ptr<MainThreadQueue> mainThread);
+    /// Over sockets: an HttpWorker with kConnections connections.
     HttpBackendClient(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread,
-                      HttpWorker::Timeouts timeouts = {});
+                      HttpWorker::Timeouts timeouts = {})
+        : HttpBackendClient(std::make_unique<HttpWorker>(std::move(serverUrl), timeouts, kConnections),
+                            std::move(mainThread)) {}
 
     void Register(const RegisterRequest& request, LoginHandler onSuccess, ErrorHandler onError) override;
     void LoginWithEmail(const std::string& email, const std::string& password, LoginHandler onSuccess,
@@ -38,6 +42,8 @@ public:
     void GetLeaderboard(const std::string& statistic, int start, int maxResults,
                         std::function<void(const std::vector<LeaderboardEntry>&)> onSuccess,
                         ErrorHandler onError) override;
+    void GetPlayerPosition(const std::string& statistic, std::function<void(std::optional<int>)> onSuccess,
+                           ErrorHandler onError) override;
 
     void ForgetAllCredentials() override;
     bool IsLoggedIn() const override { return !session_->token.empty(); }
@@ -62,7 +68,7 @@ private:
     std::shared_ptr<MainThreadQueue> mainThread_;
     std::shared_ptr<Session> session_ = std::make_shared<Session>();
     std::shared_ptr<std::atomic<size_t>> inFlight_ = std::make_shared<std::atomic<size_t>>(0);
-    std::unique_ptr<HttpWorker> worker_;
+    std::unique_ptr<HttpTransport> worker_;
 };
 
 }  // namespace platform

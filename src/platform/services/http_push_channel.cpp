@@ -46,6 +46,14 @@ HttpPushChannel::HttpPushChannel(std::string serverUrl, std::shared_ptr<MainThre
     worker_ = std::make_unique<HttpWorker>(std::move(serverUrl), t);
 }
 
+HttpPushChannel::HttpPushChannel(std::unique_ptr<HttpTransport> transport, std::shared_ptr<MainThreadQueue> mainThread,
+                                 Options options, RetryTimer timer)
+    : options_(std::move(options)),
+      mainThread_(std::move(mainThread)),
+      retry_(options_.firstRetry),
+      timer_(std::move(timer)),
+      worker_(std::move(transport)) {}
+
 HttpPushChannel::~HttpPushChannel() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -83,6 +91,19 @@ void HttpPushChannel::PostLog(bool warning, std::string text) {
     });
 }
 
+void HttpPushChannel::Retry(std::function<void()> next) {
+    if (!timer_) {
+        if (Pause()) next();
+        return;
+    }
+    const std::chrono::milliseconds delay = retry_;
+    retry_ = std::min(retry_ * 2, kLongestPause);
+    timer_(delay, [alive = std::weak_ptr<bool>(alive_), next = std::move(next)] {
+        auto live = alive.lock();
+        if (live && *live) next();
+    });
+}
+
 bool HttpPushChannel::Pause() {
     std::unique_lock<std::mutex> lock(mutex_);
     const bool stopped = stop_.wait_for(lock, retry_, [this] { return stopping_; });
@@ -102,7 +123,7 @@ void HttpPushChannel::RegisterToken() {
         if (token.empty()) {
             PostLog(true, "push channel: no registration token (" +
                               (a.answered ? "HTTP " + std::to_string(a.status) : a.failure) + "); trying again later");
-            if (Pause()) RegisterToken();
+            Retry([this] { RegisterToken(); });
             return;
         }
         retry_ = options_.firstRetry;
@@ -129,7 +150,7 @@ void HttpPushChannel::Poll(const std::string& token, int64_t after) {
         if (!(a.answered && a.status == 200 && ReadMessages(a.body, messages))) {
             PostLog(true, "push channel: waiting for messages failed (" +
                               (a.answered ? "HTTP " + std::to_string(a.status) : a.failure) + "); trying again later");
-            if (Pause()) Poll(token, after);
+            Retry([this, token, after] { Poll(token, after); });
             return;
         }
         retry_ = options_.firstRetry;

@@ -3,8 +3,11 @@
 // first subscription it registers for a push token, then keeps one request
 // open asking for messages after the last one seen; a failed request is
 // retried after a pause that doubles up to a minute. Only messages whose
-// sender is the configured one are delivered.
+// sender is the configured one are delivered. Over sockets the pause is a wait
+// on the transport's thread; where nothing may wait (a browser page) a retry
+// timer runs the next try instead.
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,7 +28,14 @@ public:
         std::chrono::milliseconds firstRetry{2000};
         HttpWorker::Timeouts timeouts;
     };
+    /// Runs `next` once `delay` has passed, without waiting on the caller's thread.
+    using RetryTimer = std::function<void(std::chrono::milliseconds delay, std::function<void()> next)>;
+
+    /// Over sockets: an HttpWorker whose timeouts let a poll be held for waitSeconds.
     HttpPushChannel(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread, Options options);
+    /// Over any transport (whose timeout must outlast a held poll), retrying by `timer`.
+    HttpPushChannel(std::unique_ptr<HttpTransport> transport, std::shared_ptr<MainThreadQueue> mainThread,
+                    Options options, RetryTimer timer);
     HttpPushChannel(std::string serverUrl, std::shared_ptr<MainThreadQueue> mainThread)
         : HttpPushChannel(std::move(serverUrl), std::move(mainThread), Options{}) {}
     ~HttpPushChannel() override;
@@ -44,6 +54,8 @@ private:
     };
     void RegisterToken();
     void Poll(const std::string& token, int64_t after);
+    /// Runs `next` after the pause (doubling it), unless the channel stops first.
+    void Retry(std::function<void()> next);
     /// Waits before the next try; false when the channel is stopping.
     bool Pause();
     void PostLog(bool warning, std::string text);
@@ -56,7 +68,9 @@ private:
     bool stopping_ = false;
     bool started_ = false;  // main thread only
     std::chrono::milliseconds retry_;
-    std::unique_ptr<HttpWorker> worker_;
+    RetryTimer timer_;  // empty: Pause on the transport's thread
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // what a pending retry looks for
+    std::unique_ptr<HttpTransport> worker_;
 };
 
 }  // namespace platform

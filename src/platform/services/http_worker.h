@@ -27,42 +27,22 @@
 #include <thread>
 #include <vector>
 
+#include "platform/services/http_transport.h"
+
 namespace httplib {
 class Client;
 }
 
 namespace platform {
 
-struct HttpCall {
-    enum class Method { Get, Post } method = Method::Get;
-    std::string path;                                          // "/v1/..." without the query
-    std::vector<std::pair<std::string, std::string>> query;    // encoded by the worker
-    std::string body;                                          // JSON, for a POST
-    std::string bearerToken;                                   // "" sends no Authorization
-};
-
-struct HttpAnswer {
-    bool answered = false;  // false: no whole HTTP answer came (see failure)
-    bool timedOut = false;  // no answer within the read timeout or the request's deadline
-    bool tooLarge = false;  // the answer's body passed HttpWorker::kMaxAnswerBytes and was not read
-    int status = 0;
-    std::string body;
-    std::string retryAfter;  // the Retry-After header, if any
-    std::string failure;     // why no answer came
-};
-
-class HttpWorker {
+class HttpWorker : public HttpTransport {
 public:
-    /// The most of an answer's body that is read (every answer of the service is far smaller).
-    static constexpr size_t kMaxAnswerBytes = size_t{1} << 20;
-
     struct Timeouts {
         std::chrono::milliseconds connect{2000};
         std::chrono::milliseconds read{5000};   // between two reads of one answer
         std::chrono::milliseconds write{5000};
         std::chrono::milliseconds total{10000};  // a request's whole life, from its submission
     };
-    using Done = std::function<void(const HttpAnswer&)>;
 
     HttpWorker(std::string baseUrl, Timeouts timeouts, size_t connections = 1);
     /// Stops the threads: requests on the wire are cut off, waiting ones are dropped.
@@ -71,9 +51,9 @@ public:
     HttpWorker& operator=(const HttpWorker&) = delete;
 
     /// The same as the destructor; later submissions are dropped.
-    void Stop();
-    void Submit(HttpCall call, Done done, std::string mergeKey = {});
-    const std::string& baseUrl() const { return baseUrl_; }
+    void Stop() override;
+    void Submit(HttpCall call, Done done, std::string mergeKey = {}) override;
+    const std::string& baseUrl() const override { return baseUrl_; }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -60,6 +60,11 @@ void RecordingBackendClient::GetLeaderboard(const std::string& statistic, int st
            std::move(onError));
 }
 
+void RecordingBackendClient::GetPlayerPosition(const std::string& statistic, std::function<void(std::optional<int>)>,
+                                               ErrorHandler onError) {
+    Refuse("position " + statistic, std::move(onError));
+}
+
 void RecordingBackendClient::ForgetAllCredentials() { calls_.push_back("forget-credentials"); }
 
 }  // namespace platform

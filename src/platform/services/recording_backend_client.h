@@ -31,6 +31,8 @@ public:
     void GetLeaderboard(const std::string& statistic, int start, int maxResults,
                         std::function<void(const std::vector<LeaderboardEntry>&)> onSuccess,
                         ErrorHandler onError) override;
+    void GetPlayerPosition(const std::string& statistic, std::function<void(std::optional<int>)> onSuccess,
+                           ErrorHandler onError) override;
 
     void ForgetAllCredentials() override;
     bool IsLoggedIn() const override { return false; }

@@ -209,6 +209,16 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     }
     lib.Add("fx/highlight_box", HighlightBox());
     {
+        // A soft golden halo around a winning symbol's tile (250 x 175 for 2.5 x 1.75 units).
+        Picture glow(250, 175);
+        for (int i = 0; i < 6; ++i) {
+            const float in = 2.0f + i * 4.5f;
+            glow.Rect(in, in, 250 - 2 * in, 175 - 2 * in, Paint::Fill(H(0xFFD860, 0.10f + 0.05f * i)), 34 - i * 3.0f);
+        }
+        glow.Rect(26, 26, 198, 123, Paint::Fill(H(0xFFF4C0, 0.35f)), 16);
+        lib.Add("fx/symbol_glow", glow);
+    }
+    {
         Picture counter = K::Panel(84, 16, H(0x3A0A5A), H(0x12021E), kGold, 5);
         counter.Rect(58, 2.5f, 24, 11, Paint::Fill(H(0x000000, 0.45f)), 4);
         lib.Add("hud/free_spin_counter", counter);
@@ -234,6 +244,14 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
         Picture rank(60, 16);
         rank.Polygon({{0, 3}, {60, 3}, {55, 8}, {60, 13}, {0, 13}, {5, 8}}, Paint::Vertical(H(0x2A6AE0), H(0x0A2A80)).Outline(kGold, 0.8f));
         lib.Add("popup/rank_up", rank);
+    }
+    {
+        Picture level = K::Panel(80, 36, H(0x3A0A6A, 0.96f), H(0x12021E, 0.96f), kGold, 6);
+        level.Rect(6, 5, 68, 10, Paint::Vertical(H(0xFFFFFF, 0.14f), H(0xFFFFFF, 0)), 4);
+        lib.Add("popup/level_up", level);
+        Picture amount(68, 12.5f);
+        amount.Rect(0.5f, 0.5f, 67, 11.5f, Paint::Vertical(H(0x2A0A3A, 0.92f), H(0x0A0210, 0.92f)).Outline(kGold, 0.8f), 5.5f);
+        lib.Add("popup/win_amount", amount);
     }
     for (int f = 2; f <= 5; ++f)
         lib.Add("popup/win_x" + std::to_string(f), WinPlate(60, 24, std::to_string(f) + "X WIN", H(0xFFF6B0), f > 2 ? H(0xFF4A2A) : H(0xFF9A00)));

@@ -274,7 +274,7 @@ Picture HudBar(game::Themes theme, const ThemeLook& l, float w, float h, bool to
             for (int i = 0; i < 10; ++i) p.Circle(i * 15.0f + 2.5f, topBar ? h - 4 : 4, 0.7f, Paint::Fill(H(0xD8D0C0)));
             break;
         case game::Themes::Egypt:
-            for (int i = 0; i < 10; ++i) p.Rect(4 + i * 15.0f, h / 2 - 1.5f, 7, 3, Paint::Fill(ArtKit::Alpha(l.accent, 0.1f)), 1);
+            for (int i = 0; i <= 30; ++i) p.Rect(i * 5.0f, 0, 0.3f, h, Paint::Fill(ArtKit::Alpha(l.trim, 0.05f)));  // sandstone courses
             if (topBar) {
                 p.Rect(0, bandY + 4.5f, w, 0.6f, Paint::Fill(ArtKit::Alpha(l.trim, 0.7f)));
                 for (int i = 0; i < 30; ++i) {

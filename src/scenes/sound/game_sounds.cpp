@@ -106,6 +106,8 @@ const platform::ClipLibrary& GameSounds() {
         fx("popup_jackpot", CoinShower(2.5f, 5));
         fx("popup_free_spins", Synth(1.0f).Sweep(0, 400, 1200, 0.5f, 0.3f, W::Triangle).Bell(0.45f, Note(24), 0.5f, 0.4f));
         fx("popup_special_win", Arpeggio({24, 31, 36}, 0.1f, 0.8f));
+        // Ticks while a big win counts up (looped): a coin's ping eight times a second.
+        fx("win_count", Synth(0.125f).Bell(0, Note(31), 0.1f, 0.35f).Noise(0, 0.015f, 0.15f, 0.9f));
         fx("popup_bonus", Synth(1.0f).Noise(0, 0.5f, 0.3f, 0.3f).Bell(0.5f, Note(24), 0.5f, 0.5f));
         lib.Add("music/menu", MenuMusic().Normalized(kMusicDb));
         return lib;

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser version links (SDL2, FreeType, SDL2_ttf,
+# SDL2_image, SDL2_mixer, SQLite) from Debian's source packages with
+# emscripten, once, into a cache folder outside the clone, and prints that
+# folder. A second run finds the stamp and returns at once.
+#   SLOTS_WEB_DEPS   the cache folder (default ~/.cache/slots-web-deps)
+set -euo pipefail
+cache="${SLOTS_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/slots-web-deps}"
+sysroot="$cache/sysroot"
+stamp="$cache/stamp-v1"
+if [ -f "$stamp" ]; then echo "$sysroot"; exit 0; fi
+jobs="${SLOTS_JOBS:-$(nproc)}"
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+mkdir -p "$cache/src" "$cache/build" "$sysroot"
+
+fetch() {  # fetch SOURCE-PACKAGE: unpacks Debian's source once; prints its folder
+  local pkg="$1"
+  local dir
+  dir="$(find "$cache/src" -maxdepth 1 -type d -name "${2:-$pkg}-[0-9]*" | head -1)"
+  if [ -z "$dir" ]; then
+    (cd "$cache/src" && apt-get source -qq "$pkg" >&2)
+    dir="$(find "$cache/src" -maxdepth 1 -type d -name "${2:-$pkg}-[0-9]*" | head -1)"
+  fi
+  [ -n "$dir" ] || { echo "error: the source of $pkg could not be fetched (is a deb-src entry configured?)" >&2; exit 1; }
+  echo "$dir"
+}
+
+cmake_lib() {  # cmake_lib NAME SOURCE-DIR ARGS...: configures, builds and installs one library
+  local name="$1" src="$2"; shift 2
+  local b="$cache/build/$name"
+  echo "web deps: $name" >&2
+  emcmake cmake -S "$src" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
+    "$@" >"$b.configure.log" 2>&1 || { tail -30 "$b.configure.log" >&2; exit 1; }
+  ninja -C "$b" -j "$jobs" install >"$b.build.log" 2>&1 || { tail -30 "$b.build.log" >&2; exit 1; }
+}
+
+cmake_lib sdl2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+cmake_lib freetype "$(fetch freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+cmake_lib sdl2-ttf "$(fetch libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+cmake_lib sdl2-image "$(fetch libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+  -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \
+  -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF
+cmake_lib sdl2-mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF
+
+echo "web deps: sqlite3" >&2
+sq="$(fetch sqlite3)"
+sqb="$cache/build/sqlite3"
+mkdir -p "$sqb"
+if [ ! -f "$sqb/sqlite3.c" ]; then
+  (cd "$sqb" && "$sq/configure" --disable-tcl >/dev/null 2>&1 && make sqlite3.c >"$sqb.build.log" 2>&1) \
+    || { tail -30 "$sqb.build.log" >&2; exit 1; }
+fi
+emcc -O2 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -c "$sqb/sqlite3.c" -o "$sqb/sqlite3.o"
+emar rcs "$sysroot/lib/libsqlite3.a" "$sqb/sqlite3.o"
+cp "$sqb/sqlite3.h" "$sqb/sqlite3ext.h" "$sysroot/include/"
+touch "$stamp"
+echo "$sysroot"

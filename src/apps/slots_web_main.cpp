@@ -1,0 +1,89 @@
+// slots in a browser page: the game with the browser's backends. The page
+// passes the options of its address (?seed=7&theme=Farm) as arguments; the
+// data folder lives in the browser's storage.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "apps/support/app_options.h"
+#include "apps/support/game_session.h"
+#include "core/game.h"
+#include "platform/log/log.h"
+#include "platform/scene/world.h"
+#include "platform/time/frame_time.h"
+#include "platform/ui/box_collider.h"
+#include "platform/web/browser_app.h"
+#include "scenes/art/game_art.h"
+#include "slots/slot_manager.h"
+#include "scenes/config_error.h"
+#include "scenes/sound/game_sounds.h"
+
+namespace {
+
+constexpr const char* kBrowserDataDir = "/slots-data";
+
+}  // namespace
+
+// What the page's automation (and a curious player's console) can ask of the
+// running game. Each answers a neutral value before the world is made.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int slots_coins() { return platform::web::RunningWorld() ? game::Game::noOfCoinsLeft : 0; }
+
+/// The machine's total bet (lines times bet per line), 0 away from a machine.
+EMSCRIPTEN_KEEPALIVE int slots_bet() {
+    game::SlotManager* machine = platform::web::RunningWorld() ? game::SlotManager::instance.get() : nullptr;
+    return machine ? machine->noOfLinesSelected * machine->betPerLineAmount : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE unsigned slots_frames() { return static_cast<unsigned>(platform::Time::frameCount()); }
+
+/// Writes where the named object's pick area is on the canvas, in CSS pixels, as "x y"
+/// into `out`; 0 when it is not active or not on screen.
+EMSCRIPTEN_KEEPALIVE int slots_locate(const char* name, char* out, int size) {
+    platform::World* world = platform::web::RunningWorld();
+    if (!world || size <= 0) return 0;
+    platform::GameObject* go = world->Find(name);
+    auto* collider = go ? go->GetComponent<platform::BoxCollider>() : nullptr;
+    if (!collider) return 0;
+    auto box = collider->WorldBox();
+    float sx = 0, sy = 0, cx = 0, cy = 0;
+    if (!world->WorldToScreen({box.cx, box.cy, box.z}, sx, sy)) return 0;
+    if (!platform::web::ScreenToCanvas(sx, sy, cx, cy)) return 0;
+    std::snprintf(out, static_cast<size_t>(size), "%.1f %.1f", cx, cy);
+    return 1;
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    std::string error;
+    if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::cerr << "slots: " << error << "\n";
+        return 2;
+    }
+    if (options.dataDir.empty()) options.dataDir = kBrowserDataDir;
+    platform::web::RunInBrowser(
+        options.dataDir,
+        [options]() -> std::unique_ptr<platform::World> {
+            std::string why;
+            std::unique_ptr<platform::World> world;
+            try {
+                world = app::CreateGameWorld(options, why);
+            } catch (const scenes::ConfigError& e) {
+                why = e.what();
+            }
+            if (!world) {
+                platform::Log::Error("slots: " + why);
+                return nullptr;
+            }
+            app::LoadStartScene(*world, options);
+            return world;
+        },
+        scenes::GameArt(), scenes::GameSounds());
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The browser front end: runs a game world in the page's canvas with the SDL
+// backends, one frame per animation frame of the browser (the page keeps
+// control between frames, so nothing may block). The data folder is kept in
+// the browser's storage: it is loaded before the world is made and copied
+// back after every save of the preference store.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class World;
+class PictureLibrary;
+class ClipLibrary;
+}  // namespace platform
+
+namespace platform::web {
+
+using WorldFactory = std::function<std::unique_ptr<World>()>;
+
+/// Starts the game and returns at once; the browser then calls the frames.
+/// `makeWorld` runs once the data folder is loaded; a null world ends the
+/// start (its reason is on the page through the log).
+void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const PictureLibrary& pictures,
+                  const ClipLibrary& clips);
+
+/// The running world, or nullptr before it is made.
+World* RunningWorld();
+
+/// Converts a logical screen point of the running world to a point of the
+/// page's canvas in CSS pixels. False when no world is running.
+bool ScreenToCanvas(float x, float y, float& cx, float& cy);
+
+}  // namespace platform::web
