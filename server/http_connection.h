@@ -204,11 +204,13 @@ private:
 
     boost::asio::awaitable<void> Send(const HttpRequest& request, const HttpResponse& response, unsigned version,
                                       bool keepAlive, std::chrono::steady_clock::time_point started) {
-        co_await Write(ToAnswer(response, version, keepAlive && !response.close));
+        // Counted and logged once the answer is ready, before it leaves: a
+        // client that has its answer finds it in the figures at once.
         if (server_.logger_)
             server_.logger_(request, response,
                             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                                   started));
+        co_await Write(ToAnswer(response, version, keepAlive && !response.close));
     }
 
     // The server's own refusal of a request it will not read further; the

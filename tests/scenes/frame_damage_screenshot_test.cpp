@@ -1,6 +1,7 @@
-// Frames drawn from what changed since the frame before must show exactly
-// what frames drawn whole show: the lobby at rest and a machine through a
-// spin, its stop and its winning lines, compared pixel for pixel.
+// Frames drawn from what changed since the frame before, with flat colours
+// blended by our own code, must show exactly what frames drawn whole by SDL's
+// own blends show: the lobby at rest and a machine through a spin, its stop and
+// its winning lines, compared pixel for pixel.
 #ifdef SLOTS_HAVE_SDL
 #include <gtest/gtest.h>
 
@@ -19,9 +20,9 @@ namespace {
 using namespace platform;
 
 // Runs `frames` frames, drawing each into one image from its changes and into
-// another whole, and compares the two every few frames.
+// another whole with SDL's blends only, and compares the two every few frames.
 void ExpectChangesDrawAsWhole(World& world, int frames) {
-    sdl::SdlOffscreen changes(scenes::GameArt()), whole(scenes::GameArt());
+    sdl::SdlOffscreen changes(scenes::GameArt()), whole(scenes::GameArt(), 1200, 800, {}, true);
     ASSERT_TRUE(changes.ok() && whole.ok());
     for (int f = 0; f < frames; ++f) {
         world.Frame(world.fixedStep());

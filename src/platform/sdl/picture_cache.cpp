@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "platform/log/log.h"
@@ -105,7 +106,10 @@ const PictureCache::Entry* PictureCache::Create(const std::string& name, Sizes& 
     SDL_UpdateTexture(t, nullptr, upload_.data(), w * 4);
     SDL_SetTextureBlendMode(t, regions.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     auto item = std::make_unique<Item>();
-    item->entry = {t, w, h, std::move(regions)};
+    item->entry = {t, w, h, std::move(regions), format};
+    const auto* first = reinterpret_cast<const uint32_t*>(pixels.rgba.data());
+    item->entry.uniform = std::all_of(first, first + static_cast<size_t>(w) * h, [&](uint32_t p) { return p == *first; });
+    if (item->entry.uniform) std::memcpy(&item->entry.pixel, upload_.data(), 4);
     item->lastUsed = frame_;
     pixelsHeld_ += static_cast<size_t>(w) * h;
     sizes.made.push_back(std::move(item));

@@ -41,6 +41,10 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         AlphaRegions regions;
+        // The texture's pixel format, and when every pixel is the same, that pixel in it.
+        uint32_t format = 0;
+        bool uniform = false;
+        uint32_t pixel = 0;
         bool opaque() const { return regions.opaque(); }
     };
     void BeginFrame();

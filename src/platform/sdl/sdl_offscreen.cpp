@@ -8,7 +8,8 @@
 
 namespace platform::sdl {
 
-SdlOffscreen::SdlOffscreen(const PictureLibrary& pictures, int width, int height, const std::string& pictureFolder)
+SdlOffscreen::SdlOffscreen(const PictureLibrary& pictures, int width, int height, const std::string& pictureFolder,
+                           bool sdlBlendsOnly)
     : width_(width), height_(height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -16,7 +17,8 @@ SdlOffscreen::SdlOffscreen(const PictureLibrary& pictures, int width, int height
         Log::Error(std::string("cannot create the offscreen renderer: ") + SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, pictures, false, surface_->format->format, pictureFolder);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, pictures, false, surface_->format->format, pictureFolder,
+                                           sdlBlendsOnly ? nullptr : surface_);
 }
 
 SdlOffscreen::~SdlOffscreen() {

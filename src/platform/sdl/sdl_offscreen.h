@@ -22,7 +22,9 @@ class SdlRenderer;
 class SdlOffscreen {
 public:
     /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
-    SdlOffscreen(const PictureLibrary& pictures, int width = 1200, int height = 800, const std::string& pictureFolder = {});
+    /// With `sdlBlendsOnly`, every blend is SDL's (none by our own code into the image).
+    SdlOffscreen(const PictureLibrary& pictures, int width = 1200, int height = 800, const std::string& pictureFolder = {},
+                 bool sdlBlendsOnly = false);
     ~SdlOffscreen();
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;

@@ -10,6 +10,7 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "platform/sdl/flat_blend.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/screen_rotation.h"
@@ -114,7 +115,7 @@ struct SdlRenderer::Pass {
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
-                         const std::string& pictureFolder)
+                         const std::string& pictureFolder, SDL_Surface* target)
     : renderer_(renderer),
       present_(present),
       fonts_(std::make_unique<TtfFonts>()),
@@ -123,6 +124,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
       texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (keepsPixels_ && target) flat_ = std::make_unique<FlatBlend>(target);
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -507,9 +509,22 @@ void SdlRenderer::DrawPicture(const Item& it) {
         if (it.natural) {
             // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones
             // skipped, and what a later opaque picture paints over left out.
+            // One colour over all of it, untinted: blended by our own code, straight into the target.
+            const bool flatBlend = flat_ && e->uniform && rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 &&
+                                   rgba[3] == 255 && flat_->Accepts(e->format, e->pixel);
             auto copy = [&](const PixelRect& part, bool blend) {
                 PixelRect pieces[4];
                 const int n = Subtract({it.ox + part.x, it.oy + part.y, part.w, part.h}, it.hole, pieces);
+                if (blend && flatBlend) {
+                    SDL_Rect clip{0, 0, 1 << 20, 1 << 20};
+                    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+                    SDL_RenderFlush(renderer_);  // what SDL still holds goes under it
+                    for (int k = 0; k < n; ++k) {
+                        const PixelRect p = Intersect(pieces[k], {clip.x, clip.y, clip.w, clip.h});
+                        if (p.area() > 0) flat_->Blend(e->pixel, {p.x, p.y, p.w, p.h});
+                    }
+                    return;
+                }
                 SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
                 for (int k = 0; k < n; ++k) {
                     const PixelRect& p = pieces[k];

@@ -23,6 +23,7 @@
 #include "platform/sdl/text_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 class PictureLibrary;
@@ -37,14 +38,17 @@ class TtfFonts;
 class GlyphCache;
 class PictureCache;
 class TextCache;
+class FlatBlend;
 
 class SdlRenderer : public RenderBackend {
 public:
     /// Draws with `renderer` (not owned) into a target of pixel format `targetFormat`
     /// (an SDL_PIXELFORMAT_*); presents each frame when `present` is set (a window).
     /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
+    /// `target`, when given, is the surface a software `renderer` draws into: flat
+    /// translucent pictures are then blended straight into it.
     SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
-                const std::string& pictureFolder = {});
+                const std::string& pictureFolder = {}, SDL_Surface* target = nullptr);
     ~SdlRenderer() override;
 
     /// Draws the frame; on a software target that keeps its pixels, only what
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<GlyphCache> glyphs_;
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<FlatBlend> flat_;
     // Reused from frame to frame.
     std::vector<Item> items_;
     std::vector<Pass> passes_;
