@@ -7,6 +7,7 @@
 #include "apps/support/daily_commands.h"
 #include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/services/house_video_player.h"
 #include "presentation/slot_item_effects.h"
@@ -158,6 +159,10 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             EXPECT_TRUE(h.Active("Missions Panel"));
             EXPECT_EQ(DumpedText(out.str(), "Mission 5 Progress"), "(none)");  // no dump in this one
             EXPECT_EQ(h.Text("Mission 5 Progress"), "0/5 Free coins collected");
+            // Each row says what its mission pays.
+            const auto& daily = *scenes::DailyData::Default();
+            EXPECT_EQ(h.Text("Mission 4 Pays"), "+" + game::FormatThousands(daily.spinMissionCoins[4]));
+            EXPECT_EQ(h.Text("Mission 9 Pays"), "+" + game::FormatThousands(daily.shareCoins));
         } else if (file == "house_video.txt") {
             // Three seconds into the clip: still running, nothing paid yet.
             auto* player = h.world.FindObjectOfType<platform::HouseVideoPlayer>();
