@@ -6,13 +6,18 @@
 # To add a screenshot, add a line to SHOTS: scenario, picture, seconds to run
 # after the scenario ends, and optionally a scenario played first on the same
 # data folder (a first start whose saved progress the shot starts from).
+# Every shot also goes on one contact sheet, docs/screenshots/contact_sheet.png
+# (ImageMagick's montage), so the whole game shows at a glance.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 SHOTS=(
+  "splash_title.txt       splash.png            0.01"
   "lobby.txt              lobby_page1.png       0.2"
   "lobby_page2.txt        lobby_page2.png       0.2"
   "lobby_settings.txt     lobby_settings.png    0.2"
   "machine_card_gamble.txt machine_card_gamble.png 0.2"
+  "pay_table.txt          pay_table.png         0.1"
+  "pay_table_lines.txt    pay_table_lines.png   0.1"
   "machines/casino.txt    casino.png            0"
   "machines/farm.txt      farm.png              0"
   "machines/egypt.txt     egypt.png             0"
@@ -48,3 +53,12 @@ for shot in "${SHOTS[@]}"; do
     --screenshot "$root/docs/screenshots/$picture" --after "$after" >/dev/null
   echo "docs/screenshots/$picture"
 done
+# The contact sheet: every shot above, four across, each labelled with its name.
+sheet=()
+for shot in "${SHOTS[@]}"; do
+  read -r _ picture _ _ <<<"$shot"
+  sheet+=("$root/docs/screenshots/$picture")
+done
+montage -label '%t' -font DejaVu-Sans -pointsize 14 -fill '#f0e0ff' -background '#140a1e' \
+  -geometry 400x267+6+6 -tile 4x "${sheet[@]}" "$root/docs/screenshots/contact_sheet.png"
+echo "docs/screenshots/contact_sheet.png"

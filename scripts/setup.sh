@@ -12,6 +12,7 @@ packages=(
   libcpp-httplib-dev libsodium-dev libpq-dev libcurl4-openssl-dev postgresql openssl
   libboost1.74-dev libssl-dev nginx-light
   libnotify-dev libnotify-bin
+  imagemagick
 )
 
 missing=()

@@ -1,8 +1,12 @@
 #include "bonus/qix_game.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "platform/ui/camera.h"
 
 namespace game {
 
@@ -35,21 +39,55 @@ void QixGame::InitGrid() {
 void QixGame::Update() {
     const auto& input = platform::World::Current().input();
     const int x = cursor->x, y = cursor->y;
+    bool up = input.GetKey(KeyCode::UpArrow), down = input.GetKey(KeyCode::DownArrow);
+    bool right = input.GetKey(KeyCode::RightArrow), left = input.GetKey(KeyCode::LeftArrow);
+    if (!up && !down && !right && !left)
+        if (const std::optional<Point> aim = PointerDot()) {
+            const int dx = aim->x - x, dy = aim->y - y;
+            if (std::abs(dx) >= std::abs(dy)) {
+                right = dx > 0, left = dx < 0;
+            } else {
+                up = dy > 0, down = dy < 0;
+            }
+        }
     Point target;
     KeyCode key;
-    if (input.GetKey(KeyCode::UpArrow) && y < rows - 1) {
+    if (up && y < rows - 1) {
         target = {x, y + 1}, key = KeyCode::UpArrow;
-    } else if (input.GetKey(KeyCode::DownArrow) && y >= 1) {
+    } else if (down && y >= 1) {
         target = {x, y - 1}, key = KeyCode::DownArrow;
-    } else if (input.GetKey(KeyCode::RightArrow) && x < cols - 1) {
+    } else if (right && x < cols - 1) {
         target = {x + 1, y}, key = KeyCode::RightArrow;
-    } else if (input.GetKey(KeyCode::LeftArrow) && x >= 1) {
+    } else if (left && x >= 1) {
         target = {x - 1, y}, key = KeyCode::LeftArrow;
     } else {
         return;
     }
     oldPoint = {x, y};
     MoveCursor(target, key);
+}
+
+std::optional<Point> QixGame::PointerDot() const {
+    platform::World& world = platform::World::Current();
+    const auto& input = world.input();
+    if (!input.GetMouseButton()) return std::nullopt;
+    const platform::Vector3 screen = input.mousePosition();
+    for (const platform::Camera* cam : world.Cameras()) {
+        if (!cam->ScreenPointInView(screen.x, screen.y)) continue;
+        const platform::Vector3 local = transform()->InverseTransformPoint(cam->ScreenToWorldPoint(screen));
+        const int i = static_cast<int>(std::lround(local.x / scale + static_cast<float>(cols) * 0.5f));
+        const int j = static_cast<int>(std::lround(local.y / scale + static_cast<float>(rows) * 0.5f));
+        if (i < 0 || j < 0 || i >= cols || j >= rows) return std::nullopt;
+        return Point{i, j};
+    }
+    return std::nullopt;
+}
+
+float QixGame::CapturedShare() const {
+    const int inside = (cols - 2) * (rows - 2);
+    if (inside <= 0 || grid.empty()) return 0;
+    const int border = 2 * cols + 2 * rows - 4;
+    return static_cast<float>(CountArea(PIXELSTYLE::FILL) - border) / static_cast<float>(inside);
 }
 
 void QixGame::MoveCursor(Point p, KeyCode k) {

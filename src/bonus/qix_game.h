@@ -5,7 +5,11 @@
 // ground again, both sides of it are measured by flood fill and the smaller
 // side is captured with the path; the larger one stays empty (equal sides: the
 // second side is captured). The game touches neither coins nor saved values.
+// Besides the arrow keys, a pointer held on the field steers the cursor: one
+// dot a frame toward the dot under it, along the farther axis first, each step
+// taken as the arrow key in its direction would take it.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bonus/cursor.h"
@@ -49,8 +53,13 @@ public:
     int32_t CountArea(PIXELSTYLE ps) const;
 
     Pixel& At(Point p) const { return *grid[static_cast<size_t>(p.x * rows + p.y)]; }
+    /// The share of the field inside the border that is captured, 0 to 1.
+    float CapturedShare() const;
 
 private:
+    /// The dot under the pointer while it is held on the field.
+    std::optional<Point> PointerDot() const;
+
     std::vector<Point> work_;  // the flood's work list, kept to reuse its room
 };
 

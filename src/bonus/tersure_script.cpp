@@ -24,7 +24,7 @@ void TersureScript::InitBet(int32_t val) {
     stakeTween_.Stop();
     startPrize = val;
     currentWin = val;
-    betLabel->text = std::to_string(val);
+    betLabel->text = FormatThousands(val);
     isOpen = false;
 }
 

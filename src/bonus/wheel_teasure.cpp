@@ -23,7 +23,7 @@ void WheelTeasure::InitBet(int32_t val) {
     stakeTween_.Stop();
     startPrize = val;
     currentWin = val;
-    betLabel->text = std::to_string(val);
+    betLabel->text = FormatThousands(val);
     hasWon = false;
     ShowPayout();
 }

@@ -19,4 +19,21 @@ std::string FormatThousands(int64_t value) {
     return std::string(p, end);
 }
 
+int64_t ParseThousands(std::string_view text) {
+    size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (negative) ++i;
+    // Accumulate negatively so that the most negative value reads back as well.
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',') continue;
+        if (c < '0' || c > '9') break;
+        if (value < (INT64_MIN + (c - '0')) / 10) return negative ? INT64_MIN : INT64_MAX;
+        value = value * 10 - (c - '0');
+    }
+    if (negative) return value;
+    return value == INT64_MIN ? INT64_MAX : -value;
+}
+
 }  // namespace game

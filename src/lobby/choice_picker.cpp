@@ -77,6 +77,8 @@ void ChoicePicker::UpdateButtonState(int index, bool isSelected) {
 void ChoicePicker::UpdateButtonInteractivity() {
     for (size_t k = 0; k < selectionButtons.size(); ++k)
         if (selectionButtons[k]) selectionButtons[k]->interactable = IsBackgroundUnlocked(static_cast<int>(k));
+    for (size_t k = 0; k < lockedMarks.size(); ++k)
+        if (lockedMarks[k]) lockedMarks[k]->SetActive(!IsBackgroundUnlocked(static_cast<int>(k)));
 }
 
 }  // namespace game

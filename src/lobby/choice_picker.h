@@ -4,6 +4,8 @@
 // the others, marks its button "SELECTED" in yellow and saves the index under
 // the picker's key. Choices 5 to 9 open up with the player's rank (choice i
 // from rank i - 3), read from the on-screen rank text; the rest are always open.
+// A locked choice may carry a mark (the level it opens at), shown only while
+// the choice stays locked.
 //
 // A saved index that names no available choice (outside the row, or above the
 // rank) selects nothing and leaves the choices as the scene shows them until
@@ -34,6 +36,8 @@ public:
     platform::Color highlightTextColor{1, 235.0f / 255, 4.0f / 255, 1};
     int currentSelectedIndex = -1;
     std::vector<std::string> originalButtonTexts;
+    /// Per choice, what shows while it is locked; empty where there is none.
+    std::vector<platform::Ref<platform::GameObject>> lockedMarks;
 
     /// Wires the buttons, selects the saved choice and sets which buttons can be pressed.
     void Start() override;

@@ -33,6 +33,7 @@ void MainScreen::Awake() {
 
 void MainScreen::Start() {
     if (Game::isReadyForAppStore && resetButton) platform::Destroy(resetButton.get());
+    if (pageAnimation && static_cast<int>(Game::currentTheme) >= themesOnFirstPage) pageAnimation->Play("Page2");
 }
 
 void MainScreen::OnEnable() {
@@ -83,7 +84,7 @@ void MainScreen::TweenBet(int32_t val) {
 }
 
 void MainScreen::UpdateGUI() {
-    if (totalCoinText) totalCoinText->text = std::to_string(Game::noOfCoinsLeft);
+    if (totalCoinText) totalCoinText->text = FormatThousands(Game::noOfCoinsLeft);
 }
 
 void MainScreen::OnUpdateBet() { texMesh->text = FormatThousands(coins); }

@@ -31,10 +31,14 @@ public:
     platform::Ref<platform::Animation> pageAnimation;
     /// The "Quit?" question the back key asks when no dialog is open.
     platform::Ref<platform::GameObject> quitDialog;
+    /// The pages hold the themes in their order, this many on the first page:
+    /// the lobby opens on the page of the machine last played.
+    int themesOnFirstPage = 4;
 
     MainScreen();
 
     void Awake() override;
+    /// Opens on the page of the current theme.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

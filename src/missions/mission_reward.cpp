@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/wallet.h"
 #include "lobby/main_screen.h"
@@ -16,10 +17,7 @@ void MissionReward::Pay() {
     if (MainScreen::instance) MainScreen::instance->CoinsLerb(Game::noOfCoinsLeft);
     platform::Log::Info("reward paid: " + std::to_string(rewardedAmount) + " coins on " + gameObject()->name());
     if (noticeText) {
-        std::string notice = "+";
-        notice += std::to_string(rewardedAmount);
-        notice += " coins";
-        noticeText->text = notice;
+        noticeText->text = "+" + FormatThousands(rewardedAmount) + " coins";
     }
     if (noticePanel) noticePanel->SetActive(true);
 }

@@ -35,10 +35,12 @@ void NotificationPermissionRequester::Ask(bool automatic) {
     if (permission.Granted()) {
         platform::Log::Info("Notification permission already granted.");
     } else {
-        permission.Request([](platform::NotificationPermission::Answer answer) {
-            const bool granted = answer == platform::NotificationPermission::Answer::Granted;
-            platform::Log::Info(std::string(kPermission) + (granted ? " granted." : " denied."));
-        });
+        permission.Request(
+            [](platform::NotificationPermission::Answer answer) {
+                const bool granted = answer == platform::NotificationPermission::Answer::Granted;
+                platform::Log::Info(std::string(kPermission) + (granted ? " granted." : " denied."));
+            },
+            !automatic);
     }
     if (automatic) {
         world.prefs().SetInt(kAskedKey, 1);

@@ -287,6 +287,8 @@ void AccountController::GoToLeaderboard() {
     } else if (LoginPanel) {
         LoginPanel->SetActive(true);
         SetActive(ThemesPanel, false);
+        // The panel says why it came instead of the list.
+        SetText(messageText, "Sign in to appear on the leaderboard.");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "presentation/gui_manager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/coins.h"
 #include "core/format_thousands.h"
@@ -31,11 +30,9 @@ namespace {
 
 constexpr int kMaxLines = 25;
 
-/// The whole number a text shows, 0 when it shows none.
+/// The amount a text shows, 0 when it shows none.
 int32_t ShownNumber(const std::string& text) {
-    int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return static_cast<int32_t>(std::clamp<int64_t>(ParseThousands(text), INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void GUIManager::Start() {
     CalculateTotalBetAmount();
     SlotManager& slots = *SlotManager::instance;
     UpdateGUI();
-    betAmountText->text = std::to_string(slots.betPerLineAmount);
+    betAmountText->text = FormatThousands(slots.betPerLineAmount);
     winingAmountText->text = "0";
     enabledLineText->text = std::to_string(slots.noOfLinesSelected);
     ChangeLineInfoToTotalBet();
@@ -235,7 +232,7 @@ void GUIManager::OnBetMinusButtonClicked() {
 void GUIManager::ApplyBetStep() {
     SlotManager& slots = *SlotManager::instance;
     slots.betPerLineAmount = betAmmountArray.at(static_cast<size_t>(betAmmountIndex));
-    betAmountText->text = std::to_string(slots.betPerLineAmount);
+    betAmountText->text = FormatThousands(slots.betPerLineAmount);
     CalculateTotalBetAmount();
     ChangeLineInfoToTotalBet();
     if (Game::currentGameState == GameState::isSpiningComplete) {
@@ -270,7 +267,7 @@ void GUIManager::BackButtonClicked() {
 void GUIManager::UpdateGUI() { totalCoinText->text = FormatThousands(Game::noOfCoinsLeft); }
 
 void GUIManager::UpdateWiningAmount() {
-    winingAmountText->text = std::to_string(SlotManager::instance->currentSpinWinningAmount);
+    winingAmountText->text = FormatThousands(SlotManager::instance->currentSpinWinningAmount);
 }
 
 void GUIManager::ShowPerLineWinAmount(const std::string& winAmount) { perLineWinText->text = winAmount; }
@@ -285,7 +282,7 @@ void GUIManager::ChangeLineInfoToTotalBet() {
         infoLines_ = slots.noOfLinesSelected;
         infoBet_ = slots.betPerLineAmount;
         infoText_ = "Playing " + std::to_string(infoLines_) + " Lines ( Total Bet = " +
-                    std::to_string(SatMul(infoLines_, infoBet_)) + " )";
+                    FormatThousands(SatMul(infoLines_, infoBet_)) + " )";
     }
     perLineWinText->text = infoText_;
 }

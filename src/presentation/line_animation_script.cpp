@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/format_thousands.h"
 #include "core/sound_fx_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -103,7 +104,7 @@ platform::Routine LineAnimationScript::DoOneCompleteAnimation() {
         for (size_t n = 0; n < rewardedLines.size(); ++n) {
             LineItem& line = *rewardedLines[n];
             GUIManager::instance->ShowPerLineWinAmount("Line " + std::to_string(line.lineNumberIndex + 1) + " pays " +
-                                                       std::to_string(line.totalWin));
+                                                       FormatThousands(line.totalWin));
             for (int i = 0; i < 2; ++i) {
                 ShowALine(line);
                 co_await platform::WaitForSeconds{blinkTime};

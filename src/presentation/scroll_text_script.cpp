@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/format_thousands.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/tween/tween_service.h"
@@ -66,7 +67,7 @@ void ScrollTextScript::_ScrollText() {
     if (clickSound) clickSound->Play();
     bool reached = _difference > 0 ? tempScore >= _difference : tempScore <= _difference;
     if (reached) tempScore = _difference;
-    scoreText->text = std::to_string(Shown(tempScore + _initialScore));
+    scoreText->text = FormatThousands(Shown(tempScore + _initialScore));
     if (!reached) return;
     CancelInvoke("_ScrollText");
     platform::World::Current().tweens().PunchScale(scoreText->gameObject(), {0.2f, 0.2f, 0.2f}, 1.0f);

@@ -5,6 +5,7 @@
 #include "online/email_button.h"
 #include "online/email_submission.h"
 #include "online/map_scene_leaderboard.h"
+#include "online/signed_in_actions.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
 #include "scenes/lobby_layout.h"
@@ -109,7 +110,12 @@ void BuildOperations(AccountController* c, Transform* t) {
         {"Clear Credentials Button", "FORGET LOGIN", "lobby/button_red", &AccountController::ClearAllCredentials,
          {3.1f, -1.25f, -0.05f}},
     };
-    for (const Op& op : ops) TapButton(op.name, t, op.at, kOpButton, op.picture, op.caption, Call(c, op.op));
+    auto* signedIn = t->gameObject()->AddComponent<game::SignedInActions>();
+    for (const Op& op : ops) {
+        Button* b = TapButton(op.name, t, op.at, kOpButton, op.picture, op.caption, Call(c, op.op));
+        if (op.op == &AccountController::UpdateUsernameButton || op.op == &AccountController::LoginOrLogoutButton)
+            signedIn->actions.emplace_back(b->gameObject());
+    }
     c->messageText = MakeText("Account Message Text", t, {0, -1.95f, -0.05f}, "", Style(0.3f, {9.6f, 0.5f, 0}, Color{1, 0.92f, 0.6f, 1}));
 }
 
@@ -143,8 +149,8 @@ void BuildAccountPanel(Lobby& lobby) {
     GameObject* panel = MakeDialog("LoginPanel", lobby.overlays, L::kDialogZ, "ACCOUNT", "", {11.2f, 8.2f, 0});
     c->LoginPanel = panel;
     Transform* t = panel->transform();
-    EscapePresses(panel, TapButton("Close Login Panel Button", t, {5.0f, 3.55f, -0.1f}, {0.8f, 0.8f, 0}, "lobby/button_red",
-                                   "X", ShowPanel(c, false)));
+    EscapePresses(panel, TapButton("Close Login Panel Button", t, {5.3f, 3.8f, -0.1f}, {0.8f, 0.8f, 0},
+                                   "lobby/close_button", "", ShowPanel(c, false)));
     BuildStatusRow(c, t);
     BuildFields(c, t);
     BuildOperations(c, t);

@@ -1,14 +1,17 @@
 #include "scenes/bonus_scenes.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bonus/cards_animation.h"
 #include "bonus/casino_bonus_game.h"
+#include "bonus/casino_wheel_prizes.h"
 #include "bonus/egipt_bonus_controller.h"
 #include "bonus/image_animator.h"
+#include "core/format_thousands.h"
 #include "lobby/reskin_ui.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
@@ -159,7 +162,10 @@ void BuildCasinoBonusScene(const GameData& data) {
         // The label runs along the segment, from the hub outwards.
         const float arc = 1.95f * segment.degrees * kDegToRad;
         const bool jackpot = segment.name == "Jackpot";
-        TextMesh* label = MakeText("Label", seg->transform(), {0, 1.95f, -0.05f}, jackpot ? "JACKPOT" : segment.name,
+        // A prize segment shows its coins as every amount is shown ("1,000").
+        const std::optional<int32_t> prize = game::CasinoWheelPrizeOf(segment.name);
+        const std::string caption = jackpot ? "JACKPOT" : prize ? game::FormatThousands(*prize) : segment.name;
+        TextMesh* label = MakeText("Label", seg->transform(), {0, 1.95f, -0.05f}, caption,
                                    Style(std::min(0.34f, arc * 0.85f), {2.2f, 0.5f, 0},
                                          jackpot ? Color{0.35f, 0.05f, 0.05f, 1} : Color::white(), true));
         label->transform()->SetLocalEulerAngles({0, 0, 90});

@@ -6,12 +6,14 @@
 #include "ads/ad_call.h"
 #include "ads/ads_manager.h"
 #include "ads/house_video_reels.h"
+#include "core/format_thousands.h"
 #include "lobby/main_screen.h"
 #include "missions/daily_challenges_with_persistent_timers.h"
 #include "missions/daily_gift_timer.h"
 #include "missions/daily_rewards_display.h"
 #include "missions/level_up_mission.h"
 #include "missions/mission_reward.h"
+#include "missions/next_gift_notice.h"
 #include "missions/share_mission.h"
 #include "missions/spin_counter_missions.h"
 #include "missions/time_tracker.h"
@@ -83,14 +85,17 @@ struct Row {
     Button* claim;
 };
 
-Row MakeRow(Transform* panel, int index, const std::string& label) {
+/// A mission's row: what to do, how far the player is, what it pays, and its claim.
+Row MakeRow(Transform* panel, int index, const std::string& label, int32_t coins) {
     const float y = RowY(index);
     const std::string n = "Mission " + std::to_string(index);
     MakeSprite(n + " Row", panel, {0, y, -0.02f}, {11.2f, 0.6f, 0}, "daily/row");
     TextStyle left = Style(0.26f, {4.4f, 0.5f, 0});
     left.alignment = TextAlign::Left;
     MakeText(n + " Label", panel, {-3.2f, y, -0.05f}, label, left);
-    Text* progress = MakeText(n + " Progress", panel, {0.85f, y, -0.05f}, "", Style(0.24f, {3.6f, 0.5f, 0}, kGold));
+    Text* progress = MakeText(n + " Progress", panel, {0.55f, y, -0.05f}, "", Fitted(Style(0.24f, {2.7f, 0.5f, 0}, kGold)));
+    MakeText(n + " Pays", panel, {2.75f, y, -0.05f}, "+" + game::FormatThousands(coins),
+             Fitted(Style(0.26f, {1.5f, 0.5f, 0}, Color{0.6f, 1, 0.55f, 1}, true)));
     Button* claim = CaptionedButton(n + " Claim", panel, {4.55f, y, -0.05f}, {1.8f, 0.52f, 0}, "lobby/button_green", "CLAIM");
     return {progress, claim};
 }
@@ -109,6 +114,7 @@ GameObject* AttachToLobby(GameObject* root, GameObject* themesPanel, game::MainS
 /// missions and the daily challenge in the bottom bar.
 struct BarControls {
     GameObject* strip;
+    Button* waitingGift;
     Button* gift;
     Text* giftTimer;
     Button* openMissions;
@@ -119,16 +125,17 @@ struct BarControls {
 BarControls BuildBarControls(Transform* rt) {
     GameObject* strip = MakeObject("Daily Strip", rt, {0, 0, L::kBarsZ - 0.2f});
     Transform* st = strip->transform();
-    MakeSprite("Gift Waiting", st, L::kTopBarFreeSlot + Vector3{0, 0, 0.01f}, L::kRoundButton, "daily/gift_waiting");
+    Button* waitingGift = MakeUiButton("Gift Waiting", st, L::kTopBarFreeSlot + Vector3{0, 0, 0.01f}, L::kRoundButton,
+                                       "daily/gift_waiting");
     Button* giftButton = MakeUiButton("GiftObject", st, L::kTopBarFreeSlot, L::kRoundButton, "daily/gift");
     Text* timerText = MakeText("TimerText", st, L::kTopBarFreeSlot + Vector3{0, -0.68f, 0}, "30:00", Style(0.24f, {1.4f, 0.34f, 0}, kGold, true));
     const Vector3 missionsAt{L::kBarSlotX[L::kFirstFreeBarSlot], L::kBottomBarY, 0};
     const Vector3 challengeAt{L::kBarSlotX[L::kFirstFreeBarSlot + 1], L::kBottomBarY, 0};
     Button* openMissions = CaptionedButton("Missions Button", st, missionsAt, L::kBarButton, "lobby/button_orange", "MISSIONS");
     Button* challenge = MakeUiButton("Challenge Button", st, challengeAt, L::kBarButton, "lobby/button_green");
-    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, -0.1f, -0.01f}, "05:00", Style(0.3f, {2.1f, 0.4f, 0}, Color::white(), true));
+    Text* challengeText = MakeText("Challenge Text", challenge->transform(), {0, -0.1f, -0.01f}, "05:00", Fitted(Style(0.3f, {2.1f, 0.4f, 0}, Color::white(), true)));
     MakeText("Challenge Label", challenge->transform(), {0, 0.2f, -0.01f}, "PLAY 5 MINUTES", Style(0.17f, {2.1f, 0.26f, 0}, kGold, true));
-    return {strip, giftButton, timerText, openMissions, challenge, challengeText};
+    return {strip, waitingGift, giftButton, timerText, openMissions, challenge, challengeText};
 }
 
 /// The notice that shows what a claim paid, in front of the missions panel.
@@ -157,7 +164,8 @@ void AddSpinMissions(GameObject* root, Transform* pt, Button* openMissions, cons
         if (ref) ref->UpdateSpinCount();
     });
     for (int i = 0; i < game::SpinCounterMissions::kMissions; ++i) {
-        Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times");
+        Row row = MakeRow(pt, i, "Spin " + std::to_string(spins->requiredSpinCounts[static_cast<size_t>(i)]) + " times",
+                          d.spinMissionCoins[static_cast<size_t>(i)]);
         notice.Pays(row.claim, d.spinMissionCoins[static_cast<size_t>(i)]);
         spins->spinMissionButtons.push_back(row.claim);
         spins->spinMissionTexts.push_back(row.progress);
@@ -171,7 +179,7 @@ void AddWatchAdsMissions(GameObject* root, Transform* pt, const DailyData& d, co
                                                                         {&watch->missionText_15Ads, &watch->missionButton_15Ads}}};
     const std::array<int, 3> adsTargets{5, 10, 15};
     for (size_t i = 0; i < 3; ++i) {
-        Row row = MakeRow(pt, 5 + static_cast<int>(i), "Watch " + std::to_string(adsTargets[i]) + " videos");
+        Row row = MakeRow(pt, 5 + static_cast<int>(i), "Watch " + std::to_string(adsTargets[i]) + " videos", d.adsMissionCoins[i]);
         notice.Pays(row.claim, d.adsMissionCoins[i]);
         *adsFields[i].first = row.progress;
         *adsFields[i].second = row.claim;
@@ -184,7 +192,7 @@ void AddWatchAdsMissions(GameObject* root, Transform* pt, const DailyData& d, co
 }
 
 void AddLevelUpMission(GameObject* root, Transform* pt, const DailyData& d, const Notice& notice) {
-    Row level = MakeRow(pt, 8, "Rank up today");
+    Row level = MakeRow(pt, 8, "Rank up today", d.levelUpCoins);
     notice.Pays(level.claim, d.levelUpCoins);
     auto* levelUp = root->AddComponent<game::LevelUpMission>();
     levelUp->levelUpMissionButton = level.claim;
@@ -192,7 +200,7 @@ void AddLevelUpMission(GameObject* root, Transform* pt, const DailyData& d, cons
 }
 
 void AddShareMission(GameObject* root, Transform* pt, const DailyData& d, const Notice& notice) {
-    Row shareRow = MakeRow(pt, 9, "Share the game");
+    Row shareRow = MakeRow(pt, 9, "Share the game", d.shareCoins);
     notice.Pays(shareRow.claim, d.shareCoins);
     Button* shareButton = CaptionedButton("Share Button", pt, {0.85f, RowY(9), -0.05f}, {1.6f, 0.5f, 0}, "lobby/button_blue", "SHARE");
     shareRow.progress->gameObject()->SetActive(false);
@@ -231,6 +239,18 @@ game::DailyGiftTimer* AddGiftAndChallenge(GameObject* root, const BarControls& b
     OnPress(bar.gift, [ref = Ref<game::DailyGiftTimer>(gift)] {
         if (ref) ref->OnGiftClicked();
     });
+    // A press on the gift while it counts down says when the next one comes.
+    auto* nextGift = bar.waitingGift->gameObject()->AddComponent<game::NextGiftNotice>();
+    GameObject* nextGiftNotice = MakeSprite("Next Gift Notice", bar.strip->transform(),
+                                            L::kTopBarFreeSlot + Vector3{-0.6f, -1.9f, -0.05f}, {3.4f, 0.56f, 0}, "lobby/pill")
+                                     ->gameObject();
+    nextGift->notice = nextGiftNotice;
+    nextGift->noticeText = MakeText("Next Gift Notice Text", nextGiftNotice->transform(), {0, 0, -0.01f}, "",
+                                    Fitted(Style(0.26f, {3.2f, 0.45f, 0}, Color::white(), true)));
+    nextGiftNotice->SetActive(false);
+    OnPress(bar.waitingGift, [ref = Ref<game::NextGiftNotice>(nextGift)] {
+        if (ref) ref->OnWaitingGiftClicked();
+    });
     auto* daily = root->AddComponent<game::DailyChallengesWithPersistentTimers>();
     daily->rewardButton = bar.challenge;
     daily->timerText = bar.challengeTimer;
@@ -242,7 +262,7 @@ game::DailyGiftTimer* AddGiftAndChallenge(GameObject* root, const BarControls& b
 /// The return reward waits in the lobby's controls: it shows when the player is in the lobby.
 void AddReturnReward(GameObject* root, const BarControls& bar, const DailyData& d) {
     GameObject* welcome = MakeDialog("Return Reward Panel", bar.strip->transform(), L::kDialogZ + 0.8f - (L::kBarsZ - 0.2f),
-                                     "WELCOME BACK!", "You have got " + std::to_string(d.returnRewardCoins) + " coins for coming back.",
+                                     "WELCOME BACK!", "You have got " + game::FormatThousands(d.returnRewardCoins) + " coins for coming back.",
                                      {7.4f, 4.2f, 0});
     welcome->SetActive(false);
     Button* welcomeOk = CaptionedButton("Return OK", welcome->transform(), {0, -1.2f, -0.1f}, {2.6f, 0.8f, 0}, "lobby/button_green", "OK");

@@ -95,7 +95,8 @@ struct GameData {
         float targetTolerance = 0.01f;
     };
 
-    std::array<Line, kLines> lines;
+    using Lines = std::array<Line, kLines>;
+    Lines lines;
     Machine machine;
     std::vector<game::Rank::UserRanks> userRanks;
     int gambleHistoryItems = 0;

@@ -260,7 +260,7 @@ void BuildGamePlayScene(std::shared_ptr<const GameData> data) {
     slots->effects = effects.effects;
     for (const auto& theme : data->themes) {
         slots->themeSlotItemPrefabArray.push_back(SymbolTemplate(theme));
-        slots->themePayTablePrefabArray.push_back(PayTableViewerTemplate(theme));
+        slots->themePayTablePrefabArray.push_back(PayTableViewerTemplate(theme, data->lines));
     }
     slots->probality = data->machine.probality;
     slots->minForGambling = data->machine.minForGambling;

@@ -1,8 +1,11 @@
 #include "scenes/game_play_templates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "core/coins.h"
+#include "core/format_thousands.h"
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "lobby/choice_picker.h"
@@ -26,6 +29,7 @@
 #include "scenes/scene_widgets.h"
 #include "slots/pay_table.h"
 #include "slots/rank.h"
+#include "slots/slot_manager.h"
 #include "slots/slot_item.h"
 
 namespace scenes {
@@ -74,15 +78,18 @@ GameObject* PopupRoot(const std::string& name, const std::string& sound) {
     return root;
 }
 
-/// "5x 250  4x 60  3x 15": what a pay table pays, longest run first. Row i
-/// pays a run of 5 - i; the run length written in the row is not read.
-std::string PaysText(const game::PayRows& rows) {
+/// "5x 12,500  4x 3,000\n3x 750": the coins a line pays at `bet` a line,
+/// longest run first, two runs a line. Row i pays a run of 5 - i; the run
+/// length written in the row is not read.
+std::string PaysText(const game::PayRows& rows, int32_t bet) {
     std::string out;
+    int shown = 0;
     for (size_t i = 0; i < rows.size() && i < 5; ++i) {
         const int value = game::PayTable::RowValue(rows[i]);
         if (value == 0) continue;
-        if (!out.empty()) out += "  ";
-        out += std::to_string(5 - i) + "x " + std::to_string(value);
+        if (shown > 0) out += shown % 2 == 0 ? "\n" : "   ";
+        out += std::to_string(5 - i) + "x " + game::FormatThousands(game::SatMul(value, bet));
+        ++shown;
     }
     return out.empty() ? "-" : out;
 }
@@ -175,9 +182,9 @@ Template RankUpTemplate() {
             }};
 }
 
-Template PayTableViewerTemplate(const GameData::Theme& theme) {
+Template PayTableViewerTemplate(const GameData::Theme& theme, const GameData::Lines& lines) {
     GameData::Theme t = theme;
-    return {"Pay Table " + theme.name, [t] {
+    return {"Pay Table " + theme.name, [t, lines] {
                 GameObject* go = World::Current().CreateGameObject("Pay Table Viewer");
                 auto* viewer = go->AddComponent<game::PayTablePopupScript>();
                 Transform* root = go->transform();
@@ -185,42 +192,67 @@ Template PayTableViewerTemplate(const GameData::Theme& theme) {
                 for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 MakeBlocker("Pay Table Blocker", root, 0.3f);
                 MakeSprite("Backing", root, {0, 0, 0.2f}, {13.5f, 8.8f, 0}, lower + "/paytable_backing");
-                MakeText("Title", root, {0, 3.7f, 0}, t.name + " PAY TABLE", Style(0.6f, {10, 0.8f, 0}, kGold, true));
+                std::string upper = t.name;
+                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                MakeText("Title", root, {0, 3.7f, 0}, upper + " PAY TABLE", Style(0.6f, {10, 0.8f, 0}, kGold, true));
+                // The viewer opens at the bet of the moment: it shows what a line pays in coins.
+                const int32_t bet = game::SlotManager::instance ? std::max(game::SlotManager::instance->betPerLineAmount, 1) : 1;
 
-                auto page = [&](int index) {
+                constexpr int kPages = 3;
+                auto page = [&](int index, const std::string& heading) {
                     GameObject* p = MakeObject("Pay Table Page " + std::to_string(index + 1), root);
                     viewer->payTableInfo.emplace_back(p);
                     if (index != 0) p->SetActive(false);
+                    MakeText("Page Heading", p->transform(), {0, 3.0f, 0}, heading, Fitted(Style(0.3f, {11, 0.45f, 0}, kSoftWhite)));
+                    MakeText("Page Indicator", p->transform(), {0, -3.6f, -0.05f},
+                             std::to_string(index + 1) + " / " + std::to_string(kPages), Style(0.34f, {2.4f, 0.5f, 0}, kGold, true));
                     return p->transform();
                 };
                 // A row: the symbol's picture and what it pays, in a box that holds two lines.
-                auto symbolRow = [&](Transform* p, int row, int symbol, const std::string& pays) {
-                    float y = 2.5f - 1.3f * static_cast<float>(row);
-                    MakeSprite("Symbol " + std::to_string(symbol), p, {-4.6f, y, 0}, {1.6f, 1.1f, 0},
-                               t.symbols[static_cast<size_t>(symbol)]);
-                    TextStyle s = Style(0.4f, {9.2f, 1.1f, 0});
+                auto symbolRow = [&](Transform* p, Vector3 at, float textWidth, int symbol, const std::string& pays) {
+                    MakeSprite("Symbol " + std::to_string(symbol), p, at, {1.4f, 0.96f, 0}, t.symbols[static_cast<size_t>(symbol)]);
+                    TextStyle s = Fitted(Style(0.34f, {textWidth, 1.0f, 0}));
                     s.alignment = TextAlign::Left;
-                    MakeText("Pays " + std::to_string(symbol), p, {1.1f, y, 0}, pays, s);
+                    MakeText("Pays " + std::to_string(symbol), p, at + Vector3{0.95f + textWidth / 2, 0, 0}, pays, s);
                 };
-                Transform* p0 = page(0);
-                for (int s = 0; s < 5; ++s) symbolRow(p0, s, s, PaysText(t.items[static_cast<size_t>(s)]));
-                Transform* p1 = page(1);
-                for (int s = 5; s < 9; ++s) symbolRow(p1, s - 5, s, PaysText(t.items[static_cast<size_t>(s)]));
-                symbolRow(p1, 4, 9, PaysText(t.WildInSequanceAmount));
-                Transform* p2 = page(2);
-                symbolRow(p2, 0, 10, FreeSpinsText(t.autoSpinActive));
-                symbolRow(p2, 1, 9, "Stands in for any\nordinary symbol");
-                if (t.symbols.size() > 11) symbolRow(p2, 2, 11, "3 on a line:\nthe bonus round");
-                MakeText("Pays Note", p2, {0, -2.5f, 0}, "Lines pay from the leftmost reel;\neach line pays its bet x the pay",
-                         Style(0.36f, {11, 1.0f, 0}, kGold));
+                // Page 1: the nine symbols and the wilds, two columns of five.
+                Transform* p0 = page(0, "COINS A LINE PAYS AT " + game::FormatThousands(bet) + " A LINE");
+                for (int s = 0; s < 10; ++s) {
+                    const Vector3 at{s < 5 ? -5.6f : 0.6f, 2.25f - 1.12f * static_cast<float>(s % 5), 0};
+                    symbolRow(p0, at, 4.2f, s, PaysText(s < 9 ? t.items[static_cast<size_t>(s)] : t.WildInSequanceAmount, bet));
+                }
+                // Page 2: the 25 lines, each as the reels' window with its cells lit.
+                Transform* p1 = page(1, "THE 25 LINES: EACH PAYS FROM THE LEFTMOST REEL");
+                for (int i = 0; i < GameData::kLines; ++i) {
+                    const GameData::Line& line = lines[static_cast<size_t>(i)];
+                    const Vector3 at{-4.9f + 2.45f * static_cast<float>(i % 5), 2.25f - 1.12f * static_cast<float>(i / 5), 0};
+                    GameObject* shape = MakeObject("Line Shape " + std::to_string(i + 1), p1, at);
+                    MakeText("Number", shape->transform(), {-1.05f, 0, 0}, std::to_string(i + 1), Style(0.26f, {0.5f, 0.4f, 0}, kGold, true));
+                    for (int reel = 0; reel < GameData::kReels; ++reel)
+                        for (int row = 0; row < 3; ++row) {
+                            const bool lit = line.rowIndex[static_cast<size_t>(reel)] == row;
+                            SpriteRenderer* cell = MakeSprite("Cell", shape->transform(),
+                                                              {-0.56f + 0.34f * static_cast<float>(reel), 0.26f - 0.26f * static_cast<float>(row), 0},
+                                                              {0.3f, 0.22f, 0}, "");
+                            cell->color = lit ? line.color : Color{0.16f, 0.12f, 0.26f, 1};
+                        }
+                }
+                // Page 3: the symbols that do more than pay.
+                Transform* p2 = page(2, "SPECIAL SYMBOLS");
+                symbolRow(p2, {-4.6f, 2.0f, 0}, 9.2f, 10, FreeSpinsText(t.autoSpinActive));
+                symbolRow(p2, {-4.6f, 0.7f, 0}, 9.2f, 9, "Stands in for any\nordinary symbol");
+                if (t.symbols.size() > 11) symbolRow(p2, {-4.6f, -0.6f, 0}, 9.2f, 11, "3 on a line:\nthe bonus round");
+                MakeText("Pays Note", p2, {0, -2.1f, 0},
+                         "Lines pay from the leftmost reel; a line pays its bet x the pay.\nThe pays on page 1 are in coins at the bet set now.",
+                         Fitted(Style(0.32f, {11.6f, 1.0f, 0}, kGold)));
 
                 viewer->PreviousUiButtonGo =
                     MakeButton("PayTable Previous Button", root, {-5.2f, -3.6f, -0.05f}, {1.8f, 0.8f, 0},
                                "popup/previous_button", viewer, "PreviousButtonClicked", "<");
                 viewer->NextUiButtonGo = MakeButton("PayTable Next Button", root, {5.2f, -3.6f, -0.05f},
                                                     {1.8f, 0.8f, 0}, "popup/next_button", viewer, "NextButtonClicked", ">");
-                MakeButton("PayTable Close Button", root, {6.0f, 3.7f, -0.05f}, {0.9f, 0.9f, 0}, "popup/close_button",
-                           viewer, "CloseButtonClicked", "X");
+                MakeButton("PayTable Close Button", root, {6.2f, 3.85f, -0.05f}, {0.8f, 0.8f, 0}, "popup/close_button",
+                           viewer, "CloseButtonClicked", "");
                 return go;
             }};
 }
@@ -238,7 +270,7 @@ Template TutorialTemplate(std::shared_ptr<const GameData> data) {
                 tutorial->stripGo = MakeSprite("Tutorial Strip", root, {0, 0.6f, 0.05f}, {11, 1.8f, 0}, "tutorial/strip")
                                         ->gameObject();
                 tutorial->infoText =
-                    MakeText("Tutorial Text", root, {0, 0.6f, 0}, "", Style(0.42f, {10.4f, 1.4f, 0}, Color::white(), true));
+                    MakeText("Tutorial Text", root, {0, 0.6f, 0}, "", Fitted(Style(0.42f, {10.4f, 1.4f, 0}, Color::white(), true)));
                 // Each arrow sits next to what it points at, clear of it: the
                 // picture points down at angle 0 (180 up, -90 left).
                 auto arrow = [&](const std::string& name, Vector3 target, float dx, float dy, float angle) {

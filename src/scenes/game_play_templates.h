@@ -17,8 +17,9 @@ platform::Template HighlightBoxTemplate();
 /// The free-spin counter shown while a series runs; its text is "No Of Spin".
 platform::Template FreeSpinIndicatorTemplate();
 platform::Template RankUpTemplate();
-/// The theme's pay-table viewer: three pages written from its pay table.
-platform::Template PayTableViewerTemplate(const GameData::Theme& theme);
+/// The theme's pay-table viewer: three pages written from its pay table and the
+/// line shapes, its pays in coins at the bet of the moment it opens.
+platform::Template PayTableViewerTemplate(const GameData::Theme& theme, const GameData::Lines& lines);
 platform::Template TutorialTemplate(std::shared_ptr<const GameData> data);
 
 platform::Template BigWinPopupTemplate();

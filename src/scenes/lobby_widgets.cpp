@@ -27,7 +27,7 @@ GameObject* MakeDialog(const std::string& name, Transform* parent, float z, cons
     MakeSprite(name + " Ribbon", t, {0, size.y / 2 - 0.1f, -0.05f}, {6.4f, 1.05f, 0}, "lobby/ribbon");
     MakeText(name + " Title", t, {0, size.y / 2 - 0.05f, -0.1f}, title, Style(0.46f, {5.2f, 0.7f, 0}, Color::white(), true));
     if (!message.empty())
-        MakeText(name + " Message", t, {0, 0.55f, -0.05f}, message, Style(0.34f, {size.x - 1.2f, 2.0f, 0}, kSoftWhite));
+        MakeText(name + " Message", t, {0, 0.55f, -0.05f}, message, Fitted(Style(0.34f, {size.x - 1.2f, 2.0f, 0}, kSoftWhite)));
     return root;
 }
 

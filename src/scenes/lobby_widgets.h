@@ -11,8 +11,6 @@
 
 namespace scenes {
 
-/// The soft white of the dialogs' messages.
-inline constexpr platform::Color kSoftWhite{0.92f, 0.9f, 1.0f, 1};
 
 /// A screen-wide overlay root at depth z whose dimmed backing takes every
 /// press that misses its controls.

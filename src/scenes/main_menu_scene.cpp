@@ -1,5 +1,6 @@
 #include "scenes/main_menu_scene.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -53,6 +54,12 @@ using namespace platform;
 namespace L = lobby_layout;
 
 namespace {
+
+/// A page of this game's own documentation, as a file address in the source
+/// folder the game was built from (its data folder's parent).
+std::string ProjectPage(const std::string& relative) {
+    return "file://" + (std::filesystem::path(SLOTS_DATA_DIR).parent_path() / relative).string();
+}
 
 const Color kLockGrey{0.75f, 0.75f, 0.82f, 1};
 
@@ -155,7 +162,7 @@ GameObject* LockedCard(Transform* page, game::Themes theme, float x, int rank) {
     GameObject* go = MakeSprite(std::string(game::ThemeName(theme)) + " Locked", page, {x, 0, 0}, L::kCardSize,
                                 "lobby/theme_locked")->gameObject();
     MakeText(std::string(game::ThemeName(theme)) + " Locked Name", go->transform(), {0, -0.75f, -0.01f}, game::ThemeTitle(theme),
-             Style(0.5f, {2.6f, 0.7f, 0}, kLockGrey, true));
+             Fitted(Style(0.5f, {2.6f, 0.7f, 0}, kLockGrey, true)));
     MakeText(std::string(game::ThemeName(theme)) + " Locked Text", go->transform(), {0, -1.45f, -0.01f},
              "REACH LEVEL " + std::to_string(rank), Style(0.28f, {2.6f, 0.5f, 0}, kGold, true));
     return go;
@@ -177,6 +184,7 @@ void BuildThemePanel(Lobby& lobby, const game::SoundFxManager& fx) {
     Transform* one = MakeObject("Page 1", strip->transform())->transform();
     const game::Themes first[] = {game::Themes::Casino, game::Themes::Farm, game::Themes::Egypt, game::Themes::Retro};
     for (int i = 0; i < 4; ++i) ThemeCard(one, first[i], L::kCardX[i], i);
+    lobby.mainScreen->themesOnFirstPage = 4;
 
     Transform* two = MakeObject("Page 2", strip->transform(), {L::kPageWidth, 0, 0})->transform();
     game::Rank& rank = *lobby.rank;
@@ -316,7 +324,7 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
         MakeText("Total Coin Text", p, {2.3f, -0.25f, 0}, "0", Style(0.42f, {3.6f, 0.6f, 0}, Color::white(), true));
     lobby.mainScreen->totalCoinText->alignment = TextAlign::Left;
     reskin.loginPrompt = MakeText("Login Prompt", p, {1.6f, -1.5f, 0}, "Play as a guest: your progress is kept on this device.",
-                                  Style(0.28f, {5.6f, 1.0f, 0}, kSoftWhite))->gameObject();
+                                  Fitted(Style(0.28f, {5.6f, 1.0f, 0}, kSoftWhite)))->gameObject();
 
     // Options: the switches, the pictures, the links, reset and quit.
     Transform* o = options->transform();
@@ -343,23 +351,24 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
 
     GameObject* linksGo = MakeObject("Links", o);
     auto* links = linksGo->AddComponent<game::LinkClick5>();
-    links->gameLink = "https://slots.example.org/games/golden-reels";
-    links->game777Link = "https://slots.example.org/games/lucky-777";
-    links->samLink = "https://slots.example.org/games/sams-bingo";
-    links->webPage = "https://slots.example.org/";
-    links->privacyPage = "https://slots.example.org/privacy";
-    links->developerPage = "https://slots.example.org/developer";
-    MakeText("More Games Caption", o, {2.6f, 1.95f, 0}, "MORE GAMES", Style(0.32f, {4, 0.5f, 0}, kGold, true));
+    // The links open this game's own pages, from the copy the game was built from.
+    links->gameLink = ProjectPage("data/RETURNS.md");
+    links->game777Link = ProjectPage("docs/screenshots/contact_sheet.png");
+    links->samLink = ProjectPage("docs/server.md");
+    links->webPage = ProjectPage("README.md");
+    links->privacyPage = ProjectPage("docs/privacy.md");
+    links->developerPage = ProjectPage("docs/scenarios.md");
+    MakeText("More Games Caption", o, {2.6f, 1.95f, 0}, "ABOUT THE GAME", Style(0.32f, {4, 0.5f, 0}, kGold, true));
     struct Link {
         const char* name;
         const char* caption;
         void (game::LinkClick5::*open)();
         Vector3 at;
-    } linkButtons[] = {{"Golden Reels Button", "GOLDEN REELS", &game::LinkClick5::linkFunc, {1.55f, 1.3f, 0}},
-                       {"Lucky 777 Button", "LUCKY 777", &game::LinkClick5::link777Func, {3.75f, 1.3f, 0}},
-                       {"Bingo Button", "SAM'S BINGO", &game::LinkClick5::linkSam, {1.55f, 0.55f, 0}},
+    } linkButtons[] = {{"Golden Reels Button", "PAYOUTS", &game::LinkClick5::linkFunc, {1.55f, 1.3f, 0}},
+                       {"Lucky 777 Button", "SCREENS", &game::LinkClick5::link777Func, {3.75f, 1.3f, 0}},
+                       {"Bingo Button", "ONLINE", &game::LinkClick5::linkSam, {1.55f, 0.55f, 0}},
                        {"Developer Button", "DEVELOPER", &game::LinkClick5::DeveloperGames, {3.75f, 0.55f, 0}},
-                       {"Website Button", "WEBSITE", &game::LinkClick5::WebCas, {1.55f, -0.2f, 0}},
+                       {"Website Button", "README", &game::LinkClick5::WebCas, {1.55f, -0.2f, 0}},
                        {"Privacy Button", "PRIVACY", &game::LinkClick5::WebCasPrivacy, {3.75f, -0.2f, 0}}};
     for (const Link& l : linkButtons)
         TapButton(l.name, o, l.at, {2.1f, 0.62f, 0}, "lobby/button_blue", l.caption, [links, open = l.open] { (links->*open)(); });
@@ -479,11 +488,13 @@ GameObject* BuildResetConfirmation(Lobby& lobby) {
     return dialog;
 }
 
-/// A picker panel: one button per choice (thumbnail, name, and the level it
-/// needs when it has one); the component that drives it lives outside the panel.
+/// A picker panel: one button per choice (thumbnail, name, and under it
+/// "SELECTED" or, while it is locked, the level it needs); the component that
+/// drives it lives outside the panel.
 struct PickerParts {
     GameObject* panel;
     std::vector<Ref<Button>> buttons;
+    std::vector<Ref<GameObject>> lockedMarks;
 };
 PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string& title, const char* const* names, int count,
                         const std::string& picturePrefix, Vector3 thumb) {
@@ -494,12 +505,18 @@ PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string
         const float x = -5.55f + 1.85f * static_cast<float>(i);
         Button* b = MakeUiButton(name + " Choice " + std::to_string(i), t, {x, 0.45f, -0.1f}, thumb,
                                  picturePrefix + std::to_string(i));
-        MakeText(name + " Choice " + std::to_string(i) + " Label", b->transform(), {0, -1.05f, -0.01f}, names[i],
-                 Style(0.26f, {1.85f, 0.4f, 0}, Color::white(), true));
+        // The label the picker marks "SELECTED" (blank otherwise); the name stays above it.
+        MakeText(name + " Choice " + std::to_string(i) + " Label", b->transform(), {0, -1.45f, -0.01f}, "",
+                 Fitted(Style(0.22f, {1.85f, 0.35f, 0}, Color::white(), true)));
+        MakeText(name + " Choice " + std::to_string(i) + " Name", b->transform(), {0, -1.05f, -0.01f}, names[i],
+                 Fitted(Style(0.26f, {1.85f, 0.4f, 0}, Color::white(), true)));
+        GameObject* level = nullptr;
         if (i >= 5 && i <= 9)
-            MakeText(name + " Choice " + std::to_string(i) + " Level", b->transform(), {0, -1.45f, -0.01f},
-                     "LEVEL " + std::to_string(i - 3), Style(0.22f, {1.85f, 0.35f, 0}, kLockGrey, true));
+            level = MakeText(name + " Choice " + std::to_string(i) + " Level", b->transform(), {0, -1.45f, -0.01f},
+                             "LEVEL " + std::to_string(i - 3), Style(0.22f, {1.85f, 0.35f, 0}, kLockGrey, true))
+                        ->gameObject();
         parts.buttons.emplace_back(b);
+        parts.lockedMarks.emplace_back(level);
     }
     MakeText(name + " Hint", t, {0, -1.65f, -0.05f}, "Reach a higher level to open the last choices.",
              Style(0.28f, {10, 0.5f, 0}, kSoftWhite));
@@ -613,11 +630,13 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     auto* bgSelector = MakeObject("Background Selector", nullptr)->AddComponent<game::BackgroundSelector>();
     bgSelector->backgrounds = backgrounds;
     bgSelector->selectionButtons = bgPicker.buttons;
+    bgSelector->lockedMarks = bgPicker.lockedMarks;
     bgSelector->rankText = lobby.rank->rankText;
     bgSelector->rank = lobby.rank;
     auto* iconSelector = MakeObject("Icon Selector", nullptr)->AddComponent<game::IconSelector>();
     iconSelector->icons = top.icons;
     iconSelector->selectionButtons = iconPicker.buttons;
+    iconSelector->lockedMarks = iconPicker.lockedMarks;
     iconSelector->rankText = lobby.rank->rankText;
     iconSelector->rank = lobby.rank;
     // The profile's avatar follows the pick; the top bar's avatar opens the picker.

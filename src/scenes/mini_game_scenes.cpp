@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bonus/area_capture_score.h"
 #include "bonus/back_to_lobby.h"
 #include "bonus/cursor.h"
 #include "bonus/ladder_game.h"
@@ -126,14 +127,24 @@ void BuildAreaCaptureScene() {
     game->dotTemplate = {"Dot", [] {
                              GameObject* go = World::Current().CreateGameObject("Dot");
                              auto* sprite = go->AddComponent<SpriteRenderer>();
-                             sprite->size = {0.09f, 0.09f, 0};
+                             // As wide as the dots' spacing: the field reads as solid areas.
+                             sprite->size = {0.1f, 0.1f, 0};
                              go->AddComponent<game::Pixel>();
                              return go;
                          }};
     SpriteRenderer* cursor = MakeSprite("Area Capture Cursor", field->transform(), {0, 0, -1}, {16, 16, 0}, "qix/cursor", 1);
     cursor->gameObject()->AddComponent<game::Cursor>();
-    MakeText("Hint", nullptr, {0, -4.8f, -0.5f}, "Arrow keys: cut across the field; the smaller side is yours",
+    MakeText("Hint", nullptr, {0, -4.8f, -0.5f},
+             "Arrow keys or the mouse: cut across the field; the smaller side is yours",
              Style(0.26f, {12, 0.4f, 0}, Color::white()));
+    // The score and the goal, on the title bar's right.
+    auto* score = MakeObject("Area Capture Score", nullptr, {5.6f, 4.35f, -0.5f})->AddComponent<game::AreaCaptureScore>();
+    score->field = game;
+    score->scoreText = MakeText("Score Text", score->transform(), {0, 0.16f, 0}, "CAPTURED 0%",
+                                Fitted(Style(0.3f, {3.0f, 0.42f, 0}, Color::white(), true)));
+    score->goalText = MakeText("Goal Text", score->transform(), {0, -0.22f, 0},
+                               "GOAL " + std::to_string(score->goalPercent) + "%", Fitted(Style(0.24f, {3.0f, 0.34f, 0}, kGold, true)));
+    score->goalSound = MakeSound("Area Capture Goal Sound", score->transform(), "sfx/bigWinSound");
 }
 
 }  // namespace scenes

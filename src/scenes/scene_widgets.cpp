@@ -34,6 +34,7 @@ TextMesh* MakeText(const std::string& name, Transform* parent, Vector3 local, co
     t->color = style.color;
     t->alignment = style.alignment;
     t->bold = style.bold;
+    t->resizeTextForBestFit = style.bestFit;
     return t;
 }
 
@@ -41,6 +42,10 @@ GameObject* MakeBlocker(const std::string& name, Transform* parent, float z) {
     // The view is 15 x 10 world units; the pick area reaches past its edges.
     GameObject* go = MakeObject(name, parent, {0, 0, z});
     go->AddComponent<BoxCollider>()->size = {16, 11, 0};
+    // What lies behind the panel is dimmed, as behind every dialog.
+    auto* dim = go->AddComponent<SpriteRenderer>();
+    dim->size = {16, 11, 0};
+    dim->color = kDim;
     return go;
 }
 
@@ -67,8 +72,9 @@ GameObject* MakeButton(const std::string& name, Transform* parent, Vector3 local
         TextStyle style;
         // By default the caption's glyphs are 0.4 of the button's height.
         style.fontSize = captionSize > 0 ? captionSize : size.y * 0.4f;
-        style.size = {size.x, size.y, 0};
+        style.size = {size.x * 0.92f, size.y, 0};
         style.bold = true;
+        style.bestFit = true;  // a caption keeps a margin inside its button, however long its word
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
     }
     return go;
@@ -83,6 +89,7 @@ Button* MakeUiButton(const std::string& name, Transform* parent, Vector3 local, 
     button->targetGraphic = sprite;
     if (!caption.empty()) {
         TextStyle style = captionStyle ? *captionStyle : Style(size.y * 0.42f, {size.x * 0.92f, size.y, 0}, Color::white(), true);
+        style.bestFit = true;  // a caption keeps a margin inside its button, however long its word
         MakeText(name + " Caption", go->transform(), {0, 0, -0.01f}, caption, style);
     }
     return button;

@@ -29,12 +29,17 @@ struct TextStyle {
     platform::Color color = platform::Color::white();
     platform::TextAlign alignment = platform::TextAlign::Center;
     bool bold = false;
+    bool bestFit = false;  // shrinks to fit its box with a margin (see Text)
 };
 platform::TextMesh* MakeText(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                              const std::string& text, const TextStyle& style = {});
 
 /// The gold of the machine's titles and numbers.
 inline constexpr platform::Color kGold{1.0f, 0.84f, 0.2f, 1};
+/// The veil over what lies behind an open panel or dialog.
+inline constexpr platform::Color kDim{0.02f, 0.0f, 0.06f, 0.6f};
+/// The soft white of the dialogs' messages.
+inline constexpr platform::Color kSoftWhite{0.92f, 0.9f, 1.0f, 1};
 
 /// A text style of the given glyph height and box.
 inline TextStyle Style(float fontSize, platform::Vector3 size, platform::Color color = platform::Color::white(),
@@ -46,9 +51,15 @@ inline TextStyle Style(float fontSize, platform::Vector3 size, platform::Color c
     s.bold = bold;
     return s;
 }
+/// The same style, fitting itself to its box (a label whose words vary).
+inline TextStyle Fitted(TextStyle style) {
+    style.bestFit = true;
+    return style;
+}
 
 /// A pick area over the whole screen, at local depth `z` under `parent`: an
-/// open panel or dialog takes every press that would reach what lies under it.
+/// open panel or dialog takes every press that would reach what lies under it,
+/// and dims it.
 platform::GameObject* MakeBlocker(const std::string& name, platform::Transform* parent, float z);
 
 /// A sound source playing `clip`.

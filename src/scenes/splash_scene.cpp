@@ -28,13 +28,19 @@ void BuildSplashScene() {
     bgSprite->size = {15, 10, 0};
 
     GameObject* title = w.CreateGameObject("Title");
-    title->transform()->SetPosition({0, 1.2f, 0});
-    auto* titleText = title->AddComponent<TextMesh>();
-    titleText->text = "SLOTS";
-    titleText->fontSize = 1.6f;
-    titleText->size = {10, 2, 0};
-    titleText->bold = true;
-    titleText->color = {1.0f, 0.84f, 0.2f, 1};
+    title->transform()->SetPosition({0, 1.3f, 0});
+    auto* titleSprite = title->AddComponent<SpriteRenderer>();
+    titleSprite->material.mainTexture = "splash/title";
+    titleSprite->size = {9.6f, 3.84f, 0};
+
+    GameObject* tagline = w.CreateGameObject("Tagline");
+    tagline->transform()->SetPosition({0, -1.1f, 0});
+    auto* taglineText = tagline->AddComponent<TextMesh>();
+    taglineText->text = "SEVEN MACHINES  -  FREE COINS EVERY DAY";
+    taglineText->fontSize = 0.36f;
+    taglineText->size = {11, 0.6f, 0};
+    taglineText->bold = true;
+    taglineText->color = {0.92f, 0.9f, 1.0f, 1};
 
     GameObject* frame = w.CreateGameObject("Load Bar Frame");
     frame->transform()->SetPosition({0, -2.5f, 1});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "core/wallet.h"
 #include "platform/clock/clock.h"
@@ -156,7 +157,7 @@ void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
 void JackpotManagerScript::JackPotWin(Rooms room) {
     congrassPannel->SetActive(true);
     currentWin = Pool(room);
-    congrassText->text = strAtStart + std::to_string(currentWin);
+    congrassText->text = strAtStart + FormatThousands(currentWin);
     SetStart(rooms_.at(static_cast<size_t>(room)), platform::World::Current().clock().Now());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void UpdateJackpot::OnDisable() { JackpotManagerScript::OnUpdateJackpot.Remove(t
 
 void UpdateJackpot::OnUpdateJackPot(Rooms r, int32_t coins) {
     if (r != room || (shown_ && shownCoins_ == coins)) return;
-    texMesh->text = std::to_string(coins);
+    texMesh->text = FormatThousands(coins);
     shown_ = true;
     shownCoins_ = coins;
 }

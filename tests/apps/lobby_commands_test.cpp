@@ -1,6 +1,7 @@
 // The scenario commands of the lobby, and a whole lobby visit driven by name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "apps/support/daily_commands.h"
@@ -70,7 +71,8 @@ TEST_F(LobbyCommandsTest, AScenarioPlaysTheLobbyByName) {
     EXPECT_EQ(game::Game::currentTheme, game::Themes::Vegas);
     EXPECT_EQ(prefs.GetInt("MusicMuted", 0), 1);
     ASSERT_EQ(Run("urls\n"), 0);
-    EXPECT_EQ(out.str(), "https://slots.example.org/privacy\n");
+    // The game's own privacy page, in the folder it was built from.
+    EXPECT_EQ(out.str(), "file://" + (std::filesystem::path(SLOTS_DATA_DIR).parent_path() / "docs/privacy.md").string() + "\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "apps/support/daily_commands.h"
 #include "apps/support/lobby_commands.h"
 #include "apps/support/machine_commands.h"
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/services/house_video_player.h"
@@ -123,6 +124,16 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             const bool lobby = h.world.scenes().GetActiveScene().name == "Main Menu" ||
                                out.str().find("'Main Menu' is not registered") != std::string::npos;
             EXPECT_TRUE(lobby) << out.str();
+        } else if (file == "splash_title.txt") {
+            EXPECT_EQ(h.world.scenes().GetActiveScene().name, "Splash");
+            EXPECT_TRUE(h.Active("Title"));
+        } else if (file == "pay_table.txt") {
+            // Two raises from the first bet of 4 a line: the pays are written at 100 a line.
+            EXPECT_TRUE(h.Active("Pay Table Page 1"));
+            EXPECT_EQ(h.Text("Page Heading"), "COINS A LINE PAYS AT 100 A LINE");
+        } else if (file == "pay_table_lines.txt") {
+            EXPECT_TRUE(h.Active("Pay Table Page 2"));
+            EXPECT_TRUE(h.Active("Line Shape 25"));
         } else if (file == "forced_win.txt") {
             // Symbol 0 three times from the left on row 1: each line running along row 1
             // over the first three reels pays item1's three-run (row 2) at 4 a line.
@@ -150,6 +161,10 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             EXPECT_TRUE(h.Active("Missions Panel"));
             EXPECT_EQ(DumpedText(out.str(), "Mission 5 Progress"), "(none)");  // no dump in this one
             EXPECT_EQ(h.Text("Mission 5 Progress"), "0/5 Free coins collected");
+            // Each row says what its mission pays.
+            const auto& daily = *scenes::DailyData::Default();
+            EXPECT_EQ(h.Text("Mission 4 Pays"), "+" + game::FormatThousands(daily.spinMissionCoins[4]));
+            EXPECT_EQ(h.Text("Mission 9 Pays"), "+" + game::FormatThousands(daily.shareCoins));
         } else if (file == "house_video.txt") {
             // Three seconds into the clip: still running, nothing paid yet.
             auto* player = h.world.FindObjectOfType<platform::HouseVideoPlayer>();

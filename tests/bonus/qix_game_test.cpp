@@ -75,6 +75,46 @@ TEST(AreaCapture, AStraightCutAtColumnTwentyCapturesTheLeftStrip) {
     EXPECT_EQ(g.CountArea(PIXELSTYLE::TYPE1) + g.CountArea(PIXELSTYLE::TYPE2) + g.CountArea(PIXELSTYLE::PATH), 0);
 }
 
+TEST(AreaCapture, APointerHeldOnTheFieldCutsAsTheArrowsDoAndTheScoreCountsToTheGoal) {
+    testing_support::SceneHarness h;
+    h.LoadScene("Area Capture Game");
+    QixGame& g = *h.world.FindObjectOfType<QixGame>();
+    EXPECT_EQ(h.Text("Score Text"), "CAPTURED 0%");
+    EXPECT_EQ(h.Text("Goal Text"), "GOAL 75%");
+    auto& input = static_cast<platform::HeadlessInput&>(h.world.inputBackend());
+    // Held on a dot, the cursor walks to it one dot a frame, along the farther axis first.
+    auto holdOn = [&](Point dot, int frames) {
+        float sx = 0, sy = 0;
+        const platform::Vector3 local{(static_cast<float>(dot.x) - 50) * g.scale, (static_cast<float>(dot.y) - 35) * g.scale, 0};
+        ASSERT_TRUE(h.world.WorldToScreen(g.transform()->TransformPoint(local), sx, sy));
+        input.Push({platform::InputEvent::Type::PointerDown, sx, sy});
+        h.Frames(frames);
+        input.Push({platform::InputEvent::Type::PointerUp, sx, sy});
+        h.Frames(1);
+    };
+    holdOn({20, 0}, 40);
+    EXPECT_EQ(g.cursor->x, 20);
+    EXPECT_EQ(g.cursor->y, 0);
+    holdOn({20, 69}, 80);
+    EXPECT_EQ(g.cursor->y, 69);
+    // The same strip as the arrows' cut: 19 x 68 dots and the path of 68, of 98 x 68.
+    EXPECT_EQ(g.CountArea(PIXELSTYLE::EMPTY), 78 * 68);
+    EXPECT_EQ(h.Text("Score Text"), "CAPTURED 20%");
+    EXPECT_EQ(h.Text("Goal Text"), "GOAL 75%");
+    // Along the border to columns 40, 60 and 80 and across: each cut takes its
+    // smaller side, the last one the 18 columns right of it; 19 of 98 stay empty.
+    holdOn({40, 69}, 30);
+    holdOn({40, 0}, 80);
+    holdOn({60, 0}, 30);
+    holdOn({60, 69}, 80);
+    holdOn({80, 69}, 30);
+    holdOn({80, 0}, 80);
+    EXPECT_EQ(g.CountArea(PIXELSTYLE::EMPTY), 19 * 68);
+    EXPECT_EQ(h.Text("Score Text"), "CAPTURED 80%");
+    EXPECT_EQ(h.Text("Goal Text"), "GOAL REACHED!");
+    EXPECT_EQ(h.Played("sfx/bigWinSound"), 1);
+}
+
 TEST_F(QixTest, EqualSidesCaptureTheSecondSide) {
     // Inside the border, columns 1 to 9: a cut up column 5 leaves four columns on each side.
     Build(11, 6);

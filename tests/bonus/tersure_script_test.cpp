@@ -74,7 +74,7 @@ TEST_F(TersureScriptTest, FoundMultiplierIsDoubledForGoodAndTheCollectDoublesAga
     Build(1, {3});
     game::Game::noOfCoinsLeft = 1000;
     Open(1000);
-    EXPECT_EQ(treasure->betLabel->text, "1000");
+    EXPECT_EQ(treasure->betLabel->text, "1,000");
     ASSERT_TRUE(board->OpenRandomSlot());
     EXPECT_EQ(entries[0]->multiPlexer, 6);
     EXPECT_EQ(treasure->toastText->text, "6x");
@@ -85,7 +85,7 @@ TEST_F(TersureScriptTest, FoundMultiplierIsDoubledForGoodAndTheCollectDoublesAga
     EXPECT_EQ(game::Game::noOfCoinsLeft, 1000);
     Seconds(1.5);
     EXPECT_EQ(game::Game::noOfCoinsLeft, 13000);
-    EXPECT_EQ(HudWin(), "12000");
+    EXPECT_EQ(HudWin(), "12,000");
     EXPECT_EQ(LastWin(), 12000);
     Frames(13);
     EXPECT_FALSE(slots->tersureCanvas->activeSelf());
@@ -163,7 +163,7 @@ TEST_F(TersureScriptTest, CloseControlPaysTheStakeWithoutDoubling) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, 2000);
     Seconds(2.5);  // the automatic collect that was pending pays nothing more
     EXPECT_EQ(game::Game::noOfCoinsLeft, 2000);
-    EXPECT_EQ(HudWin(), "2000");
+    EXPECT_EQ(HudWin(), "2,000");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(WheelGameTest, RightColourThenSuitThenCollectPaysTheStake) {
     ASSERT_TRUE(gamble->CallByName("Correct"));
     EXPECT_EQ(game::Game::noOfCoinsLeft, 13000);
     EXPECT_EQ(world.prefs().GetInt("Coins Left"), 13000);
-    EXPECT_EQ(HudWin(), "8000");
+    EXPECT_EQ(HudWin(), "8,000");
     EXPECT_EQ(hud->totalCoinText->text, "13,000");
     EXPECT_EQ(LastWin(), 8000);
     EXPECT_EQ(gamble->bet, 0);

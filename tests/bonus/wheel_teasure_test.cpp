@@ -72,7 +72,7 @@ TEST_F(WheelTeasureTest, WinningSliceDoublesAndTheCollectDoublesAgain) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, 100);
     ASSERT_TRUE(teasure->CallByName("Correct"));
     EXPECT_EQ(game::Game::noOfCoinsLeft, 2100);
-    EXPECT_EQ(HudWin(), "2000");
+    EXPECT_EQ(HudWin(), "2,000");
     EXPECT_EQ(LastWin(), 2000);
     Frames(13);
     EXPECT_FALSE(slots->wheelCanvas->activeSelf());

@@ -112,6 +112,13 @@ TEST_F(LobbyTest, PickingABackgroundInThePickerShowsItAndKeepsIt) {
     EXPECT_TRUE(h.Active("Background 5"));
     EXPECT_FALSE(h.Active("Background 0"));
     EXPECT_EQ(h.Text("Background Picker Choice 5 Label"), "SELECTED");
+    // The chosen one keeps its name beside "SELECTED"; an opened choice no longer
+    // shows the level it needed, a locked one does.
+    EXPECT_TRUE(h.Active("Background Picker Choice 5 Name"));
+    EXPECT_FALSE(h.Text("Background Picker Choice 5 Name").empty());
+    EXPECT_FALSE(h.Active("Background Picker Choice 5 Level"));
+    EXPECT_TRUE(h.Active("Background Picker Choice 6 Level"));
+    EXPECT_EQ(h.Text("Background Picker Choice 6 Level"), "LEVEL 3");
     // Level 3 opens choice 6: a press on it changes nothing.
     EXPECT_FALSE(h.Object("Background Picker Choice 6").GetComponent<platform::Button>()->interactable);
     Tap("Background Picker Choice 6");

@@ -38,6 +38,13 @@ TEST_P(ThemeStart, TapPlaysTheSoundAtOnceAndOpensTheMachineOneSecondLater) {
     EXPECT_EQ(ActiveScene(), "Main Menu");
     h.Run(0.2);
     EXPECT_EQ(ActiveScene(), "Game Play");
+    // BACK returns to the lobby on the page the machine was chosen from.
+    h.Run(1.5);
+    Tap("Back Button");
+    h.Run(0.5);
+    EXPECT_EQ(ActiveScene(), "Main Menu");
+    EXPECT_FLOAT_EQ(h.Object("Theme Pages").transform()->localPosition().x, c.secondPage ? -15 : 0);
+    EXPECT_TRUE(h.Press(c.button)) << "its card is on screen again";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, ThemeStart,
@@ -87,7 +94,7 @@ TEST_F(LobbyTest, CoinsLerbCountsTheShownNumberWhileTheBalanceHoldsTheTarget) {
     OpenLobby();
     ASSERT_EQ(game::Game::noOfCoinsLeft, 50000);
     game::Wallet::Credit(10000);
-    EXPECT_EQ(h.Text("Total Coin Text"), "60000");
+    EXPECT_EQ(h.Text("Total Coin Text"), "60,000");
     game::MainScreen::instance->CoinsLerb(60000);
     EXPECT_EQ(game::Game::noOfCoinsLeft, 60000);
     EXPECT_EQ(prefs.GetInt("Coins Left", 0), 60000);
@@ -99,7 +106,7 @@ TEST_F(LobbyTest, CoinsLerbCountsTheShownNumberWhileTheBalanceHoldsTheTarget) {
     EXPECT_LT(middle, "58,000") << middle;
     h.Run(0.3);
     EXPECT_EQ(h.Text("Balance Text"), "60,000");
-    EXPECT_EQ(h.Text("Total Coin Text"), "60000");
+    EXPECT_EQ(h.Text("Total Coin Text"), "60,000");
 }
 
 TEST_F(LobbyTest, PageButtonsSlideThePagesAsAnimations) {

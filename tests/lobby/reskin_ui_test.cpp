@@ -10,6 +10,7 @@
 #include "core/sound_fx_manager.h"
 #include "lobby/level_bonus.h"
 #include "lobby_fixture.h"
+#include "platform/services/recording_url_opener.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
@@ -24,6 +25,21 @@ bool MenuMusicMuted(testing_support::SceneHarness& h) {
     return h.Object("MenuMusic").GetComponent<platform::AudioSource>()->mute();
 }
 bool MusicSwitchOn(testing_support::SceneHarness& h) { return h.Object("Music Switch").GetComponent<platform::Toggle>()->isOn(); }
+
+TEST_F(LobbyTest, TheSettingsLinksOpenThisGamesOwnPages) {
+    OpenLobby();
+    Tap("Settings Button");
+    Tap("Options Tab");
+    for (const char* link : {"Golden Reels Button", "Lucky 777 Button", "Bingo Button", "Developer Button",
+                             "Website Button", "Privacy Button"})
+        Tap(link);
+    const auto& opened = static_cast<platform::RecordingUrlOpener&>(world.services().Get<platform::UrlOpener>()).opened();
+    ASSERT_EQ(opened.size(), 6u);
+    for (const std::string& url : opened) {
+        ASSERT_EQ(url.rfind("file://", 0), 0u) << url;
+        EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(7))) << url;
+    }
+}
 
 TEST_F(LobbyTest, SavedMusicMutedSetsTheSwitchAndTheMenuMusic) {
     struct Case {

@@ -1,5 +1,6 @@
 // The permission question: asked on the first start and at every start while
-// missing, the answer saved, and no question once granted.
+// missing, but after a "not now" not again before the next day; the answer
+// saved, and no question once granted.
 #include <gtest/gtest.h>
 
 #include "missions/day_fixture.h"
@@ -27,8 +28,8 @@ platform::Template Question() {
 
 class NotificationPermissionTest : public testing_support::DayFixture {
 protected:
-    void Start() {
-        Launch(DateTime(2026, 12, 24, 10, 0, 0));
+    void Start(DateTime at = DateTime(2026, 12, 24, 10, 0, 0)) {
+        Launch(at);
         world->services().Set<NotificationPermission>(std::make_shared<NotificationPermission>(Question()));
         platform::Log::TakeNew();
         world->CreateGameObject("Requester")->AddComponent<game::NotificationPermissionRequester>();
@@ -61,7 +62,15 @@ TEST_F(NotificationPermissionTest, AskedOnceByTheRequesterAndAtEveryStartWhileMi
     EXPECT_TRUE(LoggedLine("android.permission.POST_NOTIFICATIONS denied."));
     Close();
 
-    Start();  // denied: the requester does not ask again, the manager does
+    Start(DateTime(2026, 12, 24, 18, 0, 0));  // "not now" today: no question before tomorrow
+    EXPECT_FALSE(Asking());
+    // The player's own request still asks.
+    world->FindObjectOfType<game::NotificationPermissionRequester>()->RequestNotificationPermissionManually();
+    EXPECT_TRUE(Asking());
+    Answer("Deny");
+    Close();
+
+    Start(DateTime(2026, 12, 25, 9, 0, 0));  // denied: the requester does not ask again, the manager does
     EXPECT_TRUE(Asking());
     Answer("Allow");
     EXPECT_TRUE(world->services().Get<NotificationPermission>().Granted());

@@ -64,12 +64,17 @@ TEST_F(AccountControllerTest, AFirstStartIsAGuestAndSendsNothing) {
     EXPECT_NE(g.LogText().find("Needs login/register"), std::string::npos);
     EXPECT_FALSE(g.Active("Account Icon"));
     EXPECT_FALSE(g.Active("Account Icon Green"));
-    // A guest asking for the leaderboard gets the login panel instead.
+    // A guest asking for the leaderboard gets the login panel instead, saying why.
     ASSERT_TRUE(g.Press("Leaderboard Button"));
     g.Frames(2);
     EXPECT_EQ(g.world.scenes().GetActiveScene().name, "Main Menu");
     EXPECT_TRUE(g.Active("LoginPanel"));
     EXPECT_FALSE(g.Active("ThemesPanel"));
+    EXPECT_EQ(g.Text("Account Message Text"), "Sign in to appear on the leaderboard.");
+    // A guest is offered what a guest can do, not the logged-in player's actions.
+    for (const char* action : {"Account Login Button", "Panel Login Button", "Register Button", "Reset Password Button"})
+        EXPECT_TRUE(g.Active(action)) << action;
+    for (const char* action : {"Update Username Button", "Logout Button"}) EXPECT_FALSE(g.Active(action)) << action;
 }
 
 TEST_F(AccountControllerTest, RegistrationNeedsSixCharactersAndLogsInAgainAtTheNextStart) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "lobby/ui_manager_script.h"
 #include "platform/prefs/prefs_store.h"
@@ -48,9 +49,9 @@ TEST_F(GUIManagerTest, FreshSceneShowsTheSelectionAndTheFirstBetUpSelectsFifty) 
     EXPECT_EQ(hud().betAmountText->text, "50");
     EXPECT_EQ(slots().betPerLineAmount, 50);
     EXPECT_EQ(slots().totalBetAmount, 1250);
-    EXPECT_EQ(hud().perLineWinText->text, "Playing 25 Lines ( Total Bet = 1250 )");
+    EXPECT_EQ(hud().perLineWinText->text, "Playing 25 Lines ( Total Bet = 1,250 )");
     RunFor(1.1);
-    EXPECT_EQ(hud().totalBetAmountText->text, "1250");
+    EXPECT_EQ(hud().totalBetAmountText->text, "1,250");
     EXPECT_EQ(hud().totalBetAmountText->gameObject()->GetComponent<game::ScrollTextScript>(), nullptr);
 }
 
@@ -87,7 +88,7 @@ TEST_F(GUIManagerTest, PressesAtTheLimitsPlayTheirSoundAndChangeNoNumber) {
         EXPECT_EQ(slots().noOfLinesSelected, c.expectLines);
         EXPECT_EQ(slots().betPerLineAmount, c.expectBet);
         RunFor(1.1);
-        EXPECT_EQ(hud().totalBetAmountText->text, std::to_string(c.expectLines * c.expectBet));
+        EXPECT_EQ(hud().totalBetAmountText->text, game::FormatThousands(c.expectLines * c.expectBet));
     }
 }
 
@@ -263,23 +264,23 @@ TEST_F(GUIManagerTest, ASecondRollStartsFromTheNumberShownAtThatMoment) {
     RunFor(1.1);  // the first roll: 0 -> 100
     PressAndWait("BetPlus Button");  // rolls 100 -> 1250
     RunFor(0.3);
-    const int shown = std::stoi(hud().totalBetAmountText->text);
+    const int64_t shown = game::ParseThousands(hud().totalBetAmountText->text);
     ASSERT_GT(shown, 100);
     ASSERT_LT(shown, 1250);
     PressAndWait("LineMinus Button");  // rolls from `shown` to 24 x 50 = 1200
-    int previous = shown;
+    int64_t previous = shown;
     for (int i = 0; i < 70; ++i) {
         Frames(1);
-        const int now = std::stoi(hud().totalBetAmountText->text);
+        const int64_t now = game::ParseThousands(hud().totalBetAmountText->text);
         // From the number shown toward the new total, never back through the old start.
-        EXPECT_GE(now, std::min(shown, 1200));
-        EXPECT_LE(now, std::max(shown, 1250));
+        EXPECT_GE(now, std::min<int64_t>(shown, 1200));
+        EXPECT_LE(now, std::max<int64_t>(shown, 1250));
         if (shown < 1200) {
             EXPECT_GE(now, previous);
         }
         previous = now;
     }
-    EXPECT_EQ(hud().totalBetAmountText->text, "1200");
+    EXPECT_EQ(hud().totalBetAmountText->text, "1,200");
     EXPECT_EQ(hud().totalBetAmountText->gameObject()->GetComponentsInChildren<game::ScrollTextScript>(true).size(), 0u);
 }
 

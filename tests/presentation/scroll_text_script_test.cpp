@@ -1,3 +1,4 @@
+#include "core/format_thousands.h"
 #include "presentation/scroll_text_script.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST_F(ScrollTextTest, RollsInTicksOfEightyMillisecondsAndLandsExactly) {
         click->clip = "tick";
         game::ScrollTextScript::Scroll(text, c.from, c.to, c.duration, 0.0f, click);
         Frames(static_cast<int>(c.duration * 60) + 20);
-        EXPECT_EQ(text->text, std::to_string(static_cast<int64_t>(c.to)));
+        EXPECT_EQ(text->text, game::FormatThousands(static_cast<int64_t>(c.to)));
         EXPECT_EQ(click->playCount(), c.ticks);
         EXPECT_EQ(go->GetComponent<game::ScrollTextScript>(), nullptr);
     }

@@ -80,6 +80,19 @@ TEST_F(DailyRewardsSceneTest, TheGiftComesAfterThirtyMinutesOfPlayAndPaysOnce) {
     EXPECT_FALSE(world.Find("GiftObject"));
 }
 
+TEST_F(DailyRewardsSceneTest, TheGiftPressedDuringItsCountdownSaysWhenTheNextComes) {
+    Run("scene \"Main Menu\"\n"
+        "wait 0.1\n"
+        "permission allow\n"
+        "wait 120\n"
+        "press \"Gift Waiting\"\n");
+    EXPECT_TRUE(world.Find("Next Gift Notice"));
+    EXPECT_EQ(Text("Next Gift Notice Text"), "Next gift in " + Text("TimerText"));
+    EXPECT_EQ(game::Game::noOfCoinsLeft, 50000);  // nothing is paid early
+    Run("wait 3\n");
+    EXPECT_FALSE(world.Find("Next Gift Notice"));
+}
+
 TEST_F(DailyRewardsSceneTest, AHouseVideoCountsWhenWatchedToTheEndAndNotWhenClosedEarly) {
     platform::HouseVideoService::Settings s{.fillRate = 1, .loadSeconds = 1, .videoSeconds = 15, .showFailRate = 0};
     world.services().Set<platform::RewardedVideoService>(std::make_shared<platform::HouseVideoService>(

@@ -51,7 +51,7 @@ TEST(HudFlow, TheControlsStopAtTheirLimitsAndStillAnswer) {
     EXPECT_EQ(h.Text("Total Bet Amount Text"), "150");
     PressAndWait(h, "MaxLine Button", 1.2);
     EXPECT_EQ(h.Text("Enabled Line Text"), "25");
-    EXPECT_EQ(h.Text("Total Bet Amount Text"), "3750");
+    EXPECT_EQ(h.Text("Total Bet Amount Text"), "3,750");
     EXPECT_EQ(h.Played("sfx/MaxLineButtonSound"), 1);
 }
 

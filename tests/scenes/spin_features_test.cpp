@@ -188,7 +188,7 @@ TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {
     // An hour later (the game closed meanwhile) every pool has grown by 3600 coins.
     h.world.clock().Advance(3600);
     h.Frames(1);
-    const int pool = std::stoi(h.Text("Jackpot Value"));
+    const int pool = static_cast<int>(game::ParseThousands(h.Text("Jackpot Value")));
     EXPECT_GE(pool, restartMin + 3600);
     EXPECT_LE(pool, restartMin + 3602);
 
@@ -198,7 +198,7 @@ TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {
     auto& jackpot = Found(game::JackpotManagerScript::instance.get(), "the jackpot manager");
     // Retro pays the Casino room; the pool restarts from its base.
     EXPECT_GE(jackpot.currentWin, pool);
-    EXPECT_EQ(h.Text("Jackpot Text"), data->machine.congratulationText + std::to_string(jackpot.currentWin));
+    EXPECT_EQ(h.Text("Jackpot Text"), data->machine.congratulationText + game::FormatThousands(jackpot.currentWin));
     const int32_t won = jackpot.currentWin;
     const int32_t before = game::Game::noOfCoinsLeft;
     ASSERT_TRUE(h.Press("Jackpot OK Button"));
@@ -207,7 +207,7 @@ TEST(SpinFeatures, AJackpotPaysThePoolGrownWithTheClockOnlyWhenConfirmed) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, before + won);
     EXPECT_EQ(h.world.prefs().GetInt("Coins Left", 0), before + won);
     h.Run(1);
-    EXPECT_LE(std::stoi(h.Text("Jackpot Value")), restartMin + 10);
+    EXPECT_LE(static_cast<int>(game::ParseThousands(h.Text("Jackpot Value"))), restartMin + 10);
 
     // The manager lives on through a reload of the machine, once.
     h.LoadGamePlay(Themes::Retro);

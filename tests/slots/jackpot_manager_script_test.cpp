@@ -1,5 +1,6 @@
 // The progressive jackpot: pools growing with a settable clock, the win and
 // its confirmation, the single surviving manager and the pool displays.
+#include "core/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
 
 #include <memory>
@@ -90,7 +91,7 @@ TEST_F(JackpotTest, WinRestartsOnlyItsRoomAndTheConfirmCreditsThroughTheCoinDisp
     manager->JackPotWin(Rooms::Egypt);
     EXPECT_EQ(manager->currentWin, kBase + 500);
     EXPECT_TRUE(manager->congrassPannel->activeSelf());
-    EXPECT_EQ(manager->congrassText->text, "You won " + std::to_string(kBase + 500));
+    EXPECT_EQ(manager->congrassText->text, "You won " + game::FormatThousands(kBase + 500));
     clock->Advance(60);
     Frames(1);
     EXPECT_EQ(Stored(Rooms::Egypt), kBase + 60);
@@ -165,11 +166,11 @@ TEST_F(JackpotTest, DisplaysShowTheirRoomWhileEnabled) {
         display->room = c.configured;
         world.EndBatch();
         Frames(2);
-        EXPECT_EQ(display->texMesh->text, std::to_string(c.expected));
+        EXPECT_EQ(display->texMesh->text, game::FormatThousands(c.expected));
         display->SetEnabled(false);
         clock->Advance(10);
         Frames(1);
-        EXPECT_EQ(display->texMesh->text, std::to_string(c.expected));  // unsubscribed
+        EXPECT_EQ(display->texMesh->text, game::FormatThousands(c.expected));  // unsubscribed
         platform::Destroy(go);
         clock->Advance(-10);
     }

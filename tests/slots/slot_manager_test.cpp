@@ -2,6 +2,7 @@
 // stops, where its symbols come to rest, and the forced window.
 #include <climits>
 
+#include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/time/frame_time.h"
@@ -153,7 +154,7 @@ TEST_F(SlotManagerTest, TheWinOpensThePanelOfTheFirstThresholdItReachesFromTheTo
         for (size_t k = 0; k < 3; ++k) {
             const bool chosen = c.panel && std::string(c.panel) == panels[k];
             EXPECT_EQ(object(panels[k] + std::string(" Canvas")).activeSelf(), chosen) << panels[k];
-            EXPECT_EQ(label(labels[k]).text, chosen ? std::to_string(c.win) : "-");
+            EXPECT_EQ(label(labels[k]).text, chosen ? game::FormatThousands(c.win) : "-");
             // Sliding in 60 per frame from 640: 40 left after ten steps, shown after eleven.
             EXPECT_FLOAT_EQ(object(panels[k] + std::string(" Panel")).transform()->localPosition().y, chosen ? 40 : 640);
         }

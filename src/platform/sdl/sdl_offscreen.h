@@ -43,7 +43,7 @@ public:
     /// Writes the image as a PNG file; false (with a log line) on failure.
     bool SavePng(const std::string& path) const;
     long texturesCreated() const;
-    /// The objects whose text did not fit its box or the view in the last frame.
+    /// The objects whose text did not fit its box with a margin, or the view, in the last frame.
     const std::vector<std::string>& overflowingTexts() const;
 
 private:

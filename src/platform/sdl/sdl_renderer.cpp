@@ -242,6 +242,47 @@ std::vector<FrameDamage::Drawn> SdlRenderer::Drawing() {
     return drawn;
 }
 
+namespace {
+
+/// A fifth of the glyph height kept clear on either side of a text in its box.
+float SideMargin(float px) { return px / 5; }
+float Slack(float px) { return 2 + px / 8; }
+
+float Widest(const TextCache::Layout& layout) {
+    float widest = 0;
+    for (const TextCache::Line& line : layout.lines) widest = std::max(widest, line.width);
+    return widest;
+}
+
+bool FitsItsBox(const TextCache::Layout& layout, float px, float boxW, float boxH) {
+    const float lines = static_cast<float>(layout.lines.size());
+    return Widest(layout) <= boxW - 2 * SideMargin(px) && layout.lineHeight * (lines - 1) + px <= boxH + Slack(px);
+}
+
+}  // namespace
+
+TextCache::Layout& SdlRenderer::LayText(const Text& text, TextCache::Style style) {
+    if (!text.resizeTextForBestFit) return texts_->Lay(&text, text.text, style);
+    // Texts come and go: the sizes of those gone are forgotten now and then.
+    if (fitted_.size() > 4096 && !fitted_.contains(&text)) fitted_.clear();
+    Fitted& f = fitted_[&text];
+    if (f.text != text.text || f.px != style.px || f.boxW != style.boxW || f.boxH != style.boxH) {
+        f = {text.text, style.px, style.boxW, style.boxH, style.px};
+        // Glyph widths grow with their size: shrink by what is missing, a little
+        // more each try, down to half the size.
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            TextCache::Layout& layout = texts_->Lay(&text, text.text, style);
+            if (FitsItsBox(layout, style.px, style.boxW, style.boxH) || style.px <= f.px / 2) break;
+            const float widest = std::max(Widest(layout), 1.0f);
+            const float byWidth = (style.boxW - 2 * SideMargin(style.px)) / widest;
+            style.px = std::max(f.px / 2, style.px * std::min(byWidth, 1.0f) * (0.97f - 0.03f * attempt));
+        }
+        f.fittedPx = style.px;
+    }
+    style.px = f.fittedPx;
+    return texts_->Lay(&text, text.text, style);
+}
+
 void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Graphic*>& graphics) {
     const float W = static_cast<float>(world.screenWidth()), H = static_cast<float>(world.screenHeight());
     const float vx = cam.viewX * W, vy = (1 - cam.viewY - cam.viewH) * H, vw = cam.viewW * W, vh = cam.viewH * H;
@@ -318,7 +359,8 @@ void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Grap
             style.boxW = it.w;
             style.boxH = it.h;
             std::copy(it.rgba, it.rgba + 4, style.rgba);
-            it.layout = &texts_->Lay(it.text, it.text->text, style);
+            it.layout = &LayText(*it.text, style);
+            px = it.layout->style.px;
             // The lines' boxes, with room for glyphs that reach past their advance.
             const float lines = static_cast<float>(it.layout->lines.size());
             float x0 = it.cx, x1 = it.cx;
@@ -328,10 +370,13 @@ void SdlRenderer::Gather(World& world, const Camera& cam, const std::vector<Grap
             }
             const float margin = px / 2 + 2, top = it.cy - it.layout->lineHeight * lines / 2;
             it.bounds = Touched(x0 - margin, top - margin, x1 + margin, top + it.layout->lineHeight * lines + margin);
-            // A text wider than its box, taller than it, or reaching past the viewport.
-            const float slack = 2 + px / 8;
-            if (x0 < it.cx - it.w / 2 - slack || x1 > it.cx + it.w / 2 + slack ||
-                it.layout->lineHeight * (lines - 1) + px > it.h + slack || (straight && (x0 < clip.x || x1 > clip.x + clip.w)))
+            // A text too wide to keep its margin in its box or taller than it,
+            // reaching past the box, or cut by an edge of the viewport (one
+            // wholly beside it, a page waiting off screen, is not seen at all).
+            const float slack = Slack(px);
+            const bool cut = (x0 < clip.x && x1 > clip.x) || (x0 < clip.x + clip.w && x1 > clip.x + clip.w);
+            if (!FitsItsBox(*it.layout, px, it.w, it.h) || x0 < it.cx - it.w / 2 - slack || x1 > it.cx + it.w / 2 + slack ||
+                (straight && cut))
                 overflowing_.push_back(it.text->gameObject()->name());
         } else {
             const std::string& name = it.sprite ? it.sprite->material.mainTexture : it.image->sprite;
@@ -448,10 +493,14 @@ void SdlRenderer::DrawPicture(const Item& it) {
 
     if (!radial && rot.none() && !it.flipX && !it.flipY) {
         if (!texture) {
-            const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+            // Edges rounded to whole pixels: solid areas that touch (a field of
+            // dots) tile without seams or overlaps.
+            const int l = static_cast<int>(std::lround(x0)), t = static_cast<int>(std::lround(y0));
+            const SDL_Rect dst{l, t, static_cast<int>(std::lround(x1)) - l, static_cast<int>(std::lround(y1)) - t};
+            if (dst.w <= 0 || dst.h <= 0) return;
             SDL_SetRenderDrawBlendMode(renderer_, rgba[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, rgba[0], rgba[1], rgba[2], rgba[3]);
-            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_RenderFillRect(renderer_, &dst);
             return;
         }
         const PixelRect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),

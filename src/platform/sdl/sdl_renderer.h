@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/render/frame_damage.h"
 #include "platform/render/render_backend.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/text_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -27,6 +29,7 @@ namespace platform {
 class PictureLibrary;
 class Camera;
 class Graphic;
+class Text;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -57,8 +60,8 @@ public:
     Letterbox letterbox() const { return box_; }
     /// Textures made so far (pictures, glyph atlases and lines of text).
     long texturesCreated() const;
-    /// The objects whose text did not fit its box or reached past the view in
-    /// the last frame.
+    /// The objects whose text did not fit its box with a margin or reached
+    /// past the view in the last frame.
     const std::vector<std::string>& overflowingTexts() const { return overflowing_; }
 
 private:
@@ -79,6 +82,9 @@ private:
     void DrawItem(const Item& item);
     void DrawPicture(const Item& item);
     bool Covered(const PixelRect& rect, size_t time) const;
+    /// The layout of a text at the size it is drawn: its own, or for a text that
+    /// fits itself to its box, the largest (down to half) at which it fits.
+    TextCache::Layout& LayText(const Text& text, TextCache::Style style);
     /// Logs a draw that SDL refused (a gap on screen), once for each object.
     void ReportRefusedDraw(const Item& item);
 
@@ -101,6 +107,14 @@ private:
     std::vector<PixelRect> damaged_;
     std::unordered_set<std::string> refusedObjects_;
     std::vector<std::string> overflowing_;
+    // The size each self-fitting text was last drawn at, kept while its words,
+    // size and box stay the same, so that it is found once, not every frame.
+    struct Fitted {
+        std::string text;
+        float px = 0, boxW = 0, boxH = 0;
+        float fittedPx = 0;
+    };
+    std::unordered_map<const Text*, Fitted> fitted_;
 };
 
 }  // namespace platform::sdl

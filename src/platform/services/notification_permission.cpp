@@ -1,5 +1,6 @@
 #include "platform/services/notification_permission.h"
 
+#include "platform/clock/clock.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/game_object.h"
@@ -17,9 +18,15 @@ std::shared_ptr<NotificationPermission> NotificationPermission::MakeDefault() {
 
 bool NotificationPermission::Granted() const { return World::Current().prefs().GetInt(kAnswerKey, 0) == 1; }
 
-void NotificationPermission::Request(std::function<void(Answer)> done) {
+void NotificationPermission::Request(std::function<void(Answer)> done, bool playerAsked) {
     if (done) waiting_.push_back(std::move(done));
     if (dialog_) return;  // already asking: the one answer goes to every request
+    World& world = World::Current();
+    if (!playerAsked && !Granted() && world.prefs().GetString(kDeclinedOnKey) == world.clock().Now().DateText()) {
+        Log::Info("notification permission: declined today, not asked again before tomorrow");
+        Finish(Answer::Denied);
+        return;
+    }
     GameObject* go = question_ ? World::Current().Instantiate(question_) : nullptr;
     if (!go) {
         Log::Warning("no notification permission question is set up: the permission stays denied");
@@ -40,9 +47,15 @@ void NotificationPermission::Request(std::function<void(Answer)> done) {
 }
 
 void NotificationPermission::Reply(Answer answer) {
-    PrefsStore& prefs = World::Current().prefs();
+    World& world = World::Current();
+    PrefsStore& prefs = world.prefs();
     prefs.SetInt(kAnswerKey, answer == Answer::Granted ? 1 : 0);
+    if (answer == Answer::Denied) prefs.SetString(kDeclinedOnKey, world.clock().Now().DateText());
     prefs.Save();
+    Finish(answer);
+}
+
+void NotificationPermission::Finish(Answer answer) {
     if (dialog_) Destroy(dialog_.get());
     dialog_ = {};
     auto waiting = std::move(waiting_);

@@ -16,6 +16,9 @@ public:
     TextAlign alignment = TextAlign::Center;
     Vector3 size = {4, 1, 0};
     bool bold = false;
+    /// Draws the glyphs smaller, down to half of `fontSize`, where the text
+    /// would otherwise not fit its box with a margin (a long label, a long word).
+    bool resizeTextForBestFit = false;
 };
 
 /// The 3D text the scenes use for numbers and labels on the machine.

@@ -27,9 +27,33 @@ Picture Splash() {
         p.Polygon({{75, 38}, {75 + 120 * std::cos(a0), 38 + 120 * std::sin(a0)}, {75 + 120 * std::cos(a1), 38 + 120 * std::sin(a1)}},
                   Paint::Fill(H(0xFFD24A, 0.06f)));
     }
+    // The card suits and a seven along the top, clear of the title and the loading bar.
     const char* icons[] = {"♠", "♥", "♦", "♣", "★", "7"};
     for (int i = 0; i < 6; ++i)
-        p.Text(icons[i], 8.0f + i * 24, 70, 14, 14, Paint::Fill(H(i % 2 ? 0xFF5A7A : 0xFFD24A, 0.5f)));
+        p.Text(icons[i], 8.0f + i * 24, 6, 12, 12, Paint::Fill(H(i % 2 ? 0xFF5A7A : 0xFFD24A, 0.45f)));
+    return p;
+}
+
+/// The splash title: a marquee of lights around golden lettering.
+Picture SplashTitle() {
+    Picture p(120, 48);
+    p.Rect(3, 3, 114, 42, Paint::Vertical(H(0x6A1A8A), H(0x22062E)).Outline(kGold, 2.5f), 12);
+    p.Rect(7, 7, 106, 34, Paint::Stroke(H(0xFFD24A, 0.5f), 0.8f), 9);
+    // Bulbs around the rim, lit gold and white in turn.
+    for (int i = 0; i < 22; ++i) {
+        const float x = 9 + i * 4.86f;
+        const Color c = H(i % 2 ? 0xFFFFFF : 0xFFD24A);
+        p.Circle(x, 5, 1.3f, Paint::Radial(c, H(0xFF9A00, 0.6f)));
+        p.Circle(x, 43, 1.3f, Paint::Radial(c, H(0xFF9A00, 0.6f)));
+    }
+    for (int i = 0; i < 7; ++i) {
+        const Color c = H(i % 2 ? 0xFFD24A : 0xFFFFFF);
+        p.Circle(5, 9 + i * 5, 1.3f, Paint::Radial(c, H(0xFF9A00, 0.6f)));
+        p.Circle(115, 9 + i * 5, 1.3f, Paint::Radial(c, H(0xFF9A00, 0.6f)));
+    }
+    K::Letters(p, "SLOTS", 14, 9, 92, 30, H(0xFFF6B0), H(0xE08A00), kInk, 2.2f);
+    p.Polygon(K::Star(10.5f, 24, 4, 1.6f, 5), Paint::Fill(H(0xFFF6B0)));
+    p.Polygon(K::Star(109.5f, 24, 4, 1.6f, 5), Paint::Fill(H(0xFFF6B0)));
     return p;
 }
 
@@ -175,6 +199,7 @@ Picture Segment() {
 
 void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     lib.Add("splash/backdrop", Splash());
+    lib.Add("splash/title", SplashTitle());
     lib.Add("splash/load_frame", K::Panel(82, 7, H(0x1A0A2A), H(0x06020E), kGold, 3));
     {
         Picture fill(80, 5);
@@ -230,7 +255,6 @@ void AddCommonArt(PictureLibrary& lib, const GameData* data) {
     }
     for (int f = 2; f <= 5; ++f)
         lib.Add("popup/win_x" + std::to_string(f), WinPlate(60, 24, std::to_string(f) + "X WIN", H(0xFFF6B0), f > 2 ? H(0xFF4A2A) : H(0xFF9A00)));
-    K::AddButton(lib, "popup/close_button", 9, 9, H(0xD0202A), kGold);
     K::AddButton(lib, "popup/previous_button", 18, 8, H(0x2A6AE0), kGold);
     K::AddButton(lib, "popup/next_button", 18, 8, H(0x2A6AE0), kGold);
 

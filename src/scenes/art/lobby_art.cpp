@@ -343,7 +343,10 @@ void AddLobbyArt(PictureLibrary& lib) {
     lib.Add("lobby/settings_button", RoundButton(H(0x5A3A9A), "⚙"));
     lib.Add("lobby/arrow_left", RoundButton(H(0xE07010), "◀"));
     lib.Add("lobby/arrow_right", RoundButton(H(0xE07010), "▶"));
+    // One close control everywhere: the lobby's dialogs and the machine's pay table.
     lib.Add("lobby/close_button", RoundButton(H(0xD0202A), "✕"));
+    lib.Add("popup/close_button", RoundButton(H(0xD0202A), "✕"));
+    lib.Add("popup/close_button_pressed", RoundButton(H(0x90101A), "✕"));
     lib.Add("lobby/waiting_badge", RoundButton(H(0xE0202A), "!"));
     lib.Add("lobby/button_green", K::Button(26, 8, H(0x1FA83A), kGold, false));
     lib.Add("lobby/button_blue", K::Button(26, 8, H(0x2A6AE0), kGold, false));
