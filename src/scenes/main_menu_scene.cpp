@@ -338,7 +338,8 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     auto* play = options->AddComponent<game::PlaySettings>();
     MakeText("Turbo Caption", o, {-3.9f, -2.65f, 0}, "TURBO", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
     play->turbo = MakeSwitch("Turbo Switch", o, {-2.1f, -2.65f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
-    MakeText("Collect Caption", o, {1.0f, -2.65f, 0}, "COLLECT WINS AT ONCE", Style(0.28f, {3.6f, 0.5f, 0}, kGold, true));
+    MakeText("Collect Caption", o, {1.0f, -2.65f, 0}, "COLLECT WINS AT ONCE",
+             Fitted(Style(0.28f, {3.6f, 0.5f, 0}, kGold, true)));
     play->collectAtOnce =
         MakeSwitch("Collect Wins Switch", o, {3.95f, -2.65f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
     const Vector3 wide{3.4f, 0.7f, 0};
