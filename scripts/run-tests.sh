@@ -12,7 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${SLOTS_JOBS:-$(nproc)}"
 # The tests run the optimised programs where a debug build would be slow
 # (SLOTS_RELEASE_DIR); only those are built in the release flavour.
-"$root/scripts/build.sh" release slots slots-sim >/dev/null
+"$root/scripts/build.sh" release slots slots-sim slots_pace_tests >/dev/null
 dir="$("$root/scripts/build.sh" debug)"
 if [ "${SLOTS_WEB:-0}" = 1 ]; then "$root/scripts/build-web.sh" >/dev/null; fi
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
