@@ -94,7 +94,9 @@ TEST_P(SpinPaceTest, QuickStopAndTurboRestOnTheSameWindowsAndPays) {
         const Session other = PlaySession(GetParam(), pace);
         // The pace took effect: the session went by sooner.
         EXPECT_LT(other.seconds, normal.seconds * 0.9);
-        if (pace == Pace::QuickStop) EXPECT_GT(other.quickStops, kSpins / 2);
+        if (pace == Pace::QuickStop) {
+            EXPECT_GT(other.quickStops, kSpins / 2);
+        }
         ASSERT_EQ(other.spins.size(), normal.spins.size());
         for (size_t i = 0; i < normal.spins.size(); ++i) ASSERT_EQ(other.spins[i], normal.spins[i]) << "spin " << i;
     }
