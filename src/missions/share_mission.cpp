@@ -1,13 +1,12 @@
 #include "missions/share_mission.h"
 
-#include <cstdio>
-
 #include "missions/mission_day.h"
 #include "missions/mission_reward.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 #include "platform/services/clipboard.h"
+#include "platform/services/percent_encoding.h"
 #include "platform/services/url_opener.h"
 
 namespace game {
@@ -16,22 +15,6 @@ constexpr const char* kClaimedKey = "ShareRewardClaimed_";
 
 platform::PrefsStore& Prefs() { return platform::World::Current().prefs(); }
 
-/// Percent-encodes everything but the unreserved characters, so that the
-/// message and the link stay data inside the address.
-std::string PercentEncode(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
 }  // namespace
 
 ShareMission::ShareMission() {
@@ -71,7 +54,8 @@ void ShareMission::Update() {
 }
 
 std::string ShareMission::ShareAddress() const {
-    return "mailto:?subject=" + PercentEncode("A free slots game") + "&body=" + PercentEncode(shareMessage + " " + gameLink);
+    return "mailto:?subject=" + platform::PercentEncode("A free slots game") +
+           "&body=" + platform::PercentEncode(shareMessage + " " + gameLink);
 }
 
 void ShareMission::ShareGameLink() {

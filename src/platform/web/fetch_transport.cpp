@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/services/percent_encoding.h"
+
 namespace platform::web {
 
 struct FetchTransport::Request {
@@ -18,22 +20,6 @@ struct FetchTransport::Request {
 };
 
 namespace {
-
-std::string Encode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 std::string RetryAfter(emscripten_fetch_t* fetch) {
     const size_t length = emscripten_fetch_get_response_headers_length(fetch);
@@ -90,7 +76,7 @@ std::string FetchTransport::Target(const HttpCall& call) {
     char sep = '?';
     for (const auto& [name, value] : call.query) {
         target += sep;
-        target += Encode(name) + "=" + Encode(value);
+        target += PercentEncode(name) + "=" + PercentEncode(value);
         sep = '&';
     }
     return target;
