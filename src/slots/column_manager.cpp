@@ -21,8 +21,10 @@ platform::Routine ColumnManager::StartSpinningColumn() {
             columnScripts[i]->ForceRows({window[0][i], window[1][i], window[2][i]});
     }
     quickStop_ = false;
+    started_ = 0;
     for (size_t i = 0; i < columnScripts.size(); ++i) {
         columnScripts[i]->StartSpin();
+        started_ = i + 1;
         if (quickStop_) {
             columnScripts[i]->StopSpin();
             continue;
@@ -35,6 +37,13 @@ void ColumnManager::QuickStop() {
     quickStop_ = true;
     for (auto& column : columnScripts)
         if (column->isSpinning) column->StopSpin();
+}
+
+void ColumnManager::FinishSpinNow() {
+    quickStop_ = true;
+    for (; started_ < columnScripts.size(); ++started_) columnScripts[started_]->StartSpin();
+    for (auto& column : columnScripts)
+        if (column->isSpinning) column->FinishTurn();
 }
 
 const platform::Ref<SlotItem>& ColumnManager::GetSlotItemAt(int columnIndex, int rowIndex) const {

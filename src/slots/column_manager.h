@@ -36,6 +36,10 @@ public:
     /// Every reel plays out the rest of its turn at once, those not yet
     /// started included.
     void QuickStop();
+    /// The game closes while the reels turn: every reel, those not yet started
+    /// included, plays out the rest of its turn at once, so the spin rests on
+    /// the window it was going to show and can be paid.
+    void FinishSpinNow();
     /// The symbol at list index rowIndex of reel columnIndex. A missing reel
     /// is reported as a missing reference, an index outside the machine as an
     /// out-of-range error.
@@ -43,6 +47,8 @@ public:
 
 private:
     bool quickStop_ = false;
+    /// Reels of the current spin started so far.
+    size_t started_ = 0;
 };
 
 }  // namespace game

@@ -62,13 +62,18 @@ void ColumnScript::StartSpin() {
 
 void ColumnScript::StopSpin() { shouldStopSpinning = true; }
 
+void ColumnScript::FinishTurn() {
+    shouldStopSpinning = true;
+    while (isSpinning) MoveLastItem();
+}
+
 void ColumnScript::Update() {
     if (!isSpinning) {
         SleepUpdate();
         return;
     }
     if (shouldStopSpinning) {
-        while (isSpinning) MoveLastItem();
+        FinishTurn();
         return;
     }
     const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();

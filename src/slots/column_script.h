@@ -43,6 +43,8 @@ public:
     void StartSpin();
     /// Quick stop: the reel plays out the rest of its turn in its next frame.
     void StopSpin();
+    /// The reel plays out the rest of its turn now, without waiting for a frame.
+    void FinishTurn();
     /// Moves the last symbol of the stack to its top, showing the turn's next
     /// symbol; stops the reel after its last wrap.
     void MoveLastItem();

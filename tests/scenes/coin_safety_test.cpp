@@ -13,6 +13,8 @@
 #include "platform/prefs/prefs_store.h"
 #include "presentation/bonus_popup_script.h"
 #include "forced_windows.h"
+#include "slots/column_manager.h"
+#include "slots/column_script.h"
 #include "slots/game_operations.h"
 #include "slots/jackpot_manager_script.h"
 #include "slots/pay_table.h"
@@ -268,7 +270,11 @@ TEST(CoinSafety, ClosingTheGameWhileAWinIsStillToBePaidPaysIt) {
     struct Case {
         const char* when;
         std::function<bool()> reached;
-    } cases[] = {{"the reels have stopped and are not read yet", [] { return Slots().IsInvoking("_SpinCompleted"); }},
+    } cases[] = {{"the first reels have started, the last not yet",
+                   [] { return Slots().isSpinning && !game::ColumnManager::instance->columnScripts.back()->isSpinning; }},
+                 {"every reel turns",
+                  [] { return game::ColumnManager::instance->columnScripts.back()->isSpinning; }},
+                 {"the reels have stopped and are not read yet", [] { return Slots().IsInvoking("_SpinCompleted"); }},
                  {"the win waits for its panel",
                   [] { return Slots().IsInvoking("startGambling") && !Slots().IsInvoking("_SpinCompleted"); }},
                  {"the card gamble holds it", GambleOpen}};
