@@ -161,6 +161,12 @@ void JackpotManagerScript::JackPotWin(Rooms room) {
     SetStart(rooms_.at(static_cast<size_t>(room)), platform::World::Current().clock().Now());
 }
 
+void JackpotManagerScript::PayWaitingWin() {
+    if (congrassPannel && congrassPannel->activeSelf()) OkButtonInCongrass();
+}
+
+void JackpotManagerScript::OnApplicationQuit() { PayWaitingWin(); }
+
 void JackpotManagerScript::OkButtonInCongrass() {
     congrassPannel->SetActive(false);
     // The jackpot is paid only where a coin display is there to count it up.

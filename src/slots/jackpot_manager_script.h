@@ -64,6 +64,10 @@ public:
     /// The congratulation panel's confirm: hides it and hands currentWin + balance
     /// to the coin displays (without one the jackpot is shown but not credited).
     void OkButtonInCongrass();
+    /// A jackpot whose confirmation is still on screen is paid as its OK
+    /// would pay it: the pool was already emptied when it was won.
+    void PayWaitingWin();
+    void OnApplicationQuit() override;
 
     /// The pool of `room` at the clock's current time.
     int32_t Pool(Rooms room);

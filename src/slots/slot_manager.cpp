@@ -217,7 +217,11 @@ void SlotManager::startGambling() {
 void SlotManager::OnApplicationQuit() {
     // The game closes while the reels turn: the spin's outcome was drawn when
     // it started, so the reels rest on it now and it is paid as below.
-    if (isSpinning) ColumnManager::instance->FinishSpinNow();
+    if (isSpinning) {
+        ColumnManager::instance->FinishSpinNow();
+        // Its jackpot roll may have won the pool just now.
+        if (JackpotManagerScript* jackpot = JackpotManagerScript::instance.get()) jackpot->PayWaitingWin();
+    }
     // The game closes after the reels stopped but before the panel that would
     // stake the win opens: the resting reels are read now if they have not
     // been, and the win is paid as the panel's collect would pay it untouched,

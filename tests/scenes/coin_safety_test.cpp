@@ -298,6 +298,40 @@ TEST(CoinSafety, ClosingTheGameWhileAWinIsStillToBePaidPaysIt) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(CoinSafety, ClosingTheGameWithAJackpotWonButNotConfirmedPaysIt) {
+    struct Case {
+        const char* when;
+        std::function<bool()> reached;
+    } cases[] = {{"every reel turns", [] { return game::ColumnManager::instance->columnScripts.back()->isSpinning; }},
+                 {"its confirmation is on screen",
+                  [] { return game::JackpotManagerScript::instance->congrassPannel->activeSelf(); }}};
+    const auto dir = std::filesystem::temp_directory_path() / ("slots-jackpot-quit-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / "prefs.sqlite").string();
+        SceneHarness::Options options;
+        options.prefsPath = path;
+        SceneHarness h(options);
+        h.LoadGamePlay(Themes::Casino);
+        Slots().probality = 1;  // every spin wins the pool
+        h.Force(kThreeOfSymbol3);
+        ASSERT_TRUE(h.Press("Spin Button"));
+        ASSERT_TRUE(RunUntil(h, c.reached, 10));
+        // The pool the spin wins: shown when confirmed, else what it holds now
+        // (the clock stands still in the harness).
+        game::JackpotManagerScript& jackpot = *game::JackpotManagerScript::instance;
+        const int32_t pool =
+            jackpot.congrassPannel->activeSelf() ? jackpot.currentWin : jackpot.Pool(game::Rooms::Casino);
+        EXPECT_GT(pool, 0);
+        h.world.Quit();
+        platform::PrefsStore onDisk(path);
+        EXPECT_EQ(onDisk.GetInt("Coins Left", -1), 50000 - 100 + ThreeOfSymbol3Win() + pool);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 namespace {
