@@ -4,6 +4,8 @@
 # Debian mirror (scripts/web-deps.sh builds the libraries from Debian's source
 # packages). puppeteer-core goes into the web cache folder (SLOTS_WEB_DEPS),
 # outside the clone. Idempotent: when everything is there it returns at once.
+# Exits 77 when the package sources offer no emscripten or Chromium: the
+# browser version then cannot be built here, and its test is skipped.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${SLOTS_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/slots-web-deps}"
@@ -35,11 +37,23 @@ if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-s
 fi
 
 if [ ${#missing[@]} -gt 0 ] || [ "$need_update" -eq 1 ]; then
+  if [ "$(id -u)" -ne 0 ] && [ ${#sudo_cmd[@]} -eq 0 ]; then
+    echo "error: the browser version needs packages installed and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+  fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
+  # Another installation running on the machine is waited for, not failed on.
+  apt_wait=(-o DPkg::Lock::Timeout=600)
+  "${sudo_cmd[@]}" apt-get "${apt_wait[@]}" update -qq
+  for p in emscripten chromium; do
+    if [[ " ${missing[*]} " == *" $p "* ]] && ! apt-cache show --no-all-versions "$p" >/dev/null 2>&1; then
+      echo "skipped: the package sources offer no $p, so the browser version cannot be built here" >&2
+      exit 77
+    fi
+  done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}" >&2
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    "${sudo_cmd[@]}" apt-get "${apt_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}" >&2
   fi
 fi
 
