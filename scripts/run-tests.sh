@@ -20,7 +20,7 @@ web_log="$root/build/web-build.log"
 # A process group of its own, so that an early exit (a failed build or test)
 # stops the whole background build.
 set -m
-nice -n 19 "$root/scripts/build-web.sh" >"$web_log" 2>&1 &
+nice -n 19 "$root/scripts/build-web.sh" </dev/null >"$web_log" 2>&1 &
 web_pid=$!
 set +m
 trap 'kill -- "-$web_pid" 2>/dev/null || true' EXIT
