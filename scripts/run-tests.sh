@@ -26,10 +26,9 @@ set +m
 trap 'kill -- "-$web_pid" 2>/dev/null || true' EXIT
 
 # The tests run the optimised programs where a debug build would be slow
-# (SLOTS_RELEASE_DIR); only those, and the benchmarks, which only mean
-# something optimised, are built in the release flavour. The sanitizer build
-# makes what its tests run.
-"$root/scripts/build.sh" release slots slots-sim slots_pace_tests slots_bench >/dev/null
+# (SLOTS_RELEASE_DIR); only those are built in the release flavour. The
+# sanitizer build makes what its tests run (not the benchmarks).
+"$root/scripts/build.sh" release slots slots-sim slots_pace_tests >/dev/null
 dir="$("$root/scripts/build.sh" debug slots slots-sim slots-server slots_tests slots_server_tests slots_server_bench)"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
