@@ -7,7 +7,7 @@ namespace platform {
 
 enum class KeyCode : uint8_t {
     None, Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, F11, Backspace, Tab,
-    A, B, M, P, R, T, Plus, Minus, Digit1, Digit2, Digit3, Digit4,
+    A, B, M, N, P, R, T, Plus, Minus, Digit1, Digit2, Digit3, Digit4,
 };
 
 struct InputEvent {

@@ -13,6 +13,7 @@
 #include "platform/render/render_backend.h"
 #include "platform/time/frame_time.h"
 #include "platform/tween/tween_service.h"
+#include "platform/ui/audio_source.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
 
@@ -57,6 +58,12 @@ void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(pre
 void World::SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 void World::SetRenderBackend(std::unique_ptr<RenderBackend> b) { render_ = std::move(b); }
 void World::SetAudioBackend(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
+
+void World::SetAudioMix(const AudioMix& mix) {
+    if (mix == mix_) return;
+    mix_ = mix;
+    for (AudioSource* source : FindObjectsOfType<AudioSource>(true)) source->ApplyMix();
+}
 void World::SetInputBackend(std::unique_ptr<InputBackend> b) { inputBackend_ = std::move(b); }
 void World::SetScreenSize(int w, int h) {
     screenWidth_ = std::max(1, w);
@@ -371,6 +378,15 @@ BoxCollider* World::PickCollider(float sx, float sy) const {
         if (best) return best;
     }
     return nullptr;
+}
+
+bool World::ScreenToWorld(float sx, float sy, int layer, Vector3& world) const {
+    for (Camera* cam : Cameras()) {
+        if (!cam->Shows(layer) || !cam->ScreenPointInView(sx, sy)) continue;
+        world = cam->ScreenToWorldPoint({sx, sy, 0});
+        return true;
+    }
+    return false;
 }
 
 bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_mix.h"
 #include "platform/input/input_event.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
@@ -138,6 +139,9 @@ public:
     void SetInputBackend(std::unique_ptr<InputBackend> backend);
     RenderBackend& renderBackend() { return *render_; }
     AudioBackend& audioBackend() { return *audio_; }
+    /// The loudness of music and effects; a change reaches the sounds now playing at once.
+    const AudioMix& audioMix() const { return mix_; }
+    void SetAudioMix(const AudioMix& mix);
     InputBackend& inputBackend() { return *inputBackend_; }
 
     // Screen and cameras.
@@ -148,6 +152,9 @@ public:
     std::vector<Camera*> Cameras() const;
     /// The collider under a screen point (pixels, origin top-left), through the cameras.
     BoxCollider* PickCollider(float screenX, float screenY) const;
+    /// The world point under a screen point, through the first camera that shows
+    /// both the point and the layer; false when none does (the pointer lies outside the picture).
+    bool ScreenToWorld(float screenX, float screenY, int layer, Vector3& world) const;
     /// Where a world point appears on screen through the first camera that shows it; false if none does.
     bool WorldToScreen(const Vector3& world, float& sx, float& sy) const;
 
@@ -227,6 +234,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<RenderBackend> render_;
     std::unique_ptr<AudioBackend> audio_;
+    AudioMix mix_;
     std::unique_ptr<InputBackend> inputBackend_;
     std::unique_ptr<Input> input_;
     ServiceRegistry services_;

@@ -24,6 +24,7 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_a: return KeyCode::A;
         case SDLK_b: return KeyCode::B;
         case SDLK_m: return KeyCode::M;
+        case SDLK_n: return KeyCode::N;
         case SDLK_p: return KeyCode::P;
         case SDLK_r: return KeyCode::R;
         case SDLK_t: return KeyCode::T;
@@ -65,11 +66,6 @@ void SdlInput::ToWindow(float lx, float ly, float& wx, float& wy) const {
     const Letterbox b = letterbox_();
     wx = b.ToOutputX(lx) * static_cast<float>(ww) / std::max(1, ow);
     wy = b.ToOutputY(ly) * static_cast<float>(wh) / std::max(1, oh);
-}
-
-void SdlInput::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlInput::Poll(std::vector<InputEvent>& out) {
@@ -123,7 +119,6 @@ void SdlInput::Poll(std::vector<InputEvent>& out) {
                 ev.key = MapKey(e.key.keysym.sym);
                 if (ev.key == KeyCode::None || (e.type == SDL_KEYDOWN && e.key.repeat)) break;
                 ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-                if (ev.type == InputEvent::Type::KeyDown && ev.key == KeyCode::F11) ToggleFullscreen();
                 out.push_back(ev);
                 break;
             }

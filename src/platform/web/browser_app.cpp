@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window_mode.h"
 #include "platform/web/browser_clipboard.h"
 #include "platform/web/browser_notifications.h"
 #include "platform/web/browser_storage.h"
@@ -71,6 +72,7 @@ bool OpenCanvas(App& app) {
     world.services().Set<UrlOpener>(std::make_shared<BrowserUrlOpener>());
     world.services().Set<Clipboard>(std::make_shared<BrowserClipboard>());
     world.services().Set<LocalNotifications>(std::make_shared<BrowserNotifications>());
+    world.services().Set<WindowMode>(std::make_shared<sdl::SdlWindowMode>(app.window));
     return true;
 }
 
