@@ -154,6 +154,11 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
         } else if (file == "lobby_settings.txt") {
             EXPECT_TRUE(h.Active("Options Page"));
             EXPECT_NE(out.str().find("\"MusicMuted\":1"), std::string::npos) << out.str();
+        } else if (file == "sound_settings.txt") {
+            // Both volumes and full screen saved; the two presses of N leave nothing muted.
+            for (const char* saved : {"\"EffectsVolume\":0.3", "\"MusicVolume\":0.6", "\"FullScreen\":1", "\"AllSoundMuted\":0"})
+                EXPECT_NE(out.str().find(saved), std::string::npos) << saved << " in " << out.str();
+            EXPECT_FALSE(h.world.audioMix().muted());
         } else if (file == "machine_card_gamble.txt") {
             EXPECT_TRUE(h.Active("Gamble Collect Button"));
         } else if (file == "daily_missions.txt") {
