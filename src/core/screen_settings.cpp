@@ -23,7 +23,16 @@ void ScreenSettings::Awake() {
 }
 
 void ScreenSettings::Update() {
-    if (platform::World::Current().input().GetKeyDown(platform::KeyCode::F11)) SetFullScreen(!FullScreen());
+    platform::World& w = platform::World::Current();
+    const bool full = FullScreen();
+    if (w.input().GetKeyDown(platform::KeyCode::F11)) {
+        SetFullScreen(!full);
+        return;
+    }
+    // The window may also be switched from outside (the window manager, the
+    // browser's own full screen): the saved choice follows it.
+    platform::PrefsStore& prefs = w.prefs();
+    if ((prefs.GetInt(kFullScreenKey, 0) == 1) != full) prefs.SetInt(kFullScreenKey, full ? 1 : 0);
 }
 
 }  // namespace game

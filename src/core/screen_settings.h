@@ -17,7 +17,7 @@ public:
 
     /// Applies the saved choice, when there is one.
     void Awake() override;
-    /// F11 switches.
+    /// F11 switches; a switch made outside the game is saved as the player's choice.
     void Update() override;
 };
 

@@ -158,8 +158,15 @@ TEST_F(SoundAndScreenSettingsTest, TheFullScreenSwitchAndF11Agree) {
         EXPECT_FALSE(shown(h));
         EXPECT_EQ(h.world.prefs().GetInt("FullScreen", -1), 0);
     });
+    // Switched from outside the game (the window manager): the switch and the saved choice follow.
+    Session(kOpenOptions, [&](SceneHarness& h) {
+        h.world.services().Get<platform::WindowMode>().SetFullScreen(true);
+        h.Frames(2);
+        EXPECT_TRUE(shown(h));
+        EXPECT_EQ(h.world.prefs().GetInt("FullScreen", -1), 1);
+    });
     // F11 on a machine and in a mini game; the lobby's switch shows where it stands.
-    Session("scene \"Game Play\" Casino\nwait 0.3\nkey F11\nscene \"Ladder Game\"\nwait 0.3\nkey F11\nkey F11\n" +
+    Session("scene \"Game Play\" Casino\nwait 0.3\nkey F11\nscene \"Ladder Game\"\nwait 0.3\nkey F11\n" +
                 std::string(kOpenOptions),
             [&](SceneHarness& h) {
                 EXPECT_TRUE(full(h));
