@@ -37,12 +37,13 @@ const Picture& Placeholder() {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const PictureLibrary& library, GlyphSource& glyphs,
-                           TextureFormats formats, const std::string& pictureFolder)
+                           TextureFormats formats, const std::string& pictureFolder, bool keepPixels)
     : renderer_(renderer),
       library_(library),
       glyphs_(glyphs),
       formats_(formats),
-      disk_(pictureFolder, pictureFolder.empty() ? std::string() : TtfFonts::Identity()) {}
+      disk_(pictureFolder, pictureFolder.empty() ? std::string() : TtfFonts::Identity()),
+      keepPixels_(keepPixels) {}
 
 PictureCache::~PictureCache() {
     for (auto& [name, sizes] : byName_)
@@ -110,6 +111,10 @@ const PictureCache::Entry* PictureCache::Create(const std::string& name, Sizes& 
     const auto* first = reinterpret_cast<const uint32_t*>(pixels.rgba.data());
     item->entry.uniform = std::all_of(first, first + static_cast<size_t>(w) * h, [&](uint32_t p) { return p == *first; });
     if (item->entry.uniform) std::memcpy(&item->entry.pixel, upload_.data(), 4);
+    if (keepPixels_) {
+        item->entry.pixels.resize(static_cast<size_t>(w) * h);
+        std::memcpy(item->entry.pixels.data(), upload_.data(), item->entry.pixels.size() * 4);
+    }
     item->lastUsed = frame_;
     pixelsHeld_ += static_cast<size_t>(w) * h;
     sizes.made.push_back(std::move(item));

@@ -13,6 +13,7 @@
 #include "platform/sdl/flat_blend.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/screen_rotation.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_formats.h"
@@ -120,11 +121,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
       present_(present),
       fonts_(std::make_unique<TtfFonts>()),
       glyphs_(std::make_unique<GlyphCache>(renderer, *fonts_)),
-      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat), pictureFolder)),
+      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat), pictureFolder,
+                                               target != nullptr)),
       texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (keepsPixels_ && target) flat_ = std::make_unique<FlatBlend>(target);
+    if (keepsPixels_ && target) {
+        flat_ = std::make_unique<FlatBlend>(target);
+        scaled_ = std::make_unique<ScaledCopy>(target);
+    }
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -456,6 +461,13 @@ void SdlRenderer::DrawItem(const Item& it) {
     }
 }
 
+SDL_Rect SdlRenderer::DirectDrawClip() {
+    SDL_Rect clip{0, 0, 1 << 20, 1 << 20};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderFlush(renderer_);  // what SDL still holds goes under what is drawn next
+    return clip;
+}
+
 void SdlRenderer::ReportRefusedDraw(const Item& it) {
     const Component* owner = it.sprite ? static_cast<const Component*>(it.sprite) : it.image;
     const std::string name = owner ? owner->gameObject()->name() : std::string("?");
@@ -516,9 +528,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
                 PixelRect pieces[4];
                 const int n = Subtract({it.ox + part.x, it.oy + part.y, part.w, part.h}, it.hole, pieces);
                 if (blend && flatBlend) {
-                    SDL_Rect clip{0, 0, 1 << 20, 1 << 20};
-                    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-                    SDL_RenderFlush(renderer_);  // what SDL still holds goes under it
+                    const SDL_Rect clip = DirectDrawClip();
                     for (int k = 0; k < n; ++k) {
                         const PixelRect p = Intersect(pieces[k], {clip.x, clip.y, clip.w, clip.h});
                         if (p.area() > 0) flat_->Blend(e->pixel, {p.x, p.y, p.w, p.h});
@@ -545,7 +555,13 @@ void SdlRenderer::DrawPicture(const Item& it) {
         }
         const SDL_Rect from{src.x, src.y, src.w, src.h};
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetTextureBlendMode(texture, opaque && rgba[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool blend = !opaque || rgba[3] != 255;
+        // Untinted, scaled by our own code straight into the target.
+        if (scaled_ && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && rgba[0] == 255 && rgba[1] == 255 &&
+            rgba[2] == 255 && rgba[3] == 255 &&
+            scaled_->Draw({e->pixels.data(), tw, th}, from, dst, DirectDrawClip(), blend))
+            return;
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(renderer_, texture, &from, &dst);
         return;
     }

@@ -23,6 +23,7 @@
 #include "platform/sdl/text_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace platform {
@@ -39,6 +40,7 @@ class GlyphCache;
 class PictureCache;
 class TextCache;
 class FlatBlend;
+class ScaledCopy;
 
 class SdlRenderer : public RenderBackend {
 public:
@@ -46,7 +48,7 @@ public:
     /// (an SDL_PIXELFORMAT_*); presents each frame when `present` is set (a window).
     /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
     /// `target`, when given, is the surface a software `renderer` draws into: flat
-    /// translucent pictures are then blended straight into it.
+    /// translucent pictures and scaled untinted ones are then drawn straight into it.
     SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
                 const std::string& pictureFolder = {}, SDL_Surface* target = nullptr);
     ~SdlRenderer() override;
@@ -85,6 +87,8 @@ private:
     /// The layout of a text at the size it is drawn: its own, or for a text that
     /// fits itself to its box, the largest (down to half) at which it fits.
     TextCache::Layout& LayText(const Text& text, TextCache::Style style);
+    /// The clip of a draw straight into the target, once what SDL holds is drawn.
+    SDL_Rect DirectDrawClip();
     /// Logs a draw that SDL refused (a gap on screen), once for each object.
     void ReportRefusedDraw(const Item& item);
 
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<FlatBlend> flat_;
+    std::unique_ptr<ScaledCopy> scaled_;
     // Reused from frame to frame.
     std::vector<Item> items_;
     std::vector<Pass> passes_;
