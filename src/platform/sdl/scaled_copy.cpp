@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/sdl/probe_images.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -200,28 +202,19 @@ bool ScaledCopy::Probe(bool blend) {
         const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : (next() >> 24);
         p = a << 24 | (v & 0xFFFFFF);
     }
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = sdls ? SDL_CreateSoftwareRenderer(sdls) : nullptr;
-    SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSrcW, kSrcH) : nullptr;
-    bool same = t && ours && SDL_UpdateTexture(t, nullptr, pixels.data(), kSrcW * 4) == 0 &&
-                SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE) == 0;
-    ScaledCopy copy(ours);
+    ProbeImages probe(kW, kH, pixels, kSrcW, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (!probe.ok()) return false;
+    ScaledCopy copy(probe.ours());
     copy.agrees_[blend ? 1 : 0] = true;
     const Source source{pixels.data(), kSrcW, kSrcH};
     for (const Case& k : cases) {
-        if (!same) break;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) Row(ours, y)[x] = Row(sdls, y)[x] = next();
+        probe.Fill(next);
         if (!copy.Draw(source, k.from, k.to, k.clip, blend)) continue;  // one it leaves to SDL anyway
-        same = SDL_RenderSetClipRect(r, &k.clip) == 0 && SDL_RenderCopyF(r, t, &k.from, &k.to) == 0 && SDL_RenderFlush(r) == 0;
-        for (int y = 0; y < kH && same; ++y) same = std::equal(Row(ours, y), Row(ours, y) + kW, Row(sdls, y));
+        if (SDL_RenderSetClipRect(probe.renderer(), &k.clip) != 0 ||
+            SDL_RenderCopyF(probe.renderer(), probe.texture(), &k.from, &k.to) != 0 || !probe.Same())
+            return false;
     }
-    if (t) SDL_DestroyTexture(t);
-    if (r) SDL_DestroyRenderer(r);
-    if (sdls) SDL_FreeSurface(sdls);
-    if (ours) SDL_FreeSurface(ours);
-    return same;
+    return true;
 }
 
 }  // namespace platform::sdl

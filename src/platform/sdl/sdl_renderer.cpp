@@ -10,6 +10,7 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "platform/sdl/alpha_blend.h"
 #include "platform/sdl/flat_blend.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/picture_cache.h"
@@ -129,6 +130,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
     if (keepsPixels_ && target) {
         flat_ = std::make_unique<FlatBlend>(target);
         scaled_ = std::make_unique<ScaledCopy>(target);
+        blend_ = std::make_unique<AlphaBlend>(target);
     }
 }
 
@@ -522,8 +524,11 @@ void SdlRenderer::DrawPicture(const Item& it) {
             // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones
             // skipped, and what a later opaque picture paints over left out.
             // One colour over all of it, untinted: blended by our own code, straight into the target.
-            const bool flatBlend = flat_ && e->uniform && rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 &&
-                                   rgba[3] == 255 && flat_->Accepts(e->format, e->pixel);
+            const bool untinted = rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 && rgba[3] == 255;
+            const bool flatBlend = flat_ && e->uniform && untinted && flat_->Accepts(e->format, e->pixel);
+            // Other untinted pictures whose pixels are at hand: blended by our own code too.
+            const bool ownBlend =
+                blend_ && untinted && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && blend_->Accepts();
             auto copy = [&](const PixelRect& part, bool blend) {
                 PixelRect pieces[4];
                 const int n = Subtract({it.ox + part.x, it.oy + part.y, part.w, part.h}, it.hole, pieces);
@@ -532,6 +537,16 @@ void SdlRenderer::DrawPicture(const Item& it) {
                     for (int k = 0; k < n; ++k) {
                         const PixelRect p = Intersect(pieces[k], {clip.x, clip.y, clip.w, clip.h});
                         if (p.area() > 0) flat_->Blend(e->pixel, {p.x, p.y, p.w, p.h});
+                    }
+                    return;
+                }
+                if (blend && ownBlend) {
+                    const SDL_Rect clip = DirectDrawClip();
+                    for (int k = 0; k < n; ++k) {
+                        const PixelRect p = Intersect(pieces[k], {clip.x, clip.y, clip.w, clip.h});
+                        if (p.area() == 0) continue;
+                        const uint32_t* from = e->pixels.data() + static_cast<size_t>(p.y - it.oy) * tw + (p.x - it.ox);
+                        blend_->Blend(from, tw, {p.x, p.y, p.w, p.h});
                     }
                     return;
                 }

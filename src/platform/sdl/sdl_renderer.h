@@ -41,6 +41,7 @@ class PictureCache;
 class TextCache;
 class FlatBlend;
 class ScaledCopy;
+class AlphaBlend;
 
 class SdlRenderer : public RenderBackend {
 public:
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<FlatBlend> flat_;
     std::unique_ptr<ScaledCopy> scaled_;
+    std::unique_ptr<AlphaBlend> blend_;
     // Reused from frame to frame.
     std::vector<Item> items_;
     std::vector<Pass> passes_;
