@@ -35,11 +35,13 @@ TEST(AlphaBlendTest, BlendsAsSdlDoesWithinItsRectOnly) {
     const SDL_Rect rect{-5, 3, kPw, kPh};  // reaches past the left and bottom edges
     AlphaBlend blend(ours.s);
     ASSERT_TRUE(blend.Accepts());
-    blend.Blend(picture.data(), kPw, rect);
+    const SDL_Rect clip{0, 0, 60, 25};  // and past the clip on the right and below
+    blend.Blend(picture.data(), kPw, rect, clip);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(sdls.s);
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPw, kPh);
     SDL_UpdateTexture(t, nullptr, picture.data(), kPw * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r, &clip);
     SDL_RenderCopy(r, t, nullptr, &rect);
     SDL_RenderFlush(r);
     SDL_DestroyTexture(t);

@@ -39,9 +39,17 @@ bool AlphaBlend::Accepts() {
     return *agrees_;
 }
 
-void AlphaBlend::Blend(const uint32_t* pixels, int pitch, const SDL_Rect& rect) {
-    const int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
-    const int x1 = std::min(rect.x + rect.w, target_->w), y1 = std::min(rect.y + rect.h, target_->h);
+SDL_Rect AlphaBlend::Clip(SDL_Renderer* renderer) {
+    SDL_Rect clip{0, 0, 1 << 20, 1 << 20};
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+    SDL_RenderFlush(renderer);
+    return clip;
+}
+
+void AlphaBlend::Blend(const uint32_t* pixels, int pitch, const SDL_Rect& rect, const SDL_Rect& clip) {
+    const int x0 = std::max({rect.x, clip.x, 0}), y0 = std::max({rect.y, clip.y, 0});
+    const int x1 = std::min({rect.x + rect.w, clip.x + clip.w, target_->w});
+    const int y1 = std::min({rect.y + rect.h, clip.y + clip.h, target_->h});
     for (int y = y0; y < y1; ++y) {
         const uint32_t* src = pixels + static_cast<ptrdiff_t>(y - rect.y) * pitch - rect.x;
         uint32_t* row = Row(target_, y);
@@ -91,7 +99,7 @@ bool AlphaBlend::Probe() {
     if (!probe.ok()) return false;
     probe.Fill(next);
     if (SDL_RenderCopy(probe.renderer(), probe.texture(), nullptr, nullptr) != 0) return false;
-    AlphaBlend(probe.ours()).Blend(picture.data(), kW, {0, 0, kW, kH});
+    AlphaBlend(probe.ours()).Blend(picture.data(), kW, {0, 0, kW, kH}, {0, 0, kW, kH});
     return probe.Same();
 }
 

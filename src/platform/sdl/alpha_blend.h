@@ -11,6 +11,7 @@
 #include <optional>
 
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace platform::sdl {
 
@@ -21,9 +22,12 @@ public:
 
     /// True when this class blends as SDL's copy with alpha blending of an ARGB8888 texture does.
     bool Accepts();
-    /// Blends the ARGB8888 `pixels` (rows `pitch` pixels apart) over `rect` of the target
-    /// (clipped to it), the first pixel at its top left.
-    void Blend(const uint32_t* pixels, int pitch, const SDL_Rect& rect);
+    /// Blends the ARGB8888 `pixels` (rows `pitch` pixels apart) over `rect` of the target,
+    /// the first pixel at its top left, within `clip` and the target.
+    void Blend(const uint32_t* pixels, int pitch, const SDL_Rect& rect, const SDL_Rect& clip);
+    /// Draws what `renderer` (drawing into the target) still holds, so that what is
+    /// drawn straight into the target next goes over it, and gives its clip.
+    static SDL_Rect Clip(SDL_Renderer* renderer);
 
 private:
     bool Probe();

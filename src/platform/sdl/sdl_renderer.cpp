@@ -123,8 +123,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
       fonts_(std::make_unique<TtfFonts>()),
       glyphs_(std::make_unique<GlyphCache>(renderer, *fonts_)),
       pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat), pictureFolder,
-                                               target != nullptr)),
-      texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {
+                                               target != nullptr)) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (keepsPixels_ && target) {
@@ -132,6 +131,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
         scaled_ = std::make_unique<ScaledCopy>(target);
         blend_ = std::make_unique<AlphaBlend>(target);
     }
+    texts_ = std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha, blend_.get());
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -463,13 +463,6 @@ void SdlRenderer::DrawItem(const Item& it) {
     }
 }
 
-SDL_Rect SdlRenderer::DirectDrawClip() {
-    SDL_Rect clip{0, 0, 1 << 20, 1 << 20};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_RenderFlush(renderer_);  // what SDL still holds goes under what is drawn next
-    return clip;
-}
-
 void SdlRenderer::ReportRefusedDraw(const Item& it) {
     const Component* owner = it.sprite ? static_cast<const Component*>(it.sprite) : it.image;
     const std::string name = owner ? owner->gameObject()->name() : std::string("?");
@@ -533,7 +526,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
                 PixelRect pieces[4];
                 const int n = Subtract({it.ox + part.x, it.oy + part.y, part.w, part.h}, it.hole, pieces);
                 if (blend && flatBlend) {
-                    const SDL_Rect clip = DirectDrawClip();
+                    const SDL_Rect clip = AlphaBlend::Clip(renderer_);
                     for (int k = 0; k < n; ++k) {
                         const PixelRect p = Intersect(pieces[k], {clip.x, clip.y, clip.w, clip.h});
                         if (p.area() > 0) flat_->Blend(e->pixel, {p.x, p.y, p.w, p.h});
@@ -541,12 +534,11 @@ void SdlRenderer::DrawPicture(const Item& it) {
                     return;
                 }
                 if (blend && ownBlend) {
-                    const SDL_Rect clip = DirectDrawClip();
+                    const SDL_Rect clip = AlphaBlend::Clip(renderer_);
                     for (int k = 0; k < n; ++k) {
-                        const PixelRect p = Intersect(pieces[k], {clip.x, clip.y, clip.w, clip.h});
-                        if (p.area() == 0) continue;
+                        const PixelRect& p = pieces[k];
                         const uint32_t* from = e->pixels.data() + static_cast<size_t>(p.y - it.oy) * tw + (p.x - it.ox);
-                        blend_->Blend(from, tw, {p.x, p.y, p.w, p.h});
+                        blend_->Blend(from, tw, {p.x, p.y, p.w, p.h}, clip);
                     }
                     return;
                 }
@@ -574,7 +566,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
         // Untinted, scaled by our own code straight into the target.
         if (scaled_ && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && rgba[0] == 255 && rgba[1] == 255 &&
             rgba[2] == 255 && rgba[3] == 255 &&
-            scaled_->Draw({e->pixels.data(), tw, th}, from, dst, DirectDrawClip(), blend))
+            scaled_->Draw({e->pixels.data(), tw, th}, from, dst, AlphaBlend::Clip(renderer_), blend))
             return;
         SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(renderer_, texture, &from, &dst);

@@ -23,7 +23,6 @@
 #include "platform/sdl/text_cache.h"
 
 struct SDL_Renderer;
-struct SDL_Rect;
 struct SDL_Surface;
 
 namespace platform {
@@ -88,8 +87,6 @@ private:
     /// The layout of a text at the size it is drawn: its own, or for a text that
     /// fits itself to its box, the largest (down to half) at which it fits.
     TextCache::Layout& LayText(const Text& text, TextCache::Style style);
-    /// The clip of a draw straight into the target, once what SDL holds is drawn.
-    SDL_Rect DirectDrawClip();
     /// Logs a draw that SDL refused (a gap on screen), once for each object.
     void ReportRefusedDraw(const Item& item);
 
