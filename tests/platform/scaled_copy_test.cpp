@@ -5,7 +5,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -111,6 +113,25 @@ TEST(ScaledCopyTest, BlendsEveryColourAtEveryAlphaAsSdlDoes) {
                 p.pixels[y * 256 + x] = (y + 128 * half) << 24 | x << 16 | ((x + 85) & 255) << 8 | ((x + 170) & 255);
         ExpectSameAsSdl(p, {0, 0, 256, 128}, {0, 0, 257, 128}, {0, 0, 257, 128}, true, true, 257, 128);
     }
+}
+
+TEST(ScaledCopyTest, ACopyLeavesOutWhatIsHiddenAndDrawsTheRestAsSdlDoes) {
+    const Picture p = RandomPicture(61, 37, 5);
+    // Overlapping, touching an edge, and reaching past the drawn area.
+    const SDL_Rect hidden[] = {{10, 10, 30, 20}, {30, 25, 50, 15}, {0, 60, 200, 5}, {100, 0, 40, 90}};
+    Surface ours, sdls, under;
+    ours.Fill(8);
+    sdls.Fill(8);
+    under.Fill(8);
+    const SDL_FRect to{-1.6f, -0.9f, 123.8f, 82.5f};
+    ASSERT_TRUE(ScaledCopy(ours.s).Draw({p.pixels.data(), p.w, p.h}, {0, 0, p.w, p.h}, to, {0, 0, kW, kH}, false, hidden));
+    SdlCopy(sdls, p, {0, 0, p.w, p.h}, to, {0, 0, kW, kH}, false);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const SDL_Point at{x, y};
+            const bool inHidden = std::any_of(std::begin(hidden), std::end(hidden), [&](const SDL_Rect& h) { return SDL_PointInRect(&at, &h); });
+            ASSERT_EQ(ours.At(x, y), inHidden ? under.At(x, y) : sdls.At(x, y)) << "at " << x << "," << y;
+        }
 }
 
 TEST(ScaledCopyTest, LeavesToSdlWhatIsNotScaledOrNotArgb) {

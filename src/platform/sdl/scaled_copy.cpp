@@ -54,7 +54,8 @@ SDL_Rect Rounded(double x0, double y0, double x1, double y1) {
 ScaledCopy::ScaledCopy(SDL_Surface* target)
     : target_(target), argb_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888) {}
 
-bool ScaledCopy::Draw(const Source& source, const SDL_Rect& from, const SDL_FRect& to, const SDL_Rect& clip, bool blend) {
+bool ScaledCopy::Draw(const Source& source, const SDL_Rect& from, const SDL_FRect& to, const SDL_Rect& clip, bool blend,
+                      std::span<const SDL_Rect> hidden) {
     if (!argb_ || !source.pixels) return false;
     Axis x, y;
     if (!Map(source, from, to, clip, blend, x, y)) return false;
@@ -65,7 +66,7 @@ bool ScaledCopy::Draw(const Source& source, const SDL_Rect& from, const SDL_FRec
     if (blend) {
         Blend(source, x, y);
     } else {
-        Copy(source, x, y);
+        Copy(source, x, y, hidden);
     }
     return true;
 }
@@ -116,24 +117,53 @@ bool ScaledCopy::Map(const Source& source, const SDL_Rect& from, const SDL_FRect
     return true;
 }
 
-void ScaledCopy::Copy(const Source& source, const Axis& x, const Axis& y) {
+void ScaledCopy::Copy(const Source& source, const Axis& x, const Axis& y, std::span<const SDL_Rect> hidden) {
+    // Bands of rows between the hidden rectangles' top and bottom edges: in
+    // each, the same columns are drawn.
+    edges_.assign({y.begin, y.end});
+    for (const SDL_Rect& h : hidden)
+        for (int e : {h.y, h.y + h.h})
+            if (e > y.begin && e < y.end) edges_.push_back(e);
+    std::sort(edges_.begin(), edges_.end());
+    edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
+    for (size_t b = 0; b + 1 < edges_.size(); ++b) {
+        const int y0 = edges_[b], y1 = edges_[b + 1];
+        spans_.assign({SDL_Rect{x.begin, 0, x.end - x.begin, 0}});
+        for (const SDL_Rect& h : hidden) {
+            if (h.y > y0 || h.y + h.h < y1) continue;  // beside this band
+            for (size_t k = spans_.size(); k-- > 0;) {
+                const SDL_Rect s = spans_[k];
+                const int l = std::max(s.x, h.x), r = std::min(s.x + s.w, h.x + h.w);
+                if (l >= r) continue;
+                spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(k));
+                if (r < s.x + s.w) spans_.push_back({r, 0, s.x + s.w - r, 0});
+                if (l > s.x) spans_.push_back({s.x, 0, l - s.x, 0});
+            }
+        }
+        CopyRows(source, x, y, y0, y1);
+    }
+}
+
+void ScaledCopy::CopyRows(const Source& source, const Axis& x, const Axis& y, int y0, int y1) {
     // The drawn columns split into runs that take consecutive source pixels.
     runs_.clear();
-    for (int t = x.begin; t < x.end; ++t) {
-        const int s = x.At(t);
-        if (!runs_.empty() && runs_.back().src + runs_.back().length == s)
-            ++runs_.back().length;
-        else
-            runs_.push_back({t, s, 1});
-    }
-    const size_t bytes = static_cast<size_t>(x.end - x.begin) * 4;
+    for (const SDL_Rect& span : spans_)
+        for (int t = span.x; t < span.x + span.w; ++t) {
+            const int s = x.At(t);
+            if (!runs_.empty() && runs_.back().x + runs_.back().length == t && runs_.back().src + runs_.back().length == s)
+                ++runs_.back().length;
+            else
+                runs_.push_back({t, s, 1});
+        }
     int lastSource = -1;
     const uint32_t* last = nullptr;
-    for (int t = y.begin; t < y.end; ++t) {
+    for (int t = y0; t < y1; ++t) {
         uint32_t* row = Row(target_, t);
         const int s = y.At(t);
         if (s == lastSource) {
-            std::memcpy(row + x.begin, last + x.begin, bytes);  // the row above took the same source row
+            // The row above took the same source row.
+            for (const SDL_Rect& span : spans_)
+                std::memcpy(row + span.x, last + span.x, static_cast<size_t>(span.w) * 4);
         } else {
             const uint32_t* src = source.pixels + static_cast<size_t>(s) * source.width;
             for (const Run& r : runs_) {

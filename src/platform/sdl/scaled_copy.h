@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Surface;
@@ -30,7 +31,9 @@ public:
     /// Draws `from` of `source` into `to` within `clip`, as SDL_RenderCopyF would with an
     /// untinted texture of those pixels in blend mode NONE (`blend` false) or BLEND.
     /// False, having drawn nothing, where it cannot draw what SDL would: SDL must draw it.
-    bool Draw(const Source& source, const SDL_Rect& from, const SDL_FRect& to, const SDL_Rect& clip, bool blend);
+    /// A copy leaves out the target pixels in `hidden` (what is painted over later anyway).
+    bool Draw(const Source& source, const SDL_Rect& from, const SDL_FRect& to, const SDL_Rect& clip, bool blend,
+              std::span<const SDL_Rect> hidden = {});
 
 private:
     // Which source pixel each drawn target pixel takes: column X of the target
@@ -45,7 +48,9 @@ private:
     };
     bool Map(const Source& source, const SDL_Rect& from, const SDL_FRect& to, const SDL_Rect& clip, bool blend,
              Axis& x, Axis& y) const;
-    void Copy(const Source& source, const Axis& x, const Axis& y);
+    void Copy(const Source& source, const Axis& x, const Axis& y, std::span<const SDL_Rect> hidden);
+    // Copies the rows [y0, y1) of the columns in `spans_`.
+    void CopyRows(const Source& source, const Axis& x, const Axis& y, int y0, int y1);
     void Blend(const Source& source, const Axis& x, const Axis& y);
     bool Probe(bool blend);
 
@@ -57,6 +62,8 @@ private:
         int x, src, length;
     };
     std::vector<Run> runs_;
+    std::vector<SDL_Rect> spans_;  // as x and w: the columns a band of rows draws
+    std::vector<int> edges_;
 };
 
 }  // namespace platform::sdl

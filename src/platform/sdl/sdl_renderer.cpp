@@ -106,6 +106,8 @@ struct SdlRenderer::Item {
     PixelRect bounds;  // the output pixels it may touch, within its camera's viewport
     bool hidden = false;  // wholly under something opaque drawn later
     PixelRect hole;       // the largest part of it under something opaque drawn later
+    // Drawn scaled: its parts under something opaque drawn later, in `hidden_`.
+    size_t hiddenFirst = 0, hiddenEnd = 0;
 
 };
 
@@ -434,10 +436,19 @@ void SdlRenderer::Plan(int outputW, int outputH) {
             if (r.area() >= kMinCoverArea) covers_.push_back({2 * i + 2, r});
         }
     }
+    hidden_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
         Item& it = items_[i];
         it.hidden = Covered(it.bounds, 2 * i + 2);
         it.hole = {};
+        it.hiddenFirst = it.hiddenEnd = hidden_.size();
+        if (!it.hidden && it.picture && !it.natural && scaled_) {
+            // All of it that opaque pictures paint over later is left out of its scaled copy.
+            for (const Cover& c : covers_)
+                if (const PixelRect under = Intersect(c.rect, it.bounds); c.time > 2 * i + 2 && under.area() >= kMinCoverArea)
+                    hidden_.push_back({under.x, under.y, under.w, under.h});
+            it.hiddenEnd = hidden_.size();
+        }
         if (it.hidden || !it.natural) continue;
         for (const Cover& c : covers_)
             if (const PixelRect under = Intersect(c.rect, it.bounds);
@@ -566,7 +577,8 @@ void SdlRenderer::DrawPicture(const Item& it) {
         // Untinted, scaled by our own code straight into the target.
         if (scaled_ && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && rgba[0] == 255 && rgba[1] == 255 &&
             rgba[2] == 255 && rgba[3] == 255 &&
-            scaled_->Draw({e->pixels.data(), tw, th}, from, dst, AlphaBlend::Clip(renderer_), blend))
+            scaled_->Draw({e->pixels.data(), tw, th}, from, dst, AlphaBlend::Clip(renderer_), blend,
+                          std::span(hidden_).subspan(it.hiddenFirst, it.hiddenEnd - it.hiddenFirst)))
             return;
         SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(renderer_, texture, &from, &dst);

@@ -23,6 +23,7 @@
 #include "platform/sdl/text_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace platform {
@@ -104,6 +105,7 @@ private:
     std::vector<Item> items_;
     std::vector<Pass> passes_;
     std::vector<Cover> covers_;
+    std::vector<SDL_Rect> hidden_;
     bool clearOutput_ = true;
     // A software target keeps its pixels from frame to frame: only what changed is drawn again.
     bool keepsPixels_ = false;
