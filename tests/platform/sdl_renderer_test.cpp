@@ -265,6 +265,20 @@ TEST_F(SdlRendererTest, OpaquePicturesHideOnlyWhatLiesWhollyUnderThem) {
     EXPECT_TRUE(Near(img.Pixel(600 + 70, 400 - 70), background));
 }
 
+TEST_F(SdlRendererTest, AScaledOpaquePictureHidesOnlyThePixelsItPaints) {
+    SpriteRenderer* backdrop = Sprite("test/blue", {0, 0, 0}, {15.5f, 10.5f, 0});  // 1240 x 840 pixels
+    SdlOffscreen img(lib);
+    img.Render(world);
+    ASSERT_TRUE(Near(img.Pixel(1199, 400), kBlue));
+    // Scaled from that texture to 1199.2 pixels from x = 0.6: its edges cut toward zero
+    // paint columns 0 to 1198, so the camera's background must still be drawn under it.
+    backdrop->transform()->SetLocalScale({1199.2f / 1240, 1, 1});
+    backdrop->transform()->SetPosition({0.2f / 80, 0, 0});
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(1198, 400), kBlue));
+    EXPECT_TRUE(Near(img.Pixel(1199, 400), background));
+}
+
 TEST_F(SdlRendererTest, StillTextIsDrawnFromOneTextureThatLooksLikeItsGlyphs) {
     GameObject* go = world.CreateGameObject("Title");
     auto* t = go->AddComponent<Text>();

@@ -52,6 +52,13 @@ PixelRect Touched(float x0, float y0, float x1, float y1) {
 
 bool PartlyFilled(const Image* image) { return image && image->filled && image->fillAmount < 1; }
 
+// The edges of the quad a picture is drawn to before rotation, in output pixels.
+struct Edges {
+    float x0, y0, x1, y1;
+    Edges(float cx, float cy, float w, float h) : x0(cx - w / 2), y0(cy - h / 2), x1(cx + w / 2), y1(cy + h / 2) {}
+    SDL_FRect rect() const { return {x0, y0, x1 - x0, y1 - y0}; }
+};
+
 // Where a line of a text starts, by the text's alignment in its box.
 float LineLeft(const Text& text, float cx, float boxW, float lineWidth) {
     switch (text.alignment) {
@@ -430,9 +437,20 @@ void SdlRenderer::Plan(int outputW, int outputH) {
         if (pass.clears) covers_.push_back({2 * pass.first + 1, pass.clip});
         for (size_t i = pass.first; i < pass.end; ++i) {
             const Item& it = items_[i];
-            if (!it.natural || it.rgba[3] != 255 || PartlyFilled(it.image)) continue;
-            PixelRect r = it.picture->regions.largestOpaque();
-            r = Intersect({it.ox + r.x, it.oy + r.y, r.w, r.h}, pass.clip);
+            if (!it.picture || it.rgba[3] != 255 || PartlyFilled(it.image)) continue;
+            PixelRect r;
+            if (it.natural) {
+                r = it.picture->regions.largestOpaque();
+                r = {it.ox + r.x, it.oy + r.y, r.w, r.h};
+            } else if (it.picture->opaque() && !it.flipX && !it.flipY && ScreenRotation::About(it.cx, it.cy, it.angle).none()) {
+                // A straight scaled copy of an opaque picture paints every pixel of its
+                // quad cut to whole pixels toward zero, as SDL's software renderer cuts it.
+                const SDL_FRect q = Edges(it.cx, it.cy, it.w, it.h).rect();
+                r = {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.w), static_cast<int>(q.h)};
+            } else {
+                continue;
+            }
+            r = Intersect(r, pass.clip);
             if (r.area() >= kMinCoverArea) covers_.push_back({2 * i + 2, r});
         }
     }
@@ -485,7 +503,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
     const uint8_t* rgba = it.rgba;
     const ScreenRotation rot = ScreenRotation::About(it.cx, it.cy, it.angle);
     // The quad in unrotated output space and the part of the picture it shows.
-    float x0 = it.cx - it.w / 2, y0 = it.cy - it.h / 2, x1 = it.cx + it.w / 2, y1 = it.cy + it.h / 2;
+    auto [x0, y0, x1, y1] = Edges(it.cx, it.cy, it.w, it.h);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool radial = false;
     float fill = 1;
