@@ -237,6 +237,26 @@ TEST_F(SdlRendererTest, ScaleTweenDrawsScaledUntilTheSizeSettles) {
     EXPECT_EQ(img.texturesCreated(), start + 1);  // the settled size gets its own texture
 }
 
+TEST_F(SdlRendererTest, APictureGrowingFromSmallIsNeverDrawnFromATextureFarSmallerThanItself) {
+    SpriteRenderer* s = Sprite("test/frame", {0, 0, 0}, {0.2f, 0.2f, 0});  // 16 pixels
+    SdlOffscreen img(lib);
+    img.Render(world);
+    const long start = img.texturesCreated();
+    s->transform()->SetLocalScale({1.2f, 1.2f, 1});  // within half again: drawn scaled
+    img.Render(world);
+    EXPECT_EQ(img.texturesCreated(), start);
+    s->transform()->SetLocalScale({20, 20, 1});  // 320 pixels, still growing
+    img.Render(world);
+    EXPECT_EQ(img.texturesCreated(), start + 1);
+    SdlOffscreen fresh(lib);  // drawn at that size from the start
+    fresh.Render(world);
+    for (int y = 230; y < 570; y += 3)
+        for (int x = 430; x < 770; x += 3) {
+            const auto a = img.Pixel(x, y), b = fresh.Pixel(x, y);
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "at " << x << "," << y;
+        }
+}
+
 TEST_F(SdlRendererTest, OpaquePicturesHideOnlyWhatLiesWhollyUnderThem) {
     SpriteRenderer* backdrop = Sprite("test/red", {0, 0, 2}, {15, 10, 0});  // the whole view
     SpriteRenderer* frame = Sprite("test/frame", {0, 0, 0});                // 160 pixels, a 96-pixel window

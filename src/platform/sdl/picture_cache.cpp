@@ -16,6 +16,9 @@ namespace {
 
 constexpr size_t kPixelBudget = size_t{32} << 20;
 constexpr int kSettleFrames = 6;
+// Scaled up by more than this from the nearest texture, a picture would show its
+// pixels as blocks (a banner popping up from nothing): its size gets a texture at once.
+constexpr float kMaxUpscale = 1.5f;
 // Tiles of this size are copied, blended or skipped as a whole: big enough that
 // the cost of one more copy call stays below what it saves.
 constexpr int kRegionTile = 32;
@@ -78,7 +81,9 @@ const PictureCache::Entry* PictureCache::Get(const std::string& name, int w, int
         streak->frames = streak->lastFrame + 1 == frame_ ? streak->frames + 1 : 1;
         streak->lastFrame = frame_;
     }
-    if (best && streak->frames < kSettleFrames) {
+    const bool blocky =
+        best && std::max(static_cast<float>(w) / best->entry.width, static_cast<float>(h) / best->entry.height) > kMaxUpscale;
+    if (best && !blocky && streak->frames < kSettleFrames) {
         best->lastUsed = frame_;
         return &best->entry;
     }

@@ -2,7 +2,8 @@
 // PictureCache: textures of library pictures, each rasterised once per pixel
 // size. A new size of a picture that already has a texture is first drawn
 // scaled from the nearest one; it gets its own texture once it has been asked
-// for in several frames in a row (so a scale tween does not rasterise every frame).
+// for in several frames in a row (so a scale tween does not rasterise every frame),
+// or at once when the nearest one is so much smaller that its pixels would show.
 // Names missing from the library get a visible placeholder and one log line.
 // Each texture keeps how its pixels split by opacity, so that drawing it at its
 // own size can copy the opaque parts, blend the rest and skip what is empty.
