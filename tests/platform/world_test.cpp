@@ -301,6 +301,28 @@ TEST_F(WorldTest, FindByNameTagAndType) {
     EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
 }
 
+TEST_F(WorldTest, SearchByTagKeepsCreationOrderThroughRetagsDestroysAndCompaction) {
+    std::vector<GameObject*> o;
+    for (int i = 0; i < 100; ++i) o.push_back(world.CreateGameObject("o" + std::to_string(i)));
+    // Tagged out of creation order: found in creation order.
+    for (int i : {50, 10, 90}) o[static_cast<size_t>(i)]->SetTag("X");
+    EXPECT_EQ(world.FindGameObjectsWithTag("X"), (std::vector<GameObject*>{o[10], o[50], o[90]}));
+    o[10]->SetTag("Y");
+    EXPECT_EQ(world.FindWithTag("X"), o[50]);
+    EXPECT_EQ(world.FindWithTag("Y"), o[10]);
+    world.Destroy(o[50]);
+    EXPECT_EQ(world.FindWithTag("X"), o[90]) << "an object being destroyed is not found";
+    // Enough objects go that the world packs its list; later tags still sort by creation.
+    for (int i = 0; i < 80; ++i)
+        if (i != 10 && i != 50) world.Destroy(o[static_cast<size_t>(i)]);
+    Frames(1);
+    for (int i : {95, 85}) o[static_cast<size_t>(i)]->SetTag("X");
+    EXPECT_EQ(world.FindGameObjectsWithTag("X"), (std::vector<GameObject*>{o[85], o[90], o[95]}));
+    EXPECT_EQ(world.FindWithTag("Y"), o[10]);
+    EXPECT_EQ(world.FindWithTag("Untagged"), o[80]);
+    EXPECT_TRUE(world.FindGameObjectsWithTag("Z").empty());
+}
+
 TEST_F(WorldTest, MissingReferenceInUpdateIsLoggedAndOthersRun) {
     struct Broken : Component {
         Ref<GameObject> target;

@@ -223,6 +223,7 @@ void World::DestroyNow(GameObject* go) {
     }
     go->transform_->parent_ = nullptr;
     destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), go), destroyQueue_.end());
+    Untag(go);
     size_t index = go->worldIndex_;
     objects_[index].reset();
     ++nullObjects_;
@@ -323,16 +324,51 @@ GameObject* World::FindIncludingInactive(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+const std::string kUntagged = "Untagged";
+}  // namespace
+
+void World::Tag(GameObject* go) {
+    if (go->tag_ == kUntagged) return;
+    // Creation order is the order of the objects' places in objects_.
+    auto& list = tagged_[go->tag_];
+    auto at = std::lower_bound(list.begin(), list.end(), go,
+                               [](const GameObject* a, const GameObject* b) { return a->worldIndex_ < b->worldIndex_; });
+    list.insert(at, go);
+}
+
+void World::Untag(GameObject* go) {
+    if (go->tag_ == kUntagged) return;
+    auto it = tagged_.find(go->tag_);
+    if (it == tagged_.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), go), list.end());
+}
+
 GameObject* World::FindWithTag(const std::string& tag) const {
-    for (auto& go : objects_)
-        if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+    if (tag == kUntagged) {
+        for (auto& go : objects_)
+            if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+        return nullptr;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (GameObject* go : it->second)
+        if (!go->destroying_ && go->activeInHierarchy_) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (auto& go : objects_)
-        if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+    if (tag == kUntagged) {
+        for (auto& go : objects_)
+            if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+        return out;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return out;
+    for (GameObject* go : it->second)
+        if (!go->destroying_ && go->activeInHierarchy_) out.push_back(go);
     return out;
 }
 

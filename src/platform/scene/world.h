@@ -24,6 +24,7 @@
 //  15. pending scene loads
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/input_event.h"
@@ -176,6 +177,10 @@ public:
     /// Destroys every object of the given scene (scene unload) except survivors.
     void UnloadSceneObjects(int sceneId);
     void BuildScene(int sceneId, const std::function<void()>& builder);
+    /// Keeps the objects of each tag at hand (GameObject::SetTag), so a search
+    /// by tag walks only the objects that carry it.
+    void Tag(GameObject* go);
+    void Untag(GameObject* go);
     void RegisterCollider(BoxCollider* c);
     void UnregisterCollider(BoxCollider* c);
     /// Keeps count of live trigger colliders, so frames without any skip the contact check.
@@ -198,6 +203,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    // The live objects of each tag but the default one, in creation order.
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     // The components that still take each per-frame callback, in creation order.
     std::vector<Component*> fixedList_, updateList_, lateList_;
     std::vector<Component*> pendingStart_;
