@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -125,6 +128,52 @@ TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
     a->Wake();
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(WorldTest, UpdatesLeftWhileAsleepDisabledOrInactiveComeBackInTheirPlaceAlsoMidFrame) {
+    std::vector<std::string> order;
+    struct Sleeper : Component {
+        std::vector<std::string>* order = nullptr;
+        std::string name;
+        bool sleepy = false;
+        std::function<void()> then;
+        void Update() override {
+            order->push_back(name);
+            if (sleepy) SleepUpdate();
+            if (then) std::exchange(then, nullptr)();
+        }
+        void Wake() { WakeUpdate(); }
+    };
+    std::vector<Sleeper*> s;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        s.push_back(world.CreateGameObject(name)->AddComponent<Sleeper>());
+        s.back()->order = &order;
+        s.back()->name = name;
+    }
+    Frames(1);
+    s[1]->sleepy = true;
+    s[2]->SetEnabled(false);
+    s[3]->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "a", "b", "a"}));
+    order.clear();
+    // Brought back by an earlier component: each runs in its place this frame.
+    s[1]->sleepy = false;
+    s[0]->then = [&] {
+        s[3]->gameObject()->SetActive(true);
+        s[1]->Wake();
+        s[2]->SetEnabled(true);
+    };
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+    order.clear();
+    // Woken by a later component: it waits for the next frame.
+    s[0]->sleepy = true;
+    Frames(1);
+    s[0]->sleepy = false;
+    s[2]->then = [&] { s[0]->Wake(); };
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "b", "c", "d", "a", "b", "c", "d"}));
 }
 
 TEST_F(WorldTest, InactiveObjectsWakeWhenFirstActivated) {

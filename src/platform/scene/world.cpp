@@ -135,9 +135,11 @@ void World::RegisterComponent(Component* c) {
         c->flags_ = Component::kAwoken | Component::kStarted;  // transforms have no behaviour
         return;
     }
-    if (c->flags_ & Component::kWantsFixedUpdate) fixedList_.push_back(c);
-    if (c->flags_ & Component::kWantsUpdate) updateList_.push_back(c);
-    if (c->flags_ & Component::kWantsLateUpdate) lateList_.push_back(c);
+    for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
+        if (c->flags_ & list->wants) {
+            list->entries.push_back(c);
+            c->listed_ |= list->bit;
+        }
     if (batchDepth_ > 0)
         pendingAwake_.push_back(c);
     else if (c->gameObject()->activeInHierarchy())
@@ -145,6 +147,7 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::OnActivated(Component* c) {
+    Rejoin(c);
     if (batchDepth_ > 0 && !(c->flags_ & Component::kAwoken)) {
         // Still being built: it wakes when the batch closes.
         if (std::find(pendingAwake_.begin(), pendingAwake_.end(), c) == pendingAwake_.end()) pendingAwake_.push_back(c);
@@ -208,8 +211,9 @@ void World::DestroyComponentNow(Component* c) {
                                  componentDestroyQueue_.end());
     components_[c->listIndex_] = nullptr;
     ++nullComponents_;
-    for (auto* list : {&fixedList_, &updateList_, &lateList_})
-        if (auto it = std::find(list->begin(), list->end(), c); it != list->end()) *it = nullptr;
+    for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
+        if (c->listed_ & list->bit)
+            if (auto it = std::find(list->entries.begin(), list->entries.end(), c); it != list->entries.end()) *it = nullptr;
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -551,33 +555,66 @@ void World::RunStarts() {
     pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
 }
 
-void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, uint8_t asleep, void (Component::*fn)(),
-                         const char* what) {
+void World::Rejoin(Component* c) {
+    if (c->IsDestroying()) return;
+    for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
+        if ((c->flags_ & list->wants) && !(c->listed_ & list->bit) && !(c->flags_ & list->asleep)) Insert(*list, c);
+}
+
+void World::Insert(CallbackList& list, Component* c) {
+    auto& entries = list.entries;
+    // After the last entry made before it (the entries left empty have no place).
+    size_t at = entries.size();
+    while (at > 0 && (!entries[at - 1] || entries[at - 1]->listIndex_ > c->listIndex_)) --at;
+    if (walking_ == &list) {
+        // Walked this frame: one placed before the entry being called waits for
+        // the next frame, as it would have had it never left; one after it is
+        // called in its turn.
+        const Component* current = walkAt_ < entries.size() ? entries[walkAt_] : nullptr;
+        if (current && c->listIndex_ > current->listIndex_) at = std::max(at, walkAt_ + 1);
+        if (current && c->listIndex_ < current->listIndex_) at = std::min(at, walkAt_);
+        if (at <= walkAt_) ++walkAt_;
+        if (at <= walkEnd_) ++walkEnd_;
+    }
+    entries.insert(entries.begin() + static_cast<long>(at), c);
+    c->listed_ |= list.bit;
+}
+
+void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what) {
     // Only components that override a callback stay in its list: the base
-    // version clears the component's flag the first time it runs.
-    const size_t n = list.size();
+    // version clears the component's flag the first time it runs. One asleep,
+    // disabled or inactive leaves the list until it rejoins.
+    auto& entries = list.entries;
+    walking_ = &list;
+    walkEnd_ = entries.size();
     bool dropped = false;
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+    for (walkAt_ = 0; walkAt_ < walkEnd_; ++walkAt_) {
+        Component* c = entries[walkAt_];
         if (!c) {
             dropped = true;
             continue;
         }
+        if (!(c->flags_ & Component::kStarted)) continue;
         // isActiveAndEnabled, read in place: this loop runs for every component every frame.
-        if (!(c->flags_ & Component::kStarted) || (c->flags_ & (Component::kDestroying | asleep)) || !c->enabled_ ||
-            !c->gameObject_->activeInHierarchy())
+        if ((c->flags_ & (Component::kDestroying | list.asleep)) || !c->enabled_ || !c->gameObject_->activeInHierarchy()) {
+            entries[walkAt_] = nullptr;
+            c->listed_ &= static_cast<uint8_t>(~list.bit);
+            dropped = true;
             continue;
+        }
         try {
             (c->*fn)();
         } catch (const std::exception& e) {
             ReportError(c, what, e.what());
         }
-        if (!(c->flags_ & wants) && list[i] == c) {
-            list[i] = nullptr;
+        if (!(c->flags_ & list.wants) && entries[walkAt_] == c) {
+            entries[walkAt_] = nullptr;
+            c->listed_ &= static_cast<uint8_t>(~list.bit);
             dropped = true;
         }
     }
-    if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    walking_ = nullptr;
+    if (dropped) entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
 }
 
 void World::Frame(float dt) {
@@ -599,16 +636,16 @@ void World::Frame(float dt) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-6 >= fixedStep_) {
         fixedAccumulator_ -= fixedStep_;
-        RunCallbacks(fixedList_, Component::kWantsFixedUpdate, 0, &Component::FixedUpdate, "FixedUpdate");
+        RunCallbacks(fixedList_, &Component::FixedUpdate, "FixedUpdate");
     }
 
     RunStarts();
-    RunCallbacks(updateList_, Component::kWantsUpdate, Component::kUpdateAsleep, &Component::Update, "Update");
+    RunCallbacks(updateList_, &Component::Update, "Update");
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrameRoutines();
     tweens_->Update(dt);
     RunTriggers();
-    RunCallbacks(lateList_, Component::kWantsLateUpdate, 0, &Component::LateUpdate, "LateUpdate");
+    RunCallbacks(lateList_, &Component::LateUpdate, "LateUpdate");
 
     audio_->Update(dt);
     render_->Render(*this);

@@ -166,6 +166,9 @@ public:
     // Used by GameObject and Component.
     void RegisterComponent(Component* c);
     void OnActivated(Component* c);
+    /// Puts a component back, in its place, into the per-frame lists it takes
+    /// part in and has left.
+    void Rejoin(Component* c);
     void OnDeactivated(Component* c);
     int currentSceneForNewObjects() const;
     /// While a batch is open, Awake and OnEnable of new components wait until
@@ -194,8 +197,14 @@ private:
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void DispatchInput();
-    void RunCallbacks(std::vector<Component*>& list, uint8_t wants, uint8_t asleep, void (Component::*fn)(),
-                      const char* what);
+    struct CallbackList {
+        std::vector<Component*> entries;  // creation order; null where one left
+        uint8_t bit;                      // Component::kIn...List
+        uint8_t wants;                    // Component::kWants...
+        uint8_t asleep;                   // the flag that skips it (0: none)
+    };
+    void RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what);
+    void Insert(CallbackList& list, Component* c);
     void RunStarts();
     void RunTriggers();
     void ProcessDestroys();
@@ -205,8 +214,15 @@ private:
     std::vector<Component*> components_;  // creation order; null once destroyed
     // The live objects of each tag but the default one, in creation order.
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
-    // The components that still take each per-frame callback, in creation order.
-    std::vector<Component*> fixedList_, updateList_, lateList_;
+    // The components that take each per-frame callback and may have something
+    // to do in it (awake, enabled and active, or not yet seen otherwise).
+    CallbackList fixedList_{{}, Component::kInFixedList, Component::kWantsFixedUpdate, 0};
+    CallbackList updateList_{{}, Component::kInUpdateList, Component::kWantsUpdate, Component::kUpdateAsleep};
+    CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, 0};
+    // The list being walked, where the walk stands (the entry being called,
+    // and the end of the entries that were there when the walk began).
+    CallbackList* walking_ = nullptr;
+    size_t walkAt_ = 0, walkEnd_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
