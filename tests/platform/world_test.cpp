@@ -47,6 +47,20 @@ public:
     }
 };
 
+/// Logs its name in every Update; sleeps after it when sleepy; runs `then` once.
+struct Sleeper : Component {
+    std::vector<std::string>* order = nullptr;
+    std::string name;
+    bool sleepy = false;
+    std::function<void()> then;
+    void Update() override {
+        order->push_back(name);
+        if (sleepy) SleepUpdate();
+        if (then) std::exchange(then, nullptr)();
+    }
+    void Wake() { WakeUpdate(); }
+};
+
 }  // namespace
 
 TEST_F(WorldTest, LifecycleOrderAcrossFrames) {
@@ -102,16 +116,6 @@ TEST_F(WorldTest, ComponentsCreatedDuringAFrameStartInTheNext) {
 
 TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
     std::vector<std::string> order;
-    struct Sleeper : Component {
-        std::vector<std::string>* order = nullptr;
-        std::string name;
-        bool sleepy = false;
-        void Update() override {
-            order->push_back(name);
-            if (sleepy) SleepUpdate();
-        }
-        void Wake() { WakeUpdate(); }
-    };
     auto make = [&](const std::string& name) {
         auto* s = world.CreateGameObject(name)->AddComponent<Sleeper>();
         s->order = &order;
@@ -132,18 +136,6 @@ TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
 
 TEST_F(WorldTest, UpdatesLeftWhileAsleepDisabledOrInactiveComeBackInTheirPlaceAlsoMidFrame) {
     std::vector<std::string> order;
-    struct Sleeper : Component {
-        std::vector<std::string>* order = nullptr;
-        std::string name;
-        bool sleepy = false;
-        std::function<void()> then;
-        void Update() override {
-            order->push_back(name);
-            if (sleepy) SleepUpdate();
-            if (then) std::exchange(then, nullptr)();
-        }
-        void Wake() { WakeUpdate(); }
-    };
     std::vector<Sleeper*> s;
     for (const char* name : {"a", "b", "c", "d"}) {
         s.push_back(world.CreateGameObject(name)->AddComponent<Sleeper>());
