@@ -38,7 +38,10 @@ namespace {
 // No spin request, evaluation or panel move for this long means the machine is stuck.
 constexpr double kStallSeconds = 30;
 
-bool Open(const platform::Ref<platform::GameObject>& canvas) { return canvas && canvas->activeSelf(); }
+bool Open(const platform::Ref<platform::GameObject>& canvas) {
+    const platform::GameObject* go = canvas.get();
+    return go && go->activeSelf();
+}
 
 /// The panel has finished sliding in (local y 0): its controls are in place.
 bool SlidIn(const platform::Transform* panel) { return panel && panel->localPosition().y <= 0; }
@@ -89,7 +92,8 @@ void SimPlayer::Tally::Add(const Tally& o) {
 }
 
 bool SimPlayer::Ready() const {
-    return SlotManager::instance && machine_.get() == SlotManager::instance.get();
+    const SlotManager* slots = SlotManager::instance.get();
+    return slots && machine_.get() == slots;
 }
 
 void SimPlayer::SetUpMachine() {
@@ -247,11 +251,14 @@ bool SimPlayer::Idle() const {
     if (!Ready()) return false;
     const SlotManager& slots = *SlotManager::instance;
     if (slots.isSpinning || game::GameOperations::instance->isFreeSpinEnable) return false;
+    // The controls are back when the spin control's pick area is enabled again
+    // (looked at first: it is off while anything below is under way).
+    const platform::BoxCollider* pick = spinPick_.get();
+    if (!pick || !pick->isActiveAndEnabled()) return false;
     if (Open(slots.gamblingCanvas) || Open(slots.wheelCanvas) || Open(slots.tersureCanvas)) return false;
     if (auto* jackpot = game::JackpotManagerScript::instance.get(); jackpot && Open(jackpot->congrassPannel))
         return false;
-    // The controls are back when the spin control's pick area is enabled again.
-    return spinPick_ && spinPick_->isActiveAndEnabled();
+    return true;
 }
 
 bool SimPlayer::PlayBonusRound() {

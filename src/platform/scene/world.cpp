@@ -594,7 +594,6 @@ void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char
             dropped = true;
             continue;
         }
-        if (!(c->flags_ & Component::kStarted)) continue;
         // isActiveAndEnabled, read in place: this loop runs for every component every frame.
         if ((c->flags_ & (Component::kDestroying | list.asleep)) || !c->enabled_ || !c->gameObject_->activeInHierarchy()) {
             entries[walkAt_] = nullptr;
@@ -602,6 +601,7 @@ void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char
             dropped = true;
             continue;
         }
+        if (!(c->flags_ & Component::kStarted)) continue;  // starts in a later frame
         try {
             (c->*fn)();
         } catch (const std::exception& e) {
