@@ -39,6 +39,10 @@ public:
         co_await EndOfFrame{};
         out.push_back("end@" + std::to_string(Time::frameCount()));
     }
+    Routine Sleeps(std::vector<std::string>& out, float seconds) {
+        co_await WaitForSeconds{seconds};
+        out.push_back("slept@" + std::to_string(Time::frameCount()));
+    }
     Routine Forever(int& ticks) {
         for (;;) {
             ++ticks;
@@ -263,6 +267,19 @@ TEST_F(WorldTest, RoutineWaitKinds) {
     Frames(6);
     // next frame: 2; 0.05 s later (3 frames at 1/60): frame 5; end of that same frame: 5.
     EXPECT_EQ(out, (std::vector<std::string>{"begin@1", "frame@2", "seconds@5", "end@5"}));
+}
+
+TEST_F(WorldTest, ARoutineWaitingLongHoldsBackNoneStartedAfterIt) {
+    std::vector<std::string> out;
+    auto* p = world.CreateGameObject("x")->AddComponent<Probe>();
+    Frames(1);
+    p->StartCoroutine(p->Sleeps(out, 1.0f));
+    Frames(3);  // frame 4: nothing was due
+    p->StartCoroutine(p->Waits(out));
+    Frames(6);
+    EXPECT_EQ(out, (std::vector<std::string>{"begin@4", "frame@5", "seconds@8", "end@8"}));
+    Frames(60);
+    EXPECT_EQ(out.back(), "slept@61");
 }
 
 TEST_F(WorldTest, RoutinesStopOnStopDeactivationAndDestroy) {
