@@ -68,13 +68,15 @@ void JackpotManagerScript::Start() {
 
 void JackpotManagerScript::Update() {
     if (!IsLiveInstance()) return;
-    const platform::DateTime now = platform::World::Current().clock().Now();
+    platform::World& world = platform::World::Current();
+    const platform::DateTime now = world.clock().Now();
     // A pool moves about once a second: the displays hear of it when it has
     // moved, and all of them hear every pool again when a display has joined.
-    const bool joined = OnUpdateJackpot.additions() != raisedFor_;
-    raisedFor_ = OnUpdateJackpot.additions();
-    const bool listened = OnUpdateJackpot.HasSubscribers();
-    const uint64_t deletions = platform::World::Current().prefs().deletions();
+    const JackPotDel& displays = OnUpdateJackpot;
+    const bool joined = displays.additions() != raisedFor_;
+    raisedFor_ = displays.additions();
+    const bool listened = displays.HasSubscribers();
+    const uint64_t deletions = world.prefs().deletions();
     // Nothing has changed since a frame in which every room was up to date, and
     // the clock is still inside the span over which every pool holds.
     if (quiet_ && !joined && deletions == quietDeletions_ && listened == quietListened_ &&

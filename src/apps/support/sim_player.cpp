@@ -148,10 +148,11 @@ void SimPlayer::Act() {
 
 void SimPlayer::ObserveSpin() {
     SlotManager& slots = *SlotManager::instance;
+    const bool freeSpins = game::GameOperations::instance->isFreeSpinEnable;
     int64_t betNow = 0;
     if (slots.isSpinning && !wasSpinning_) {
         ++tally_.spins;
-        if (game::GameOperations::instance->isFreeSpinEnable) ++tally_.freeSpins;
+        if (freeSpins) ++tally_.freeSpins;
         betNow = slots.totalBetAmount;
         tally_.bet += betNow;
         spinPending_ = false;
@@ -163,7 +164,6 @@ void SimPlayer::ObserveSpin() {
     tally_.credited += static_cast<int64_t>(balance) - lastBalance_ + betNow;
     lastBalance_ = balance;
 
-    const bool freeSpins = game::GameOperations::instance->isFreeSpinEnable;
     if (freeSpins && !wasFreeSpins_) ++tally_.freeSeries;
     wasFreeSpins_ = freeSpins;
 }
