@@ -562,22 +562,49 @@ void World::Rejoin(Component* c) {
 }
 
 void World::Insert(CallbackList& list, Component* c) {
-    auto& entries = list.entries;
-    // After the last entry made before it (the entries left empty have no place).
-    size_t at = entries.size();
-    while (at > 0 && (!entries[at - 1] || entries[at - 1]->listIndex_ > c->listIndex_)) --at;
-    if (walking_ == &list) {
-        // Walked this frame: one placed before the entry being called waits for
-        // the next frame, as it would have had it never left; one after it is
-        // called in its turn.
-        const Component* current = walkAt_ < entries.size() ? entries[walkAt_] : nullptr;
-        if (current && c->listIndex_ > current->listIndex_) at = std::max(at, walkAt_ + 1);
-        if (current && c->listIndex_ < current->listIndex_) at = std::min(at, walkAt_);
-        if (at <= walkAt_) ++walkAt_;
-        if (at <= walkEnd_) ++walkEnd_;
-    }
-    entries.insert(entries.begin() + static_cast<long>(at), c);
     c->listed_ |= list.bit;
+    // The list being walked takes it once the call under way returns.
+    if (list.walking) {
+        list.rejoins.push_back(c);
+        list.rejoined = true;
+        return;
+    }
+    auto& entries = list.entries;
+    entries.insert(entries.begin() + static_cast<long>(PlaceFor(entries, c, entries.size())), c);
+}
+
+size_t World::PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end) {
+    // After the last entry made before it (the entries left empty have no place).
+    size_t at = end;
+    while (at > 0 && (!entries[at - 1] || entries[at - 1]->listIndex_ > c->listIndex_)) --at;
+    return at;
+}
+
+World::Walk World::MergeRejoins(CallbackList& list, const Component* current, Walk walk) {
+    auto& entries = list.entries;
+    auto rejoins = std::move(list.rejoins);
+    list.rejoins.clear();
+    list.rejoined = false;
+    for (Component* c : rejoins) {
+        if (c->IsDestroying()) {
+            c->listed_ &= static_cast<uint8_t>(~list.bit);
+            continue;
+        }
+        // One made before the component just called waits for the next frame,
+        // as it would have had it never left; one made after it is called in
+        // its turn. Those made this frame stay past the end of the walk.
+        size_t place = PlaceFor(entries, c, entries.size());
+        if (c->listIndex_ > current->listIndex_)
+            place = std::max(place, walk.at + 1);
+        else
+            place = std::min(place, walk.at);
+        entries.insert(entries.begin() + static_cast<long>(place), c);
+        if (place <= walk.at) ++walk.at;
+        if (place <= walk.end) ++walk.end;
+    }
+    rejoins.clear();
+    list.rejoins = std::move(rejoins);  // keeps its storage for the next time
+    return walk;
 }
 
 void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what) {
@@ -585,18 +612,18 @@ void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char
     // version clears the component's flag the first time it runs. One asleep,
     // disabled or inactive leaves the list until it rejoins.
     auto& entries = list.entries;
-    walking_ = &list;
-    walkEnd_ = entries.size();
+    const uint8_t skip = Component::kDestroying | list.asleep;
+    list.walking = true;
     bool dropped = false;
-    for (walkAt_ = 0; walkAt_ < walkEnd_; ++walkAt_) {
-        Component* c = entries[walkAt_];
+    for (size_t i = 0, end = entries.size(); i < end; ++i) {
+        Component* c = entries[i];
         if (!c) {
             dropped = true;
             continue;
         }
         // isActiveAndEnabled, read in place: this loop runs for every component every frame.
-        if ((c->flags_ & (Component::kDestroying | list.asleep)) || !c->enabled_ || !c->gameObject_->activeInHierarchy()) {
-            entries[walkAt_] = nullptr;
+        if ((c->flags_ & skip) || !c->enabled_ || !c->gameObject_->activeInHierarchy()) {
+            entries[i] = nullptr;
             c->listed_ &= static_cast<uint8_t>(~list.bit);
             dropped = true;
             continue;
@@ -607,13 +634,18 @@ void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char
         } catch (const std::exception& e) {
             ReportError(c, what, e.what());
         }
-        if (!(c->flags_ & list.wants) && entries[walkAt_] == c) {
-            entries[walkAt_] = nullptr;
+        if (list.rejoined) {
+            const Walk walk = MergeRejoins(list, c, {i, end});
+            i = walk.at;
+            end = walk.end;
+        }
+        if (!(c->flags_ & list.wants) && entries[i] == c) {
+            entries[i] = nullptr;
             c->listed_ &= static_cast<uint8_t>(~list.bit);
             dropped = true;
         }
     }
-    walking_ = nullptr;
+    list.walking = false;
     if (dropped) entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
 }
 

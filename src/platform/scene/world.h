@@ -202,9 +202,23 @@ private:
         uint8_t bit;                      // Component::kIn...List
         uint8_t wants;                    // Component::kWants...
         uint8_t asleep;                   // the flag that skips it (0: none)
+        bool walking = false;             // its callbacks are being called
+        bool rejoined = false;            // rejoins waits for its place
+        // The components that rejoined it during the call under way.
+        std::vector<Component*> rejoins;
     };
     void RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what);
     void Insert(CallbackList& list, Component* c);
+    /// Where c goes among the first `end` entries to keep creation order.
+    static size_t PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end);
+    /// Where a walk stands: the entry being called, and the end of the entries
+    /// that were there when it began.
+    struct Walk {
+        size_t at, end;
+    };
+    /// Puts the components that rejoined the list being walked in their
+    /// places, and moves the walk along with the entries.
+    static Walk MergeRejoins(CallbackList& list, const Component* current, Walk walk);
     void RunStarts();
     void RunTriggers();
     void ProcessDestroys();
@@ -219,10 +233,6 @@ private:
     CallbackList fixedList_{{}, Component::kInFixedList, Component::kWantsFixedUpdate, 0};
     CallbackList updateList_{{}, Component::kInUpdateList, Component::kWantsUpdate, Component::kUpdateAsleep};
     CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, 0};
-    // The list being walked, where the walk stands (the entry being called,
-    // and the end of the entries that were there when the walk began).
-    CallbackList* walking_ = nullptr;
-    size_t walkAt_ = 0, walkEnd_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
