@@ -119,7 +119,8 @@ void SimPlayer::SetUpMachine() {
 
 void SimPlayer::Act() {
     SetUpMachine();
-    if (!Ready()) {
+    SlotManager* slots = SlotManager::instance.get();
+    if (!slots || machine_.get() != slots) {
         if (PlayBonusRound()) return;
         // Neither the machine nor a bonus game is up (and none is loading): back to the machine.
         auto& scenes = platform::World::Current().scenes();
@@ -128,9 +129,9 @@ void SimPlayer::Act() {
             ReloadMachine();
         return;
     }
-    ObserveSpin();
+    ObserveSpin(*slots);
     ObserveEvaluation();
-    PlayPanels();
+    PlayPanels(*slots);
 
     const double now = platform::Time::time();
     if (now - lastProgress_ > kStallSeconds) {
@@ -146,8 +147,7 @@ void SimPlayer::Act() {
     }
 }
 
-void SimPlayer::ObserveSpin() {
-    SlotManager& slots = *SlotManager::instance;
+void SimPlayer::ObserveSpin(const SlotManager& slots) {
     const bool freeSpins = game::GameOperations::instance->isFreeSpinEnable;
     int64_t betNow = 0;
     if (slots.isSpinning && !wasSpinning_) {
@@ -198,8 +198,7 @@ void SimPlayer::ObserveEvaluation() {
     wasEvaluated_ = evaluated;
 }
 
-void SimPlayer::PlayPanels() {
-    SlotManager& slots = *SlotManager::instance;
+void SimPlayer::PlayPanels(const SlotManager& slots) {
     const double now = platform::Time::time();
 
     if (Open(slots.gamblingCanvas)) {
