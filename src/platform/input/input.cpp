@@ -20,7 +20,9 @@ KeyCode KeyFromName(const std::string& name) {
 }
 
 void Input::BeginFrame() {
-    down_.fill(false);
+    // Most frames have no key press to forget.
+    if (anyDown_) down_.fill(false);
+    anyDown_ = false;
     pointerDown_ = pointerUp_ = false;
     typed_.clear();
 }
@@ -29,6 +31,7 @@ void Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::KeyDown:
             down_[static_cast<size_t>(e.key)] = true;
+            anyDown_ = true;
             held_[static_cast<size_t>(e.key)] = true;
             break;
         case InputEvent::Type::KeyUp: held_[static_cast<size_t>(e.key)] = false; break;

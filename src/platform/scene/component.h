@@ -89,7 +89,7 @@ protected:
     /// A component whose Update has nothing to do until something else wakes
     /// it leaves the per-frame calls (keeping its place in their order).
     void SleepUpdate() { flags_ |= kUpdateAsleep; }
-    void WakeUpdate() { flags_ &= static_cast<uint8_t>(~kUpdateAsleep); }
+    void WakeUpdate();
 
 private:
     friend class GameObject;
@@ -122,10 +122,15 @@ private:
         kWantsTriggers = 64,  // takes trigger contacts
         kUpdateAsleep = 128,  // Update is skipped until woken
     };
+    // The per-frame lists a component is in: it leaves a list while it is
+    // asleep, disabled or inactive, and rejoins it in its place when woken,
+    // enabled or activated.
+    enum : uint8_t { kInFixedList = 1, kInUpdateList = 2, kInLateList = 4 };
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;
     uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
+    uint8_t listed_ = 0;
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;

@@ -24,6 +24,7 @@
 //  15. pending scene loads
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio_mix.h"
@@ -172,6 +173,9 @@ public:
     // Used by GameObject and Component.
     void RegisterComponent(Component* c);
     void OnActivated(Component* c);
+    /// Puts a component back, in its place, into the per-frame lists it takes
+    /// part in and has left.
+    void Rejoin(Component* c);
     void OnDeactivated(Component* c);
     int currentSceneForNewObjects() const;
     /// While a batch is open, Awake and OnEnable of new components wait until
@@ -183,6 +187,10 @@ public:
     /// Destroys every object of the given scene (scene unload) except survivors.
     void UnloadSceneObjects(int sceneId);
     void BuildScene(int sceneId, const std::function<void()>& builder);
+    /// Keeps the objects of each tag at hand (GameObject::SetTag), so a search
+    /// by tag walks only the objects that carry it.
+    void Tag(GameObject* go);
+    void Untag(GameObject* go);
     void RegisterCollider(BoxCollider* c);
     void UnregisterCollider(BoxCollider* c);
     /// Keeps count of live trigger colliders, so frames without any skip the contact check.
@@ -196,8 +204,28 @@ private:
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void DispatchInput();
-    void RunCallbacks(std::vector<Component*>& list, uint8_t wants, uint8_t asleep, void (Component::*fn)(),
-                      const char* what);
+    struct CallbackList {
+        std::vector<Component*> entries;  // creation order; null where one left
+        uint8_t bit;                      // Component::kIn...List
+        uint8_t wants;                    // Component::kWants...
+        uint8_t asleep;                   // the flag that skips it (0: none)
+        bool walking = false;             // its callbacks are being called
+        bool rejoined = false;            // rejoins waits for its place
+        // The components that rejoined it during the call under way.
+        std::vector<Component*> rejoins;
+    };
+    void RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what);
+    void Insert(CallbackList& list, Component* c);
+    /// Where c goes among the first `end` entries to keep creation order.
+    static size_t PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end);
+    /// Where a walk stands: the entry being called, and the end of the entries
+    /// that were there when it began.
+    struct Walk {
+        size_t at, end;
+    };
+    /// Puts the components that rejoined the list being walked in their
+    /// places, and moves the walk along with the entries.
+    static Walk MergeRejoins(CallbackList& list, const Component* current, Walk walk);
     void RunStarts();
     void RunTriggers();
     void ProcessDestroys();
@@ -205,8 +233,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
-    // The components that still take each per-frame callback, in creation order.
-    std::vector<Component*> fixedList_, updateList_, lateList_;
+    // The live objects of each tag but the default one, in creation order.
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    // The components that take each per-frame callback and may have something
+    // to do in it (awake, enabled and active, or not yet seen otherwise).
+    CallbackList fixedList_{{}, Component::kInFixedList, Component::kWantsFixedUpdate, 0};
+    CallbackList updateList_{{}, Component::kInUpdateList, Component::kWantsUpdate, Component::kUpdateAsleep};
+    CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, 0};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
