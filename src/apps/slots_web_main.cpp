@@ -1,6 +1,8 @@
 // slots in a browser page: the game with the browser's backends. The page
 // passes the options of its address (?seed=7&theme=Farm) as arguments; the
-// data folder lives in the browser's storage.
+// data folder lives in the browser's storage. With a scenario
+// (?script=/game/examples/machines/casino.txt) the page plays it headless as
+// the desktop's --script does and then shows the frame it ends on, still.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -9,7 +11,11 @@
 #include <vector>
 
 #include "apps/support/app_options.h"
+#include "apps/support/daily_commands.h"
 #include "apps/support/game_session.h"
+#include "apps/support/lobby_commands.h"
+#include "apps/support/machine_commands.h"
+#include "apps/support/scenario_runner.h"
 #include "core/game.h"
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
@@ -19,11 +25,24 @@
 #include "scenes/art/game_art.h"
 #include "slots/slot_manager.h"
 #include "scenes/config_error.h"
+#include "scenes/game_data.h"
 #include "scenes/sound/game_sounds.h"
 
 namespace {
 
 constexpr const char* kBrowserDataDir = "/slots-data";
+
+// Plays the scenario of --script on the world, with the commands a page can
+// run: the account commands wait for answers in a blocking loop, which the
+// page's fetch cannot answer, so they are not among them. False when the
+// scenario stopped on an error (its message is on the console).
+bool PlayScenario(platform::World& world, const std::string& path) {
+    app::ScenarioRunner runner(world, std::cout, std::cerr);
+    app::DefineMachineCommands(runner, scenes::GameData::Default());
+    app::DefineDailyCommands(runner);
+    app::DefineLobbyCommands(runner, world);
+    return runner.RunFile(path) == 0;
+}
 
 }  // namespace
 
@@ -81,9 +100,14 @@ int main(int argc, char** argv) {
                 platform::Log::Error("slots: " + why);
                 return nullptr;
             }
-            app::LoadStartScene(*world, options);
+            // A scenario chooses its own scenes, unless a machine was asked for as well.
+            if (options.script.empty() || options.theme) app::LoadStartScene(*world, options);
+            if (!options.script.empty() && !PlayScenario(*world, options.script)) {
+                platform::Log::Error("slots: the scenario " + options.script + " stopped");
+                return nullptr;
+            }
             return world;
         },
-        scenes::GameArt(), scenes::GameSounds());
+        scenes::GameArt(), scenes::GameSounds(), !options.script.empty());
     return 0;
 }

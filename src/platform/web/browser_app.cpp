@@ -7,6 +7,7 @@
 
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/render_backend.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/sdl/sdl_audio.h"
@@ -39,6 +40,7 @@ struct App {
     double last = 0;
     uint64_t writes = 0;
     bool failed = false;
+    bool still = false;
 };
 App* gApp = nullptr;
 
@@ -85,12 +87,27 @@ void Start(App& app) {
     app.last = emscripten_get_now();
 }
 
+// A world shown still: its state drawn without a frame run (time stays where
+// it is), then quit, which saves the store; no more frames are asked for.
+void ShowStill(App& app) {
+    World& world = *app.world;
+    world.renderBackend().Render(world);
+    slots_first_frame();
+    world.Quit();
+    app.storage->Sync();
+    emscripten_cancel_main_loop();
+}
+
 void Frame(void* arg) {
     App& app = *static_cast<App*>(arg);
     if (!app.world) {
         if (!app.storage->loaded()) return;
         Start(app);
         if (app.failed) return;
+        if (app.still) {
+            ShowStill(app);
+            return;
+        }
     }
     World& world = *app.world;
     const double now = emscripten_get_now();
@@ -108,8 +125,9 @@ void Frame(void* arg) {
 }  // namespace
 
 void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const PictureLibrary& pictures,
-                  const ClipLibrary& clips) {
+                  const ClipLibrary& clips, bool still) {
     gApp = new App;  // lives as long as the page
+    gApp->still = still;
     gApp->storage = std::make_unique<BrowserStorage>(dataDir);
     gApp->makeWorld = std::move(makeWorld);
     gApp->pictures = &pictures;

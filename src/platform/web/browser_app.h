@@ -20,9 +20,11 @@ using WorldFactory = std::function<std::unique_ptr<World>()>;
 
 /// Starts the game and returns at once; the browser then calls the frames.
 /// `makeWorld` runs once the data folder is loaded; a null world ends the
-/// start (its reason is on the page through the log).
+/// start (its reason is on the page through the log). With `still`, the world
+/// made (a scenario has played it) is only drawn as it stands, once, and then
+/// quits: the page keeps showing that frame, as a screenshot of it would.
 void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const PictureLibrary& pictures,
-                  const ClipLibrary& clips);
+                  const ClipLibrary& clips, bool still = false);
 
 /// The running world, or nullptr before it is made.
 World* RunningWorld();
