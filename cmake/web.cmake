@@ -52,5 +52,7 @@ target_link_options(slots-web PRIVATE ${WEB_FLAGS}
   "SHELL:--preload-file ${SLOTS_FONT_SOURCE_DIR}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${SLOTS_FONT_SOURCE_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/shell.html")
+# The packaged files go into index.data at the link: a changed one links again.
+file(GLOB_RECURSE WEB_PACKAGED_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${CMAKE_SOURCE_DIR}/docs/examples/machines/*)
 set_target_properties(slots-web PROPERTIES OUTPUT_NAME index SUFFIX .html
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/shell.html)
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/shell.html;${WEB_PACKAGED_FILES}")
