@@ -110,8 +110,11 @@ async function compareWithDesktop() {
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   await page.goto(`${origin}/?seed=${kSeed}&script=/game/examples/${kScenario}`, { waitUntil: "load", timeout: 60000 });
-  await page.waitForFunction(() => window.slotsFirstFrameAt !== undefined, { timeout: 60000 });
+  await page.waitForFunction(() => window.slotsFirstFrameAt !== undefined, { timeout: 60000 }).catch(() => {
+    throw new Error(`the scenario's page showed no frame within 60 s (${errors.join(" | ") || "no error on its console"})`);
+  });
   // Two animation frames: the still frame is on the screen, not only in the canvas.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const webShot = path.join(shotDir, "compare-web.png");
@@ -127,8 +130,8 @@ async function compareWithDesktop() {
     check(r.share !== undefined && r.share <= kShare && r.densestTile <= kTileMost,
           `the page shows the scenario's frame as the desktop does (${r.sizes.join(" and ")}` +
           (r.share === undefined ? ")" :
-           `: ${(100 * r.share).toFixed(3)}% of the pixels differ, at most ${100 * kShare}%; at most ${r.densestTile} ` +
-           `in a ${kTile}x${kTile} tile, at most ${kTileMost}; largest difference ${r.largest}; ` +
+           `: ${(100 * r.share).toFixed(3)}% of the pixels differ, at most ${100 * kShare}% allowed; ${r.densestTile} ` +
+           `in the worst ${kTile}x${kTile} tile, at most ${kTileMost} allowed; largest difference ${r.largest}; ` +
            `${(100 * r.shareInPlace).toFixed(2)}% differ at the very same place)`));
   }
   check(errors.length === 0, "no script errors in the scenario's page" + (errors.length ? ": " + errors.join(" | ") : ""));
