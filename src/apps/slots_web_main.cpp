@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 #include "apps/support/machine_commands.h"
 #include "apps/support/scenario_runner.h"
 #include "core/game.h"
-#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/ui/box_collider.h"
@@ -34,14 +34,18 @@ constexpr const char* kBrowserDataDir = "/slots-data";
 
 // Plays the scenario of --script on the world, with the commands a page can
 // run: the account commands wait for answers in a blocking loop, which the
-// page's fetch cannot answer, so they are not among them. False when the
-// scenario stopped on an error (its message is on the console).
-bool PlayScenario(platform::World& world, const std::string& path) {
-    app::ScenarioRunner runner(world, std::cout, std::cerr);
+// page's fetch cannot answer, so they are not among them. On an error returns
+// false with the runner's message ("FILE:LINE: message") in `why`.
+bool PlayScenario(platform::World& world, const std::string& path, std::string& why) {
+    std::ostringstream errors;
+    app::ScenarioRunner runner(world, std::cout, errors);
     app::DefineMachineCommands(runner, scenes::GameData::Default());
     app::DefineDailyCommands(runner);
     app::DefineLobbyCommands(runner, world);
-    return runner.RunFile(path) == 0;
+    if (runner.RunFile(path) == 0) return true;
+    why = errors.str();
+    while (!why.empty() && why.back() == '\n') why.pop_back();
+    return false;
 }
 
 }  // namespace
@@ -82,30 +86,23 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     std::string error;
     if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-        std::cerr << "slots: " << error << "\n";
+        platform::web::ShowStartFailure(error);
         return 2;
     }
     if (options.dataDir.empty()) options.dataDir = kBrowserDataDir;
     platform::web::RunInBrowser(
         options.dataDir,
-        [options]() -> std::unique_ptr<platform::World> {
-            std::string why;
+        [options](std::string& why) -> std::unique_ptr<platform::World> {
             std::unique_ptr<platform::World> world;
             try {
                 world = app::CreateGameWorld(options, why);
             } catch (const scenes::ConfigError& e) {
                 why = e.what();
             }
-            if (!world) {
-                platform::Log::Error("slots: " + why);
-                return nullptr;
-            }
+            if (!world) return nullptr;
             // A scenario chooses its own scenes, unless a machine was asked for as well.
             if (options.script.empty() || options.theme) app::LoadStartScene(*world, options);
-            if (!options.script.empty() && !PlayScenario(*world, options.script)) {
-                platform::Log::Error("slots: the scenario " + options.script + " stopped");
-                return nullptr;
-            }
+            if (!options.script.empty() && !PlayScenario(*world, options.script, why)) return nullptr;
             return world;
         },
         scenes::GameArt(), scenes::GameSounds(), !options.script.empty());

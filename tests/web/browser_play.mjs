@@ -138,8 +138,26 @@ async function compareWithDesktop() {
   await context.close();
 }
 
+// An address the game cannot start from: the page says why, where the loading text was.
+async function startFailuresShown() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  for (const [query, reason] of [["?seed=x", "--seed: needs a whole number"],
+                                 ["?script=/game/data/machine.json", "/game/data/machine.json:1: unknown command"]]) {
+    await page.goto(`${origin}/${query}`, { waitUntil: "load", timeout: 60000 });
+    const shown = await page.waitForFunction(() => {
+      const text = document.getElementById("status").textContent;
+      return getComputedStyle(document.getElementById("status")).display !== "none" &&
+             text.startsWith("The game could not start") && text;
+    }, { timeout: 30000 }).then((h) => h.jsonValue(), () => "");
+    check(shown.includes(reason), `${query} shows why the game could not start ("${shown}")`);
+  }
+  await context.close();
+}
+
 try {
   await compareWithDesktop();
+  await startFailuresShown();
   const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));

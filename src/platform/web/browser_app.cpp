@@ -21,6 +21,10 @@
 // The size of the page's canvas in CSS pixels (the page lays it over the whole window).
 EM_JS(int, slots_canvas_css_width, (), { return Math.max(1, Math.round(Module.canvas.clientWidth || window.innerWidth)); });
 EM_JS(int, slots_canvas_css_height, (), { return Math.max(1, Math.round(Module.canvas.clientHeight || window.innerHeight)); });
+// Puts why the game could not start where the loading text was.
+EM_JS(void, slots_show_start_failure, (const char* why), {
+    if (Module.slotsShowStartFailure) Module.slotsShowStartFailure(UTF8ToString(why));
+});
 // Tells the page that the first frame is on the canvas (it hides the loading text).
 EM_JS(void, slots_first_frame, (), {
     if (Module.slotsFirstFrame) Module.slotsFirstFrame();
@@ -44,9 +48,9 @@ struct App {
 };
 App* gApp = nullptr;
 
-bool OpenCanvas(App& app) {
+bool OpenCanvas(App& app, std::string& why) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("cannot draw in the page: ") + SDL_GetError());
+        why = std::string("cannot draw in the page: ") + SDL_GetError();
         return false;
     }
     // The canvas follows the window (the page sizes it); its backing store has
@@ -57,7 +61,7 @@ bool OpenCanvas(App& app) {
     SDL_Renderer* renderer = app.window ? SDL_CreateRenderer(app.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (app.window && !renderer) renderer = SDL_CreateRenderer(app.window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        Log::Error(std::string("cannot draw in the page: ") + SDL_GetError());
+        why = std::string("cannot draw in the page: ") + SDL_GetError();
         return false;
     }
     World& world = *app.world;
@@ -77,8 +81,10 @@ bool OpenCanvas(App& app) {
 }
 
 void Start(App& app) {
-    app.world = app.makeWorld();
-    if (!app.world || !OpenCanvas(app)) {
+    std::string why;
+    app.world = app.makeWorld(why);
+    if (!app.world || !OpenCanvas(app, why)) {
+        ShowStartFailure(why);
         app.failed = true;
         emscripten_cancel_main_loop();
         return;
@@ -133,6 +139,11 @@ void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const Pict
     gApp->pictures = &pictures;
     gApp->clips = &clips;
     emscripten_set_main_loop_arg(Frame, gApp, 0, false);
+}
+
+void ShowStartFailure(const std::string& why) {
+    Log::Error("slots: " + why);
+    slots_show_start_failure(why.c_str());
 }
 
 World* RunningWorld() { return gApp ? gApp->world.get() : nullptr; }
