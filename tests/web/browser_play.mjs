@@ -61,9 +61,11 @@ const serviceData = path.join(temporary, "server");
 const prefix = path.join(temporary, "nginx");
 const webRoot = path.join(temporary, "web");
 for (const dir of [serviceData, prefix, webRoot]) fs.mkdirSync(dir, { mode: 0o755 });
-// Deployed as the documentation says: the build's files copied to the front's folder.
-for (const f of webFiles) fs.copyFileSync(path.join(webDir, f), path.join(webRoot, f));
-for (const f of webFiles) fs.chmodSync(path.join(webRoot, f), 0o644);
+// Deployed as the documentation says: the build's files and their compressed copies copied to the front's folder.
+for (const f of webFiles.flatMap((f) => [f, f + ".gz"])) {
+  fs.copyFileSync(path.join(webDir, f), path.join(webRoot, f));
+  fs.chmodSync(path.join(webRoot, f), 0o644);
+}
 
 const service = await startService(serverProgram, serviceData);
 let front;
@@ -85,8 +87,9 @@ check(pageAnswer.status === 200 && /^text\/html/.test(pageAnswer.headers["conten
 const wasm = await get(origin + "/index.wasm", gzip);
 check(wasm.status === 200 && wasm.headers["content-type"] === "application/wasm" &&
       wasm.headers["content-encoding"] === "gzip" &&
-      zlib.gunzipSync(wasm.body).equals(fs.readFileSync(path.join(webDir, "index.wasm"))),
-      `the program is served as application/wasm, gzipped (${wasm.headers["content-type"]}, ` +
+      zlib.gunzipSync(wasm.body).equals(fs.readFileSync(path.join(webDir, "index.wasm"))) &&
+      wasm.body.length === fs.statSync(path.join(webDir, "index.wasm.gz")).size,
+      `the program is served as application/wasm, from its gzipped copy (${wasm.headers["content-type"]}, ` +
       `${wasm.headers["content-encoding"]}, ${wasm.body.length} bytes)`);
 const health = await get(origin + "/v1/health");
 check(health.status === 200, `/v1/ is answered by the service through the front (${health.status})`);
