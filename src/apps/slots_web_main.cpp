@@ -2,7 +2,8 @@
 // passes the options of its address (?seed=7&theme=Farm) as arguments; the
 // data folder lives in the browser's storage. With a scenario
 // (?script=/game/examples/machines/casino.txt) the page plays it headless as
-// the desktop's --script does and then shows the frame it ends on, still.
+// the desktop's --script does, from a new player's progress that is not kept,
+// and then shows the frame it ends on, still.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -31,6 +32,8 @@
 namespace {
 
 constexpr const char* kBrowserDataDir = "/slots-data";
+// A scenario starts from a new player's progress of its own, in the page's memory.
+constexpr const char* kScenarioDataDir = "/scenario-data";
 
 // Plays the scenario of --script on the world, with the commands a page can
 // run: the account commands wait for answers in a blocking loop, which the
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
         platform::web::ShowStartFailure(error);
         return 2;
     }
-    if (options.dataDir.empty()) options.dataDir = kBrowserDataDir;
+    if (options.dataDir.empty()) options.dataDir = options.script.empty() ? kBrowserDataDir : kScenarioDataDir;
     platform::web::RunInBrowser(
         options.dataDir,
         [options](std::string& why) -> std::unique_ptr<platform::World> {

@@ -107,10 +107,10 @@ const browser = await puppeteer.launch({
 });
 const timer = setTimeout(() => { console.log("FAILED: the run took longer than 240 s"); process.exit(1); }, 240000);
 
-// A machine after a scenario, in the page and on the desktop, from fresh saved progress on each.
+// A machine after a scenario, in the page and on the desktop, each from a new player's progress
+// (the page's in a tab beside the player's game, whose saved progress it must leave alone).
 async function compareWithDesktop() {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+  const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
@@ -138,7 +138,7 @@ async function compareWithDesktop() {
            `${(100 * r.shareInPlace).toFixed(2)}% differ at the very same place)`));
   }
   check(errors.length === 0, "no script errors in the scenario's page" + (errors.length ? ": " + errors.join(" | ") : ""));
-  await context.close();
+  await page.close();
 }
 
 // An address the game cannot start from: the page says why, where the loading text was.
@@ -159,7 +159,6 @@ async function startFailuresShown() {
 }
 
 try {
-  await compareWithDesktop();
   await startFailuresShown();
   const page = await browser.newPage();
   const errors = [];
@@ -257,11 +256,14 @@ try {
   // Whatever the spin paid, the balance is saved by now; a reload must show the same.
   await new Promise((r) => setTimeout(r, 4000));
   const kept = await page.evaluate(() => window.slots.coins());
+  await compareWithDesktop();
+  await page.bringToFront();
   await page.reload({ waitUntil: "load", timeout: 60000 });
   await waitFor("the first frame after the reload", () => window.slotsFirstFrameAt !== undefined, undefined, 60000);
   await lobby("the lobby after the reload");
   const reloaded = await page.evaluate(() => window.slots.coins());
-  check(reloaded === kept, `the balance survives a reload (${kept} before, ${reloaded} after)`);
+  check(reloaded === kept, `the balance survives a reload, with a scenario played in another tab in between ` +
+                           `(${kept} before, ${reloaded} after)`);
   await shot("web-reloaded.png");
 
   // A browser that refuses to store (a full quota): the page says so, the game

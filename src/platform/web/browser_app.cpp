@@ -34,7 +34,7 @@ namespace platform::web {
 namespace {
 
 struct App {
-    std::unique_ptr<BrowserStorage> storage;
+    std::unique_ptr<BrowserStorage> storage;  // none for a world shown still
     WorldFactory makeWorld;
     const PictureLibrary* pictures = nullptr;
     const ClipLibrary* clips = nullptr;
@@ -94,20 +94,19 @@ void Start(App& app) {
 }
 
 // A world shown still: its state drawn without a frame run (time stays where
-// it is), then quit, which saves the store; no more frames are asked for.
+// it is), then quit; no more frames are asked for.
 void ShowStill(App& app) {
     World& world = *app.world;
     world.renderBackend().Render(world);
     slots_first_frame();
     world.Quit();
-    app.storage->Sync();
     emscripten_cancel_main_loop();
 }
 
 void Frame(void* arg) {
     App& app = *static_cast<App*>(arg);
     if (!app.world) {
-        if (!app.storage->loaded()) return;
+        if (app.storage && !app.storage->loaded()) return;
         Start(app);
         if (app.failed) return;
         if (app.still) {
@@ -134,7 +133,9 @@ void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const Pict
                   const ClipLibrary& clips, bool still) {
     gApp = new App;  // lives as long as the page
     gApp->still = still;
-    gApp->storage = std::make_unique<BrowserStorage>(dataDir);
+    // A world shown still plays a scenario, which must not touch the
+    // player's saved progress: its folder lives in the page's memory only.
+    if (!still) gApp->storage = std::make_unique<BrowserStorage>(dataDir);
     gApp->makeWorld = std::move(makeWorld);
     gApp->pictures = &pictures;
     gApp->clips = &clips;

@@ -23,7 +23,9 @@ using WorldFactory = std::function<std::unique_ptr<World>(std::string& why)>;
 /// `makeWorld` runs once the data folder is loaded; a null world ends the
 /// start, and the page shows its reason (ShowStartFailure). With `still`, the world
 /// made (a scenario has played it) is only drawn as it stands, once, and then
-/// quits: the page keeps showing that frame, as a screenshot of it would.
+/// quits: the page keeps showing that frame, as a screenshot of it would; its
+/// data folder is then kept in the page's memory only, never in the
+/// browser's storage.
 void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const PictureLibrary& pictures,
                   const ClipLibrary& clips, bool still = false);
 
