@@ -164,7 +164,10 @@ try {
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   // Failed loads are judged from the answers below.
-  page.on("console", (m) => { if (m.type() === "error" && !/^Failed to load resource/.test(m.text())) errors.push(m.text()); });
+  // The saves refused on purpose below are reported on the console too (each try, however many a
+  // slow machine makes before storage works again).
+  const expected = /^Failed to load resource|storage: saving failed: The quota has been exceeded/;
+  page.on("console", (m) => { if (m.type() === "error" && !expected.test(m.text())) errors.push(m.text()); });
   // The account calls as the page sent them ("GET /v1/push/messages", a poll the service holds)
   // and as they were answered ("POST /v1/register 200").
   const calls = [];
@@ -280,8 +283,10 @@ try {
   await new Promise((r) => setTimeout(r, 500));
   const beforeRefused = await page.evaluate(() => window.slots.coins());
   await press("Spin Button");
-  await new Promise((r) => setTimeout(r, 500));
-  check(await page.evaluate(() => window.slots.coins()) === beforeRefused - bet, "the game plays on while storage refuses");
+  // The press lands in one of the next frames, which a busy machine may run late.
+  const charged = await waitFor("the spin to take the bet", (c) => window.slots.coins() === c, beforeRefused - bet, 10000)
+    .then(() => true, () => false);
+  check(charged, "the game plays on while storage refuses");
   await waitFor("the storage error on the page", () => getComputedStyle(document.getElementById("storage-error")).display !== "none",
                 undefined, 10000).catch(() => {});
   const banner = await page.evaluate(() => {
@@ -290,7 +295,6 @@ try {
   });
   await shot("web-storage-error.png");
   check(/could not be saved/.test(banner) && /quota/i.test(banner), `a refused save is shown on the page ("${banner}")`);
-  errors.length = 0;  // the refused save is reported on the console too, on purpose
   await page.evaluate(() => { IDBDatabase.prototype.transaction = window.realTransaction; });
   const cleared = await waitFor("the storage error to go",
                                 () => getComputedStyle(document.getElementById("storage-error")).display === "none",
