@@ -105,7 +105,9 @@ const browser = await puppeteer.launch({
   executablePath: process.env.SLOTS_CHROMIUM || "/usr/bin/chromium",
   userDataDir: profile, args, defaultViewport: { width: 1200, height: 800 }, timeout: 60000, acceptInsecureCerts: true,
 });
-const timer = setTimeout(() => { console.log("FAILED: the run took longer than 240 s"); process.exit(1); }, 240000);
+// A bound for a page that hangs: well above a run on a busy 2-core machine (up to about 2.5
+// minutes), below the test command's 10 minutes a test.
+const timer = setTimeout(() => { console.log("FAILED: the run took longer than 480 s"); process.exit(1); }, 480000);
 
 // A machine after a scenario, in the page and on the desktop, each from a new player's progress
 // (the page's in a tab beside the player's game, whose saved progress it must leave alone).
