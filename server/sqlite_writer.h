@@ -1,0 +1,77 @@
+// The one connection that writes to the SQLite file, on a thread of its own.
+// Writes from many requests queue up and the thread commits whatever waits
+// in one transaction (group commit): a commit costs the same for one write
+// as for a hundred, and writes never queue behind a lock handed from thread
+// to thread. Each write runs in a savepoint of its own, so one that fails is
+// undone alone; its caller returns only once its write is committed.
+//
+// SQLite's own checkpoints (copying the write-ahead log back into the
+// database file, with two flushes to disk) would run inside a commit every
+// thousand pages and hold every write up meanwhile; here a second thread on
+// a connection of its own copies the log beside the writes, and the writer
+// only finishes the last few pages once the log has grown long, so that the
+// log starts over from its beginning.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <semaphore>
+#include <thread>
+#include <vector>
+
+#include "server/sqlite_connection.h"
+
+namespace server {
+
+class SqliteWriter {
+public:
+    // Takes over connection (open on file, set up) and starts the threads.
+    SqliteWriter(std::unique_ptr<SqliteConnection> connection, const std::filesystem::path& file);
+    // Commits what is queued, then stops the threads.
+    ~SqliteWriter();
+    SqliteWriter(const SqliteWriter&) = delete;
+    SqliteWriter& operator=(const SqliteWriter&) = delete;
+
+    // Runs work as one atomic unit and returns once it is committed; throws
+    // what work threw (nothing of it is kept), or StorageError when the
+    // commit failed.
+    void Run(const std::function<void(SqlConnection&)>& work);
+
+private:
+    struct Job {
+        const std::function<void(SqlConnection&)>* work;
+        std::exception_ptr error;
+        std::binary_semaphore committed{0};
+    };
+
+    void Write();
+    void Commit(const std::vector<Job*>& batch);
+    // After each commit, with the pages the log holds.
+    void Committed(int frames);
+    void Checkpoints();
+
+    std::unique_ptr<SqliteConnection> connection_;
+    std::unique_ptr<SqliteConnection> checkpointer_;
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::deque<Job*> queue_;
+    bool stopping_ = false;
+
+    std::atomic<int> logFrames_{0};
+    int framesAtLastCheckpoint_ = 0;  // on the writer's thread only
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointDue_;
+    bool checkpointWanted_ = false;
+    bool checkpointStopping_ = false;
+
+    std::thread writer_;
+    std::thread checkpoints_;
+};
+
+}  // namespace server
