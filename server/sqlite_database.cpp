@@ -69,6 +69,10 @@ void SqliteDatabase::Transaction(const std::function<void(SqlConnection&)>& work
 // waiting beside it, which costs less than a commit of its own.
 void SqliteDatabase::Autocommit(const std::function<void(SqlConnection&)>& work) { writer_->Run(work); }
 
+void SqliteDatabase::Write(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done) {
+    writer_->Submit(std::move(work), std::move(done));
+}
+
 void SqliteDatabase::Read(const std::function<void(SqlConnection&)>& work) {
     std::unique_ptr<SqliteConnection> reader;
     {

@@ -30,6 +30,9 @@ public:
     std::string IdentityColumn() const override { return "INTEGER PRIMARY KEY"; }
     void Transaction(const std::function<void(SqlConnection&)>& work) override;
     void Autocommit(const std::function<void(SqlConnection&)>& work) override;
+    // Queued for the writer; done comes on the writer's thread after the commit.
+    void Write(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done) override;
+    bool WritesInBackground() const override { return true; }
     void Read(const std::function<void(SqlConnection&)>& work) override;
     void MigrationTransaction(const std::function<void(SqlConnection&)>& work) override;
     // The read connections (writes take turns on one connection of their own).

@@ -41,27 +41,36 @@ SqliteWriter::~SqliteWriter() {
     checkpoints_.join();
 }
 
-void SqliteWriter::Run(const std::function<void(SqlConnection&)>& work) {
-    Job job{&work, nullptr};
+void SqliteWriter::Submit(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) throw StorageError("the database is closing");
-        queue_.push_back(&job);
+        queue_.push_back({std::move(work), std::move(done), nullptr});
     }
     queued_.notify_one();
-    job.committed.acquire();
-    if (job.error) std::rethrow_exception(job.error);
+}
+
+void SqliteWriter::Run(const std::function<void(SqlConnection&)>& work) {
+    std::binary_semaphore committed{0};
+    std::exception_ptr error;
+    Submit([&work](SqlConnection& db) { work(db); },
+           [&](std::exception_ptr failure) {
+               error = failure;
+               committed.release();
+           });
+    committed.acquire();
+    if (error) std::rethrow_exception(error);
 }
 
 void SqliteWriter::Write() {
-    std::vector<Job*> group;
+    std::vector<Job> group;
     for (;;) {
         {
             std::unique_lock lock(mutex_);
             queued_.wait(lock, [&] { return !queue_.empty() || stopping_; });
             if (queue_.empty()) return;
             while (!queue_.empty() && group.size() < kMaxGroup) {
-                group.push_back(queue_.front());
+                group.push_back(std::move(queue_.front()));
                 queue_.pop_front();
             }
         }
@@ -73,22 +82,22 @@ void SqliteWriter::Write() {
             }
         }
         Commit(group);
-        for (Job* job : group) job->committed.release();
+        for (Job& job : group) job.done(job.error);
         group.clear();
     }
 }
 
-void SqliteWriter::Commit(const std::vector<Job*>& group) {
+void SqliteWriter::Commit(std::vector<Job>& group) {
     bool alone = group.size() == 1;
     try {
         connection_->Query("BEGIN IMMEDIATE", {});
-        for (Job* job : group) {
+        for (Job& job : group) {
             try {
                 if (!alone) connection_->Query("SAVEPOINT one_write", {});
-                (*job->work)(*connection_);
+                job.work(*connection_);
                 if (!alone) connection_->Query("RELEASE one_write", {});
             } catch (...) {
-                job->error = std::current_exception();
+                job.error = std::current_exception();
                 // SQLite may have undone the whole transaction by itself (a
                 // full disk, an I/O error): then none of the group is kept.
                 if (alone || !connection_->InTransaction()) throw;
@@ -100,8 +109,8 @@ void SqliteWriter::Commit(const std::vector<Job*>& group) {
     } catch (...) {
         auto failure = std::current_exception();
         connection_->Rollback();
-        for (Job* job : group)
-            if (!job->error) job->error = failure;
+        for (Job& job : group)
+            if (!job.error) job.error = failure;
     }
 }
 

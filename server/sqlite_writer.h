@@ -38,20 +38,24 @@ public:
     SqliteWriter(const SqliteWriter&) = delete;
     SqliteWriter& operator=(const SqliteWriter&) = delete;
 
-    // Runs work as one atomic unit and returns once it is committed; throws
-    // what work threw (nothing of it is kept), or StorageError when the
-    // commit failed.
+    // Queues work, to run as one atomic unit; calls done on the writer's
+    // thread once it is committed, with what work threw (nothing of it is
+    // kept) or the commit's failure, null when it is kept. done must not
+    // throw. Throws StorageError, and never calls done, when the database is
+    // closing.
+    void Submit(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done);
+    // The same, waiting for the commit; throws what done would be given.
     void Run(const std::function<void(SqlConnection&)>& work);
 
 private:
     struct Job {
-        const std::function<void(SqlConnection&)>* work;
+        std::function<void(SqlConnection&)> work;
+        std::function<void(std::exception_ptr)> done;
         std::exception_ptr error;
-        std::binary_semaphore committed{0};
     };
 
     void Write();
-    void Commit(const std::vector<Job*>& batch);
+    void Commit(std::vector<Job>& group);
     // After each commit, with the pages the log holds.
     void Committed(int frames);
     void Checkpoints();
@@ -60,7 +64,7 @@ private:
     std::unique_ptr<SqliteConnection> checkpointer_;
     std::mutex mutex_;
     std::condition_variable queued_;
-    std::deque<Job*> queue_;
+    std::deque<Job> queue_;
     bool stopping_ = false;
 
     std::atomic<int> logFrames_{0};
