@@ -58,7 +58,6 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::size_t re
                            "); restore it from a backup");
     KeepPrivate(file);
     writer_ = std::make_unique<SqliteWriter>(std::move(writer), file);
-    KeepPrivate(file);
 }
 
 SqliteDatabase::~SqliteDatabase() = default;

@@ -1,5 +1,7 @@
 #include "server/sqlite_writer.h"
 
+#include <semaphore>
+
 #include "server/log.h"
 #include "server/storage_error.h"
 

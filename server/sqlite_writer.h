@@ -1,9 +1,9 @@
 // The one connection that writes to the SQLite file, on a thread of its own.
 // Writes from many requests queue up and the thread commits whatever waits
-// in one transaction (group commit): a commit costs the same for one write
-// as for a hundred, and writes never queue behind a lock handed from thread
-// to thread. Each write runs in a savepoint of its own, so one that fails is
-// undone alone; its caller returns only once its write is committed.
+// in one transaction (group commit): one commit serves every write that
+// waited for it, and writes never queue behind a lock handed from thread to
+// thread. Each write runs in a savepoint of its own, so one that fails is
+// undone alone; its caller hears of it only once it is committed.
 //
 // SQLite's own checkpoints (copying the write-ahead log back into the
 // database file, with two flushes to disk) would run inside a commit every
@@ -21,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <thread>
 #include <vector>
 
