@@ -18,13 +18,13 @@ namespace {
 // light and dark art alike. Sizes in screen pixels, outward from the edge
 // of the control's pick area.
 constexpr Color kDark{0.02f, 0.02f, 0.05f, 1};
-constexpr Color kLight{1.0f, 0.93f, 0.3f, 1};
+constexpr Color kLight{0.35f, 0.95f, 1.0f, 1};
 struct Ring {
     float out, width;  // the ring's outer edge past the pick area's edge, and its width
     Color color;
     int order;
 };
-constexpr Ring kRings[] = {{6, 10, kDark, 30000}, {4, 6, kLight, 30001}};
+constexpr Ring kRings[] = {{7, 11, kDark, 30000}, {5, 7, kLight, 30001}};
 // Just in front of the control, so that its own picture does not hide the frame.
 constexpr float kInFront = 0.01f;
 
