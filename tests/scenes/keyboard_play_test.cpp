@@ -264,6 +264,37 @@ TEST(PanelKeys, NoKeyActsWhileThePanelSlidesInOrTheWheelTurns) {
     EXPECT_EQ(game::Game::noOfCoinsLeft, before + 4 * stake);
 }
 
+TEST(PanelKeys, TheFocusEntersAPanelByTabAndComesBackToSpinWhenItCloses) {
+    SceneHarness::Options options;
+    options.data = PanelData(true);
+    SceneHarness h(options);
+    h.LoadGamePlay(Themes::Vegas);
+    ASSERT_TRUE(TabTo(h, "Spin Button"));
+    h.Force(testing_support::kFiveOfSymbol0);
+    h.Key(KeyCode::Return);
+    for (int i = 0; i < 60 * 20 && !h.Active("Wheel Canvas"); ++i) h.Frames(1);
+    ASSERT_TRUE(h.Active("Wheel Canvas"));
+    h.Run(0.5);
+    EXPECT_FALSE(h.world.focus().markerShown()) << "SPIN lies under the panel";
+    std::vector<std::string> round;
+    for (int i = 0; i < 3; ++i) {
+        h.Key(KeyCode::Tab);
+        round.push_back(Focused(h.world));
+    }
+    EXPECT_EQ(round, (std::vector<std::string>{"Wheel Spin Button", "Wheel Collect Button", "Wheel Spin Button"}));
+    const int32_t stake = game::SlotManager::instance->currentSpinWinningAmount;
+    const int32_t before = game::Game::noOfCoinsLeft;
+    h.Key(KeyCode::Return);  // the focused SPIN of the wheel
+    h.Run(8);
+    ASSERT_TRUE(TabTo(h, "Wheel Collect Button"));
+    h.Key(KeyCode::Return);
+    h.Run(1);
+    EXPECT_EQ(game::Game::noOfCoinsLeft, before + 4 * stake);
+    ASSERT_TRUE(h.ControlsEnabled());
+    EXPECT_EQ(Focused(h.world), "Spin Button");
+    EXPECT_TRUE(h.world.focus().markerShown());
+}
+
 TEST(PanelKeys, TwoClosesInQuickSuccessionPayOnceAndLeaveTheWinShown) {
     SceneHarness::Options options;
     options.data = PanelData(false);
