@@ -79,6 +79,11 @@ void ChoicePicker::UpdateButtonInteractivity() {
         if (selectionButtons[k]) selectionButtons[k]->interactable = IsBackgroundUnlocked(static_cast<int>(k));
     for (size_t k = 0; k < lockedMarks.size(); ++k)
         if (lockedMarks[k]) lockedMarks[k]->SetActive(!IsBackgroundUnlocked(static_cast<int>(k)));
+    if (lockedHint) {
+        bool anyLocked = false;
+        for (size_t k = 0; k < selectionButtons.size(); ++k) anyLocked |= !IsBackgroundUnlocked(static_cast<int>(k));
+        lockedHint->SetActive(anyLocked);
+    }
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 // the picker's key. Choices 5 to 9 open up with the player's rank (choice i
 // from rank i - 3), read from the on-screen rank text; the rest are always open.
 // A locked choice may carry a mark (the level it opens at), shown only while
-// the choice stays locked.
+// the choice stays locked, and a hint line shows while any choice is locked.
 //
 // A saved index that names no available choice (outside the row, or above the
 // rank) selects nothing and leaves the choices as the scene shows them until
@@ -38,6 +38,9 @@ public:
     std::vector<std::string> originalButtonTexts;
     /// Per choice, what shows while it is locked; empty where there is none.
     std::vector<platform::Ref<platform::GameObject>> lockedMarks;
+    /// The line telling the player that higher levels open more choices,
+    /// shown only while some choice is still locked.
+    platform::Ref<platform::GameObject> lockedHint;
 
     /// Wires the buttons, selects the saved choice and sets which buttons can be pressed.
     void Start() override;

@@ -19,6 +19,12 @@ void MyButtonScript::OnPointerClick() { Press(); }
 void MyButtonScript::Press() {
     // The rewarded-video offer covers the machine: its taps are not for the controls.
     if (UIManagerScript::isVideoPannelShowing) return;
+    // Another control's press is still on its way to the same script: the
+    // first press decides (PAYS or BACK followed at once by SPIN must not
+    // open the pay table over turning reels or leave during the spin). The
+    // same control pressed again is its own business (a second SPIN stops
+    // the reels, + counts twice).
+    if (scriptToCall && scriptToCall->IsInvoking() && !scriptToCall->IsInvoking(methodToInvoke)) return;
     if (objectRenderer && clickedMaterial) {
         objectRenderer->material = *clickedMaterial;
         Invoke("ResetMaterial", 2.6f);

@@ -1,7 +1,8 @@
 #pragma once
 // MyButtonScript: the press behaviour of a 3D control. A pointer press and
 // release on the object's box collider shows the pressed material and calls
-// `methodToInvoke` by name on `scriptToCall` 0.1 s later.
+// `methodToInvoke` by name on `scriptToCall` 0.1 s later. While one control's
+// call is on its way, presses of the other controls of that script are refused.
 #include <optional>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "core/sound_fx_manager.h"
 #include "platform/scene/world.h"
+#include "platform/ui/box_collider.h"
 #include "platform/tween/tween_service.h"
 #include "presentation/tutorial_script_game_play.h"
 
@@ -10,6 +11,7 @@ namespace game {
 namespace {
 constexpr int kLastPage = 2;
 const platform::Vector3 kSlide{0, 7, 0};
+const platform::Vector3 kShown{50, 0, -4};
 }  // namespace
 
 PayTablePopupScript::PayTablePopupScript() {
@@ -18,14 +20,16 @@ PayTablePopupScript::PayTablePopupScript() {
     Expose("CloseButtonClicked", [this] { CloseButtonClicked(); });
 }
 
-void PayTablePopupScript::Awake() { instance = this; }
+void PayTablePopupScript::Awake() {
+    instance = this;
+    // In front of the machine from the first frame, so that its blocker covers it at once.
+    transform()->SetPosition(kShown);
+}
 
 void PayTablePopupScript::Start() {
     auto& tw = platform::World::Current().tweens();
     tw.SetDefaultEase(platform::Ease::easeOutExpo);
-    const platform::Vector3 shown{50, 0, -4};
-    transform()->SetPosition(shown);
-    tw.MoveFrom(gameObject(), shown + kSlide, 1.0f);
+    tw.MoveFrom(content.get(), kShown + kSlide, 1.0f);
     PreviousUiButtonGo->SetActive(false);
 }
 
@@ -61,7 +65,11 @@ void PayTablePopupScript::CloseButtonClicked() {
     instance.reset();
     auto& tw = platform::World::Current().tweens();
     tw.SetDefaultEase(platform::Ease::easeOutExpo);
-    tw.MoveTo(gameObject(), transform()->position() + kSlide, 1.0f);
+    // Closed: the machine takes presses again at once, also where the
+    // pages still pass on their way out.
+    if (blocker) blocker->SetActive(false);
+    for (platform::BoxCollider* pick : content->GetComponentsInChildren<platform::BoxCollider>()) pick->SetEnabled(false);
+    tw.MoveTo(content.get(), content->transform()->position() + kSlide, 1.0f);
     platform::Destroy(gameObject(), 1.0f);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // PayTablePopupScript: the pay-table viewer, three pages of the theme's pay
-// art with next, previous and close controls. At most one is open.
+// art with next, previous and close controls. At most one is open. The
+// blocker behind it takes every press from the moment it opens, while its
+// content slides in; once closed, the machine takes presses again at once
+// while the content slides away.
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -16,6 +19,10 @@ public:
     std::vector<platform::Ref<platform::GameObject>> payTableInfo;
     platform::Ref<platform::GameObject> NextUiButtonGo;
     platform::Ref<platform::GameObject> PreviousUiButtonGo;
+    /// What slides: the pages and their controls.
+    platform::Ref<platform::GameObject> content;
+    /// The dimming layer that takes the presses meant for the machine behind.
+    platform::Ref<platform::GameObject> blocker;
     int counter = 0;
 
     PayTablePopupScript();

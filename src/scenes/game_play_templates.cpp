@@ -187,10 +187,14 @@ Template PayTableViewerTemplate(const GameData::Theme& theme, const GameData::Li
     return {"Pay Table " + theme.name, [t, lines] {
                 GameObject* go = World::Current().CreateGameObject("Pay Table Viewer");
                 auto* viewer = go->AddComponent<game::PayTablePopupScript>();
-                Transform* root = go->transform();
+                // The blocker stays where it is, covering the whole machine from the
+                // first frame; only the content slides in and out.
+                viewer->blocker = MakeBlocker("Pay Table Blocker", go->transform(), 0.3f);
+                GameObject* content = MakeObject("Pay Table Content", go->transform());
+                viewer->content = content;
+                Transform* root = content->transform();
                 std::string lower = t.name;
                 for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                MakeBlocker("Pay Table Blocker", root, 0.3f);
                 MakeSprite("Backing", root, {0, 0, 0.2f}, {13.5f, 8.8f, 0}, lower + "/paytable_backing");
                 std::string upper = t.name;
                 for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -496,12 +496,13 @@ struct PickerParts {
     GameObject* panel;
     std::vector<Ref<Button>> buttons;
     std::vector<Ref<GameObject>> lockedMarks;
+    Ref<GameObject> lockedHint;
 };
 PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string& title, const char* const* names, int count,
                         const std::string& picturePrefix, Vector3 thumb) {
     GameObject* panel = MakeDialog(name, lobby.overlays, L::kPickerZ, title, "", {13.6f, 4.6f, 0});
     Transform* t = panel->transform();
-    PickerParts parts{panel, {}};
+    PickerParts parts{panel, {}, {}, {}};
     for (int i = 0; i < count; ++i) {
         const float x = -5.55f + 1.85f * static_cast<float>(i);
         Button* b = MakeUiButton(name + " Choice " + std::to_string(i), t, {x, 0.45f, -0.1f}, thumb,
@@ -519,8 +520,9 @@ PickerParts BuildPicker(Lobby& lobby, const std::string& name, const std::string
         parts.buttons.emplace_back(b);
         parts.lockedMarks.emplace_back(level);
     }
-    MakeText(name + " Hint", t, {0, -1.65f, -0.05f}, "Reach a higher level to open the last choices.",
-             Style(0.28f, {10, 0.5f, 0}, kSoftWhite));
+    parts.lockedHint = MakeText(name + " Hint", t, {0, -1.65f, -0.05f}, "Reach a higher level to open the last choices.",
+                                Style(0.28f, {10, 0.5f, 0}, kSoftWhite))
+                           ->gameObject();
     Button* close = EscapePresses(
         panel, MakeUiButton(name + " Close Button", t, {6.45f, 2.0f, -0.1f}, {0.75f, 0.75f, 0}, "lobby/close_button"));
     auto* closer = close->gameObject()->AddComponent<game::PanelManager>();
@@ -634,12 +636,14 @@ void BuildMainMenuScene(std::shared_ptr<const GameData> data) {
     bgSelector->backgrounds = backgrounds;
     bgSelector->selectionButtons = bgPicker.buttons;
     bgSelector->lockedMarks = bgPicker.lockedMarks;
+    bgSelector->lockedHint = bgPicker.lockedHint;
     bgSelector->rankText = lobby.rank->rankText;
     bgSelector->rank = lobby.rank;
     auto* iconSelector = MakeObject("Icon Selector", nullptr)->AddComponent<game::IconSelector>();
     iconSelector->icons = top.icons;
     iconSelector->selectionButtons = iconPicker.buttons;
     iconSelector->lockedMarks = iconPicker.lockedMarks;
+    iconSelector->lockedHint = iconPicker.lockedHint;
     iconSelector->rankText = lobby.rank->rankText;
     iconSelector->rank = lobby.rank;
     // The profile's avatar follows the pick; the top bar's avatar opens the picker.

@@ -157,3 +157,18 @@ TEST(GameIconChangerTest, ShowsTheSavedIconOrNoneOutsideTheIcons) {
 }
 
 }  // namespace
+
+TEST_F(LobbyTest, TheHintAboutHigherLevelsShowsOnlyWhileAChoiceIsStillLocked) {
+    // Both pickers have seven choices; the last two open at levels 2 and 3.
+    struct Case {
+        int level;
+        bool hint;
+    } cases[] = {{1, true}, {2, true}, {3, false}, {6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        SaveShownRank(c.level);
+        OpenLobby();
+        for (const char* picker : {"Background Picker", "Icon Picker"})
+            EXPECT_EQ(h.Object(std::string(picker) + " Hint").activeSelf(), c.hint) << picker;
+    }
+}

@@ -80,13 +80,14 @@ TEST_F(PayTableViewerTest, CloseSlidesItAwayAndANewViewerMayOpenAtOnce) {
     PressAndWait("PayTable Button");
     RunFor(1.0);
     platform::Ref<GameObject> first = PayTablePopupScript::instance->gameObject();
+    platform::Ref<GameObject> pages = PayTablePopupScript::instance->content;
     PressAndWait("PayTable Close Button");
     EXPECT_FALSE(PayTablePopupScript::instance);
-    EXPECT_GT(first->transform()->position().y, 0.0f);
+    EXPECT_GT(pages->transform()->position().y, 0.0f);
 
-    // The leaving viewer still covers the button: the request is made as the button would.
-    hud().OnPayTableButtonClicked();
-    RunFor(0.2);
+    // The leaving viewer takes no presses: the button opens a new one at once.
+    PressAndWait("PayTable Button");
+    RunFor(0.1);
     EXPECT_TRUE(PayTablePopupScript::instance);
     EXPECT_NE(PayTablePopupScript::instance->gameObject(), first.get());
     RunFor(1.0);

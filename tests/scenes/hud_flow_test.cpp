@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/game.h"
 #include "platform/prefs/prefs_store.h"
 #include "presentation/line_animation_script.h"
 #include "presentation/pay_table_popup_script.h"
@@ -133,6 +134,64 @@ TEST(HudFlow, TheTutorialRunsThroughThePayTableToItsEnd) {
 }  // namespace
 
 namespace {
+
+TEST(HudFlow, ThePayTableTakesEveryPressFromItsFirstFrameAndGivesThemBackWhenClosed) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Witch);
+    h.Run(1.1);
+    const int32_t coins = game::Game::noOfCoinsLeft;
+    const char* controls[] = {"Spin Button",      "MaxLine Button", "LinePlus Button", "LineMinus Button",
+                              "BetPlus Button",   "BetMinus Button", "Back Button",    "PayTable Button"};
+    ASSERT_TRUE(h.Press("PayTable Button"));
+    // Before the pages show (the press's 0.1 s) and while they slide in, no
+    // other control takes a press. Before they show the press reaches the
+    // control (true) and is refused there; once they show, nothing is reached.
+    h.Run(0.05);
+    for (const char* control : controls) h.Press(control);
+    h.Run(0.1);
+    for (double at : {0.15, 0.4, 0.8}) {
+        for (const char* control : controls) EXPECT_FALSE(h.Press(control)) << control << " at " << at << " s";
+        h.Run(0.25);
+    }
+    EXPECT_EQ(game::Game::noOfCoinsLeft, coins);
+    EXPECT_EQ(h.Text("Enabled Line Text"), "25");
+    EXPECT_EQ(h.Text("Bet Amount Text"), "4");
+    // Closed, the machine answers at once while the pages slide away: the
+    // pay table opens again at the first press.
+    ASSERT_TRUE(h.Press("PayTable Close Button"));
+    h.Run(0.1);
+    ASSERT_TRUE(h.Press("PayTable Button"));
+    h.Run(1.1);
+    EXPECT_TRUE(game::PayTablePopupScript::instance);
+    EXPECT_TRUE(h.Active("Pay Table Page 1"));
+}
+
+TEST(HudFlow, ThePressThatCameFirstDecidesWhenTwoControlsArePressedAtOnce) {
+    // Each press reaches its control 0.1 s later; a second control pressed in
+    // between is refused, so the machine is never left mid-spin and no spin
+    // starts under a viewer.
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* scene;
+        int32_t charged;
+    } cases[] = {{"Back Button", "Spin Button", "Main Menu", 0},
+                 {"Spin Button", "Back Button", "Game Play", 100},
+                 {"Spin Button", "PayTable Button", "Game Play", 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        SceneHarness h;
+        h.LoadGamePlay(Themes::Witch);
+        h.Run(1.1);
+        const int32_t coins = game::Game::noOfCoinsLeft;
+        ASSERT_TRUE(h.Press(c.first));
+        h.Press(c.second);
+        h.Run(0.5);
+        EXPECT_EQ(h.world.scenes().GetActiveScene().name, c.scene);
+        EXPECT_EQ(coins - game::Game::noOfCoinsLeft, c.charged);
+        EXPECT_FALSE(game::PayTablePopupScript::instance);
+    }
+}
 
 TEST(HudFlow, KeysPressTheControlsAsTheirButtonsWouldAndNeverThroughAPanel) {
     using platform::KeyCode;
