@@ -1,12 +1,13 @@
 #include "bonus/tersure_script.h"
 
 #include <string>
+#include <vector>
 
 #include "bonus/mini_game_reward.h"
-#include "core/coins.h"
-#include "core/format_thousands.h"
 #include "bonus/treasure_hunt.h"
 #include "bonus/treasure_hunt_slot.h"
+#include "core/coins.h"
+#include "core/format_thousands.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "slots/slot_manager.h"
@@ -37,9 +38,8 @@ void TersureScript::Update() {
     static constexpr KeyCode kChestKeys[] = {KeyCode::Digit1, KeyCode::Digit2, KeyCode::Digit3,
                                              KeyCode::Digit4, KeyCode::Digit5, KeyCode::Digit6,
                                              KeyCode::Digit7, KeyCode::Digit8, KeyCode::Digit9};
-    std::vector<TreasureHunt_Slot*> chests;
-    for (TreasureHunt_Slot* chest : board->_Slots->GetComponentsInChildren<TreasureHunt_Slot>())
-        chests.push_back(chest);  // the chests in play, in the board's order
+    // The chests in play, in the board's order.
+    const std::vector<TreasureHunt_Slot*> chests = board->_Slots->GetComponentsInChildren<TreasureHunt_Slot>();
     for (size_t i = 0; i < std::size(kChestKeys) && i < chests.size(); ++i) {
         auto* collider = chests[i]->GetComponent<platform::BoxCollider>();
         if (input.GetKeyDown(kChestKeys[i]) && collider) world.PressAsPointer(*collider);

@@ -75,7 +75,6 @@ void WheelTeasure::Failure() {
 }
 
 void WheelTeasure::Correct() {
-    if (!playing_) return;
     // A collect pressed while the automatic one is pending must not pay or close twice.
     CancelInvoke("Correct");
     stakeTween_.Finish(currentWin);

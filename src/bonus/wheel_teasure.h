@@ -64,9 +64,7 @@ private:
     void ShowPayout();
 
     StakeTween stakeTween_;
-    // A game is under way from InitBet with a stake until its collect: a
-    // second collect of the same game (a second press before the panel has
-    // gone) neither pays nor clears the win shown.
+    // A game is under way (from InitBet with a stake until its collect): the keys act.
     bool playing_ = false;
     // The wheel has stopped on a slice in this game.
     bool decided_ = false;
