@@ -154,6 +154,20 @@ TEST(MachineKeys, SpaceSpinsWhereverTheFocusIsAndAnOpenPanelKeepsItUnderneath) {
     EXPECT_GT(focusedSomething, 0) << "the pay table's own controls take the focus";
 }
 
+TEST(MachineKeys, TheFirstPlayTutorialTakesTheFocusAndEnterStepsOn) {
+    SceneHarness::Options options;
+    options.tutorialDone = false;
+    SceneHarness h(options);
+    h.LoadGamePlay(Themes::Retro);
+    h.Run(2);
+    const std::string first = h.Text("Tutorial Text");
+    ASSERT_TRUE(TabTo(h, "Tutorial"));
+    h.Key(KeyCode::Return);
+    h.Run(0.1);
+    EXPECT_NE(h.Text("Tutorial Text"), first);
+    EXPECT_FALSE(game::SlotManager::instance->isSpinning) << "Enter went to the tutorial, not to SPIN";
+}
+
 // ---- the treasure panels by keys ----------------------------------------------------------
 
 /// Every win opens the wheel (or the pick); every wheel spin and every chest wins.
