@@ -242,6 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A chest by its number; the panel collects by itself 2 s later.
         PanelCase{"PickChestFive", false, {{"Chest 5", KeyCode::Digit5, 3.5}}},
+        // Once a chest is open the close control waits for the panel's own collect.
+        PanelCase{"PickThenClose", false,
+                  {{"Chest 2", KeyCode::Digit2, 0.5}, {"Treasure Close Button", KeyCode::Space, 3}}},
         // The close control right away: the stake untouched.
         PanelCase{"CloseThePick", false, {{"Treasure Close Button", KeyCode::Escape, 1}}},
         // The wheel spun, then collected.
