@@ -33,7 +33,7 @@ constexpr float kRadians = 3.14159265358979323846f / 180.0f;
 }  // namespace
 
 void KeyboardFocus::LeaveSpaceTo(Component* owner) {
-    std::erase_if(spaceOwners_, [](const Ref<Component>& c) { return !c; });
+    std::erase_if(spaceOwners_, [owner](const Ref<Component>& c) { return !c || c.get() == owner; });
     spaceOwners_.emplace_back(owner);
 }
 
