@@ -206,7 +206,7 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
             EXPECT_NE(out.str().find("Spin called"), std::string::npos) << out.str();
         } else if (file == "keyboard_focus.txt") {
-            // Ten Tabs (one of them back) reach SPIN; Enter spun once, charged once.
+            // The Tabs reach SPIN, the tenth control; Enter spun once, charged once.
             EXPECT_EQ(DumpedText(out.str(), "Coins Display"), "49,900");
             EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
             platform::BoxCollider* focused = h.world.focus().focused();
