@@ -27,9 +27,9 @@ struct InputEvent {
     Type type;
     float x = 0, y = 0;  // screen pixels, origin top-left
     KeyCode key = KeyCode::None;
+    std::string text;
     /// A key pressed with Shift held (Shift+Tab goes back through the controls).
     bool shift = false;
-    std::string text;
 };
 
 /// Turns key names used by scenarios ("Escape", "Space", "LeftArrow", "1" to "9", ...) into codes.
