@@ -39,6 +39,7 @@ SHOTS=(
   "session_figures.txt    session_figures.png   0.2"
   "lobby_quit.txt         lobby_quit.png        0.2"
   "quick_stop_shot.txt    quick_stop.png        0"
+  "keyboard_focus.txt     keyboard_focus.png    0"
 )
 dir="$("$root/scripts/build.sh" release slots)"
 data="$(mktemp -d)"

@@ -573,9 +573,10 @@ GameObject* BuildHowToPlay(Lobby& lobby) {
              "KEYS\nSpace or Enter: spin; again while the reels turn: stop them at once\n"
              "Up, Down: lines   Right, Left, +, -: bet   M: max lines   P: pay table\n"
              "A: autospin   T: turbo   Escape: close a dialog, stop autospin, back\n"
+             "Tab, Shift+Tab: move the marked focus   Enter: press the marked control\n"
              "Double-up: Space or Enter collects, R or B a colour, 1 to 4 a suit\n"
-             "Lobby: Escape closes a dialog, then asks before quitting\n"
-             "Anywhere: N mutes all sound (again: back)   F11: full screen",
+             "Treasure: 1 to 9 open a chest, Space closes   Wheel: Space spins, collects\n"
+             "Lobby: Escape closes a dialog, then asks   N: mute all sound   F11: full screen",
              Style(0.28f, {10.2f, 4.0f, 0}, kSoftWhite));
     scroller->tutorialImages.emplace_back(keys);
     scroller->prevButton = TapButton("Help Previous Button", t, {-3.0f, -2.75f, -0.1f}, {2.4f, 0.75f, 0}, "lobby/button_blue",

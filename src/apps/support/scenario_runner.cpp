@@ -203,6 +203,14 @@ std::string ScenarioRunner::Press(const std::string& name) {
     return {};
 }
 
+namespace {
+std::string UnknownKey(const std::string& name) {
+    return "unknown key '" + name +
+           "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, N, P, R, T, Plus, Minus, 1 to "
+           "9; Shift+ before a key holds Shift)";
+}
+}  // namespace
+
 std::string ScenarioRunner::Drag(const std::string& name, const std::string& value) {
     std::string missing;
     platform::GameObject* go = FindActive(name, missing);
@@ -232,13 +240,16 @@ std::string ScenarioRunner::Drag(const std::string& name, const std::string& val
 }
 
 std::string ScenarioRunner::Key(const std::string& name) {
-    platform::KeyCode code = platform::KeyFromName(name);
-    if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, N, P, R, T, Plus, Minus, 1 to 4)";
+    // "Shift+Tab": the key pressed with Shift held.
+    const std::string shifted = "Shift+";
+    const bool shift = name.starts_with(shifted);
+    platform::KeyCode code = platform::KeyFromName(shift ? name.substr(shifted.size()) : name);
+    if (code == platform::KeyCode::None) return UnknownKey(name);
     auto* input = HeadlessInputOf(world_);
     if (!input) return "key needs the headless input";
     platform::InputEvent down{platform::InputEvent::Type::KeyDown};
     down.key = code;
+    down.shift = shift;
     platform::InputEvent up{platform::InputEvent::Type::KeyUp};
     up.key = code;
     input->Push(down);
@@ -249,8 +260,7 @@ std::string ScenarioRunner::Key(const std::string& name) {
 
 std::string ScenarioRunner::Hold(const std::string& name, const std::string& seconds) {
     platform::KeyCode code = platform::KeyFromName(name);
-    if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, N, P, R, T, Plus, Minus, 1 to 4)";
+    if (code == platform::KeyCode::None) return UnknownKey(name);
     auto time = ParseDecimal<double>(seconds, 0.0, 86400.0);
     if (!time) return "hold needs seconds between 0 and 86400, got '" + seconds + "'";
     auto* input = HeadlessInputOf(world_);

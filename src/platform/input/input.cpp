@@ -12,7 +12,9 @@ KeyCode KeyFromName(const std::string& name) {
         {"P", KeyCode::P},
         {"R", KeyCode::R},                 {"T", KeyCode::T},                 {"Plus", KeyCode::Plus},
         {"Minus", KeyCode::Minus},         {"1", KeyCode::Digit1},            {"2", KeyCode::Digit2},
-        {"3", KeyCode::Digit3},            {"4", KeyCode::Digit4},
+        {"3", KeyCode::Digit3},            {"4", KeyCode::Digit4},            {"5", KeyCode::Digit5},
+        {"6", KeyCode::Digit6},            {"7", KeyCode::Digit7},            {"8", KeyCode::Digit8},
+        {"9", KeyCode::Digit9},
     };
     for (auto& [n, k] : names)
         if (name == n) return k;

@@ -52,6 +52,9 @@ public:
     virtual void OnPointerUp() {}
     /// A press that started and ended on this object's collider.
     virtual void OnPointerClick() {}
+    /// A control says whether a press on its object's pick area would act on
+    /// it now (the keyboard focus moves only through such controls).
+    virtual bool TakesPress() const { return false; }
     // Trigger contacts between two trigger colliders.
     virtual void OnTriggerEnter(BoxCollider* /*other*/) {}
     virtual void OnTriggerExit(BoxCollider* /*other*/) {}

@@ -16,6 +16,7 @@
 #include "platform/ui/audio_source.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
+#include "platform/ui/keyboard_focus.h"
 
 namespace platform {
 namespace {
@@ -37,12 +38,14 @@ World::World(const Options& options) : screenWidth_(options.screenWidth), screen
     audio_ = std::make_unique<HeadlessAudio>();
     inputBackend_ = std::make_unique<HeadlessInput>();
     input_ = std::make_unique<Input>();
+    focus_ = std::make_unique<KeyboardFocus>(*this);
 }
 
 World::~World() {
     // Routines and tweens hold handles into objects: end them before the objects go.
     scheduler_.Clear();
     tweens_.reset();
+    focus_.reset();
     objects_.clear();
     if (tCurrent == this) tCurrent = previous_;
 }
@@ -429,6 +432,40 @@ bool World::ScreenToWorld(float sx, float sy, int layer, Vector3& world) const {
     return false;
 }
 
+const Camera* World::PressPoint(const BoxCollider& c, float& sx, float& sy) const {
+    if (!c.isActiveAndEnabled() || c.IsDestroying()) return nullptr;
+    const BoxCollider::Box b = c.WorldBox();
+    for (Camera* cam : Cameras()) {
+        if (!cam->Shows(c.gameObject()->layer())) continue;
+        const Vector3 v = cam->WorldToViewportPoint({b.cx, b.cy, b.z});
+        if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1 || v.z < 0) continue;
+        const Vector3 s = cam->WorldToScreenPoint({b.cx, b.cy, b.z});
+        if (PickCollider(s.x, s.y) != &c) return nullptr;
+        sx = s.x;
+        sy = s.y;
+        return cam;
+    }
+    return nullptr;
+}
+
+void World::Deliver(BoxCollider* col, void (Component::*fn)(), const char* what) {
+    if (!col || !col->gameObject()) return;
+    std::vector<Component*> list;
+    for (auto& c : col->gameObject()->components()) list.push_back(c.get());
+    for (Component* c : list)
+        if (c->isActiveAndEnabled() && !c->IsDestroying()) Guard(c, what, [&] { (c->*fn)(); });
+}
+
+bool World::PressAsPointer(BoxCollider& c) {
+    float sx = 0, sy = 0;
+    if (!PressPoint(c, sx, sy)) return false;
+    Ref<BoxCollider> target(&c);
+    Deliver(target.get(), &Component::OnPointerDown, "OnPointerDown");
+    Deliver(target.get(), &Component::OnPointerUp, "OnPointerUp");
+    if (target && target->isActiveAndEnabled()) Deliver(target.get(), &Component::OnPointerClick, "OnPointerClick");
+    return true;
+}
+
 bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {
     for (Camera* cam : Cameras()) {
         Vector3 v = cam->WorldToViewportPoint(world);
@@ -526,26 +563,22 @@ void World::DispatchInput() {
     if (pendingEvents_.empty()) return;
     auto events = std::move(pendingEvents_);
     pendingEvents_.clear();
-    auto send = [](BoxCollider* col, void (Component::*fn)(), const char* what) {
-        if (!col || !col->gameObject()) return;
-        std::vector<Component*> list;
-        for (auto& c : col->gameObject()->components()) list.push_back(c.get());
-        for (Component* c : list)
-            if (c->isActiveAndEnabled() && !c->IsDestroying()) Guard(c, what, [&] { (c->*fn)(); });
-    };
     for (const InputEvent& e : events) {
+        // A key that pressed the focused control goes no further.
+        if (e.type == InputEvent::Type::KeyDown && focus_->OnKeyDown(e)) continue;
         input_->Apply(e);
         if (e.type == InputEvent::Type::PointerDown) {
+            focus_->OnPointerPressed();
             BoxCollider* hit = PickCollider(e.x, e.y);
             pressed_ = Ref<BoxCollider>(hit);
-            send(hit, &Component::OnPointerDown, "OnPointerDown");
+            Deliver(hit, &Component::OnPointerDown, "OnPointerDown");
         } else if (e.type == InputEvent::Type::PointerUp) {
             BoxCollider* down = pressed_.get();
             pressed_.reset();
             if (!down) continue;
             BoxCollider* hit = PickCollider(e.x, e.y);
-            send(down, &Component::OnPointerUp, "OnPointerUp");
-            if (hit == down && down->isActiveAndEnabled()) send(down, &Component::OnPointerClick, "OnPointerClick");
+            Deliver(down, &Component::OnPointerUp, "OnPointerUp");
+            if (hit == down && down->isActiveAndEnabled()) Deliver(down, &Component::OnPointerClick, "OnPointerClick");
         }
     }
 }
@@ -694,6 +727,7 @@ void World::Frame(float dt) {
     tweens_->Update(dt);
     RunTriggers();
     RunCallbacks(lateList_, &Component::LateUpdate, "LateUpdate");
+    focus_->PlaceMarker();
 
     audio_->Update(dt);
     render_->Render(*this);

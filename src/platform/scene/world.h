@@ -7,8 +7,9 @@
 // Frame order (World::Frame):
 //   1. time advances (Time::deltaTime, Time::time, frame count; a settable clock follows)
 //   2. input: pointer presses and releases are picked on box colliders through
-//      the cameras and delivered; key presses of this frame become readable;
-//      then the answers other threads posted to the main-thread queue run
+//      the cameras and delivered; the keyboard focus takes Tab and the keys
+//      that press its control; the other key presses of this frame become
+//      readable; then the answers other threads posted to the main-thread queue run
 //   3. FixedUpdate (once per fixed step that has elapsed)
 //   4. Start of components that are enabled and were created before this frame
 //   5. Update
@@ -16,7 +17,7 @@
 //   7. routines waiting for seconds or for the next frame
 //   8. tweens
 //   9. trigger contacts
-//  10. LateUpdate
+//  10. LateUpdate, then the keyboard focus places its marker
 //  11. render
 //  12. end-of-frame routines
 //  13. deferred destroys (Destroy now and Destroy after a delay that has passed)
@@ -49,6 +50,7 @@ class InputBackend;
 class Input;
 class Camera;
 class BoxCollider;
+class KeyboardFocus;
 
 class World {
 public:
@@ -129,6 +131,8 @@ public:
     Clock& clock() { return *clock_; }
     Random& random() { return *random_; }
     Input& input() { return *input_; }
+    /// Tab, Shift+Tab and Enter through the controls of the screen or the topmost dialog.
+    KeyboardFocus& focus() { return *focus_; }
     /// The outside services (URL opener, ads, notifications, backend client...).
     ServiceRegistry& services() { return services_; }
     /// Where other threads post work for this world's thread (drained each frame).
@@ -156,6 +160,15 @@ public:
     /// The world point under a screen point, through the first camera that shows
     /// both the point and the layer; false when none does (the pointer lies outside the picture).
     bool ScreenToWorld(float screenX, float screenY, int layer, Vector3& world) const;
+    /// Where a pointer press reaches the collider: the screen point of its pick
+    /// area's middle through the camera that shows it, when nothing in front of
+    /// it would take the press there; null otherwise.
+    const Camera* PressPoint(const BoxCollider& c, float& sx, float& sy) const;
+    /// A pointer press and release at that point, delivered to the collider's
+    /// object as a player's would be; false (nothing delivered) when no press reaches it.
+    bool PressAsPointer(BoxCollider& c);
+    /// Every live box collider, in the order they were made.
+    const std::vector<BoxCollider*>& colliders() const { return colliders_; }
     /// Where a world point appears on screen through the first camera that shows it; false if none does.
     bool WorldToScreen(const Vector3& world, float& sx, float& sy) const;
 
@@ -204,6 +217,7 @@ private:
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void DispatchInput();
+    static void Deliver(BoxCollider* col, void (Component::*fn)(), const char* what);
     struct CallbackList {
         std::vector<Component*> entries;  // creation order; null where one left
         uint8_t bit;                      // Component::kIn...List
@@ -270,6 +284,7 @@ private:
     AudioMix mix_;
     std::unique_ptr<InputBackend> inputBackend_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<KeyboardFocus> focus_;
     ServiceRegistry services_;
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     World* previous_ = nullptr;

@@ -41,6 +41,16 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_KP_3: return KeyCode::Digit3;
         case SDLK_4:
         case SDLK_KP_4: return KeyCode::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5: return KeyCode::Digit5;
+        case SDLK_6:
+        case SDLK_KP_6: return KeyCode::Digit6;
+        case SDLK_7:
+        case SDLK_KP_7: return KeyCode::Digit7;
+        case SDLK_8:
+        case SDLK_KP_8: return KeyCode::Digit8;
+        case SDLK_9:
+        case SDLK_KP_9: return KeyCode::Digit9;
         default: return KeyCode::None;
     }
 }
@@ -119,6 +129,7 @@ void SdlInput::Poll(std::vector<InputEvent>& out) {
                 ev.key = MapKey(e.key.keysym.sym);
                 if (ev.key == KeyCode::None || (e.type == SDL_KEYDOWN && e.key.repeat)) break;
                 ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                ev.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
                 out.push_back(ev);
                 break;
             }
