@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/slider.h"
 #include "support/scene_harness.h"
 
 namespace {
@@ -165,6 +166,33 @@ TEST_F(KeyboardFocusTest, AControlThatGoesAwayTakesTheMarkerAndTabGoesOnFromItsP
     EXPECT_EQ(presses["First"], 1);
     EXPECT_EQ(Focused(), "");
     EXPECT_FALSE(world.focus().markerShown());
+}
+
+TEST_F(KeyboardFocusTest, AFocusedSliderTakesTheArrowsAndIsNotSetByEnter) {
+    GameObject* go = world.CreateGameObject("Volume");
+    go->AddComponent<BoxCollider>()->size = {2, 0.4f, 0};
+    auto* slider = go->AddComponent<Slider>();
+    slider->steps = 100;
+    slider->SetValue(0.5f);
+    world.Frame(world.fixedStep());
+    Key(KeyCode::LeftArrow);
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f) << "no focus shown: the arrows are the game's";
+    EXPECT_TRUE(world.input().GetKeyDown(KeyCode::LeftArrow));
+    Key(KeyCode::Tab);
+    ASSERT_EQ(Focused(), "Volume");
+    Key(KeyCode::RightArrow);
+    EXPECT_NEAR(slider->value(), 0.6f, 1e-6);
+    EXPECT_FALSE(world.input().GetKeyDown(KeyCode::RightArrow)) << "the slider took the key";
+    for (KeyCode key : {KeyCode::LeftArrow, KeyCode::Minus, KeyCode::Minus}) Key(key);
+    EXPECT_NEAR(slider->value(), 0.3f, 1e-6);
+    for (KeyCode key : {KeyCode::Return, KeyCode::Space}) Key(key);
+    EXPECT_NEAR(slider->value(), 0.3f, 1e-6) << "a press at its middle would have set one half";
+    for (int i = 0; i < 12; ++i) Key(KeyCode::Plus);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+    slider->interactable = false;
+    world.Frame(world.fixedStep());
+    Key(KeyCode::Minus);
+    EXPECT_FLOAT_EQ(slider->value(), 1.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Component: a behaviour attached to a scene object. The engine calls its
 // lifecycle virtuals in the frame order documented in world.h.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -12,6 +13,8 @@
 #include "platform/time/routine.h"
 
 namespace platform {
+
+enum class KeyCode : uint8_t;
 
 class GameObject;
 class Transform;
@@ -55,6 +58,9 @@ public:
     /// A control says whether a press on its object's pick area would act on
     /// it now (the keyboard focus moves only through such controls).
     virtual bool TakesPress() const { return false; }
+    /// A key pressed while this control has the keyboard focus; true when the
+    /// control took it (a slider takes the arrows), and the key goes no further.
+    virtual bool OnFocusedKey(KeyCode /*key*/) { return false; }
     // Trigger contacts between two trigger colliders.
     virtual void OnTriggerEnter(BoxCollider* /*other*/) {}
     virtual void OnTriggerExit(BoxCollider* /*other*/) {}

@@ -47,14 +47,21 @@ bool KeyboardFocus::OnKeyDown(const InputEvent& e) {
         Move(e.shift);
         return false;  // a field being typed into also ends its edit on Tab
     }
-    if ((e.key != KeyCode::Return && e.key != KeyCode::Space) || !shown_) return false;
-    if (e.key == KeyCode::Space &&
-        std::any_of(spaceOwners_.begin(), spaceOwners_.end(), [](const Ref<Component>& c) { return c && c->isActiveAndEnabled(); }))
-        return false;
-    // A field being typed into keeps Enter (the end of its edit) and Space (a typed space).
+    if (!shown_) return false;
+    // A field being typed into keeps its keys: Enter ends its edit, Space is a typed space.
     for (InputField* field : world_.FindObjectsOfType<InputField>())
         if (field->focused()) return false;
     FollowCover();
+    if (BoxCollider* c = focused_.get(); c && Focusable(*c, cover_.get())) {
+        std::vector<Component*> parts;
+        for (auto& comp : c->gameObject()->components()) parts.push_back(comp.get());
+        for (Component* comp : parts)
+            if (comp->isActiveAndEnabled() && comp->OnFocusedKey(e.key)) return true;
+    }
+    if (e.key != KeyCode::Return && e.key != KeyCode::Space) return false;
+    if (e.key == KeyCode::Space &&
+        std::any_of(spaceOwners_.begin(), spaceOwners_.end(), [](const Ref<Component>& c) { return c && c->isActiveAndEnabled(); }))
+        return false;
     BoxCollider* c = focused_.get();
     if (!c || !Focusable(*c, cover_.get())) return false;
     return world_.PressAsPointer(*c);

@@ -61,4 +61,17 @@ void Slider::LateUpdate() {
     }
 }
 
+bool Slider::OnFocusedKey(KeyCode key) {
+    if (!interactable) return false;
+    switch (key) {
+        case KeyCode::LeftArrow:
+        case KeyCode::Minus: SetValue(value_ - 0.1f); return true;
+        case KeyCode::RightArrow:
+        case KeyCode::Plus: SetValue(value_ + 0.1f); return true;
+        case KeyCode::Return:
+        case KeyCode::Space: return true;
+        default: return false;
+    }
+}
+
 }  // namespace platform

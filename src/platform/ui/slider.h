@@ -5,7 +5,9 @@
 // press sets the value under the pointer at once, and the value follows the
 // pointer until it is let go, also beyond the ends (held there). Listeners
 // hear every change; the fill image and the knob show the value after every
-// frame's updates.
+// frame's updates. With the keyboard focus on it, Left and Minus take a
+// tenth off, Right and Plus add a tenth, and Enter and Space do nothing (a
+// press at its middle would set one half).
 #include <functional>
 #include <vector>
 
@@ -34,6 +36,8 @@ public:
     /// The world point of the track where the value `v` lies (where the knob then sits).
     Vector3 TrackPoint(float v) const;
 
+    bool TakesPress() const override { return interactable; }
+    bool OnFocusedKey(KeyCode key) override;
     void OnPointerDown() override;
     void OnPointerUp() override { dragging_ = false; }
     void OnDisable() override { dragging_ = false; }
