@@ -20,10 +20,10 @@ namespace {
 using namespace platform;
 
 /// Times the drawing of one frame after another (the frame's own work is not
-/// timed), once two seconds of frames have warmed the caches.
-void MeasureFrames(benchmark::State& state, World& world) {
+/// timed), once `warmFrames` frames have warmed the caches.
+void MeasureFrames(benchmark::State& state, World& world, int warmFrames) {
     sdl::SdlOffscreen img(scenes::GameArt());
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < warmFrames; ++i) {
         world.Frame(world.fixedStep());
         img.Render(world);
     }
@@ -53,7 +53,7 @@ void BM_RenderGamePlayFrame(benchmark::State& state) {
     input.Push({InputEvent::Type::PointerDown, x, y});
     input.Push({InputEvent::Type::PointerUp, x, y});
     world.RunFor(4.4);  // reels stopped, lines evaluated, the animation running
-    MeasureFrames(state, world);
+    MeasureFrames(state, world, 120);
 }
 BENCHMARK(BM_RenderGamePlayFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -73,7 +73,9 @@ void BM_RenderLobbyFrame(benchmark::State& state, bool settingsOpen) {
     }
     // Past the welcome's flying coins: the lobby at rest, its title glow and floating coins moving.
     world.RunFor(9);
-    MeasureFrames(state, world);
+    // Four seconds: more than one whole breath of the background (about 3.1 s),
+    // whose largest and smallest sizes get textures of their own the first time.
+    MeasureFrames(state, world, 240);
 }
 BENCHMARK_CAPTURE(BM_RenderLobbyFrame, idle, false)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_RenderLobbyFrame, settings_open, true)->Unit(benchmark::kMillisecond)->MinTime(3);

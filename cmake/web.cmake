@@ -33,7 +33,8 @@ set(WEB_LIBS ${SLOTS_WEB_SYSROOT}/lib/libSDL2_ttf.a ${SLOTS_WEB_SYSROOT}/lib/lib
   ${SLOTS_WEB_SYSROOT}/lib/libSDL2.a ${SLOTS_WEB_SYSROOT}/lib/libsqlite3.a)
 
 add_executable(slots-web src/apps/slots_web_main.cpp src/apps/web/web_online_services.cpp src/apps/support/app_options.cpp
-  src/apps/support/command_line.cpp src/apps/support/game_session.cpp
+  src/apps/support/command_line.cpp src/apps/support/game_session.cpp src/apps/support/scenario_runner.cpp
+  src/apps/support/machine_commands.cpp src/apps/support/daily_commands.cpp src/apps/support/lobby_commands.cpp
   ${WEB_ENGINE_SOURCES} ${WEB_GAME_SOURCES})
 target_include_directories(slots-web PRIVATE src src/platform/web/compat ${SLOTS_WEB_SYSROOT}/include)
 target_include_directories(slots-web SYSTEM PRIVATE ${WEB_HOST_INCLUDE})
@@ -46,8 +47,12 @@ target_link_options(slots-web PRIVATE ${WEB_FLAGS}
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-functions.json"
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/game/data"
+  # The machines' scenarios, which the page can play (?script=) to show a machine as its screenshot does.
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/docs/examples/machines@/game/examples/machines"
   "SHELL:--preload-file ${SLOTS_FONT_SOURCE_DIR}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${SLOTS_FONT_SOURCE_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/shell.html")
+# The packaged files go into index.data at the link: a changed one links again.
+file(GLOB_RECURSE WEB_PACKAGED_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${CMAKE_SOURCE_DIR}/docs/examples/machines/*)
 set_target_properties(slots-web PROPERTIES OUTPUT_NAME index SUFFIX .html
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/shell.html)
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/shell.html;${WEB_PACKAGED_FILES}")

@@ -15,6 +15,7 @@ SHOTS=(
   "lobby.txt              lobby_page1.png       0.2"
   "lobby_page2.txt        lobby_page2.png       0.2"
   "lobby_settings.txt     lobby_settings.png    0.2"
+  "sound_settings.txt     sound_settings.png    0.2"
   "machine_card_gamble.txt machine_card_gamble.png 0.2"
   "pay_table.txt          pay_table.png         0.1"
   "pay_table_lines.txt    pay_table_lines.png   0.1"
@@ -38,6 +39,7 @@ SHOTS=(
   "session_figures.txt    session_figures.png   0.2"
   "lobby_quit.txt         lobby_quit.png        0.2"
   "quick_stop_shot.txt    quick_stop.png        0"
+  "keyboard_focus.txt     keyboard_focus.png    0"
 )
 dir="$("$root/scripts/build.sh" release slots)"
 data="$(mktemp -d)"

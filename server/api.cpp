@@ -131,6 +131,31 @@ json Entries(const std::vector<LeaderboardEntry>& found) {
     return entries;
 }
 
+// The values of a statistics update, all checked.
+std::vector<std::int32_t> StatisticValues(const HttpRequest& req) {
+    json body = ParseBody(req);
+    auto list = body.find("statistics");
+    if (list == body.end() || !list->is_array() || list->empty() || list->size() > kMaxStatisticsPerRequest)
+        throw BadRequest("The field \"statistics\" must be a list of 1 to " +
+                         std::to_string(kMaxStatisticsPerRequest) + " entries.");
+    std::vector<std::int32_t> values;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) throw BadRequest("Each statistic must be an object with a name and a value.");
+        auto name = Text(entry, "name", true);
+        if (*name != kStatistic) throw ApiError(400, "unknown_statistic", "There is no statistic of that name.");
+        auto value = entry.find("value");
+        if (value == entry.end() || !value->is_number_integer())
+            throw BadRequest("The statistic's value must be a whole number.");
+        bool fits = value->is_number_unsigned()
+                        ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                        : value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                              value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        if (!fits) throw BadRequest("The statistic's value is out of range (a 32-bit whole number).");
+        values.push_back(static_cast<std::int32_t>(value->get<std::int64_t>()));
+    }
+    return values;
+}
+
 ApiError Unauthorized() { return ApiError(401, "unauthorized", "Your session has ended. Please log in again."); }
 
 ApiError DeadLink() {
@@ -231,7 +256,21 @@ void Api::Bind(HttpServer& http) {
     sync("GET", "/v1/recover", &Api::RecoverForm);
     sync("POST", "/v1/recover", &Api::Recover);
     sync("POST", "/v1/profile/display-name", &Api::DisplayName);
-    sync("POST", "/v1/statistics", &Api::Statistics);
+    // Where the database queues its writes, an update waits for nothing on
+    // the I/O thread: its check and its write both run on the database's
+    // writer, and no worker needs to take it over.
+    routes_.insert("/v1/statistics");
+    http.Route(
+        "POST", "/v1/statistics",
+        [this](const HttpRequest& req, HttpResponse& res, HttpServer::Done done) {
+            bool handedOver = false;
+            Guarded(res, [&] {
+                Statistics(req, res, done);
+                handedOver = true;
+            });
+            if (!handedOver) done();
+        },
+        storage_.WritesInBackground() ? HttpServer::Runs::kInline : HttpServer::Runs::kOnWorker);
     sync("GET", "/v1/leaderboard", &Api::Leaderboard);
     sync("GET", "/v1/leaderboard/around-me", &Api::AroundMe);
     sync("GET", "/v1/me", &Api::Me);
@@ -451,32 +490,30 @@ void Api::DisplayName(const HttpRequest& req, HttpResponse& res) {
     SendJson(res, {{"displayName", name}});
 }
 
-void Api::Statistics(const HttpRequest& req, HttpResponse& res) {
-    std::int64_t account = Authenticate(req);
-    json body = ParseBody(req);
-    auto list = body.find("statistics");
-    if (list == body.end() || !list->is_array() || list->empty() || list->size() > kMaxStatisticsPerRequest)
-        throw BadRequest("The field \"statistics\" must be a list of 1 to " +
-                         std::to_string(kMaxStatisticsPerRequest) + " entries.");
-    // Everything is checked before anything is written.
+void Api::Statistics(const HttpRequest& req, HttpResponse& res, HttpServer::Done done) {
+    std::string token = BearerToken(req);
+    if (!SecretToken::WellFormed(token)) throw Unauthorized();
+    // Everything is checked before anything is written; a refusal of the
+    // body is given only to a live session, as for every other call.
     std::vector<std::int32_t> values;
-    for (const auto& entry : *list) {
-        if (!entry.is_object()) throw BadRequest("Each statistic must be an object with a name and a value.");
-        auto name = Text(entry, "name", true);
-        if (*name != kStatistic) throw ApiError(400, "unknown_statistic", "There is no statistic of that name.");
-        auto value = entry.find("value");
-        if (value == entry.end() || !value->is_number_integer())
-            throw BadRequest("The statistic's value must be a whole number.");
-        bool fits = value->is_number_unsigned()
-                        ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                        : value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                              value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-        if (!fits) throw BadRequest("The statistic's value is out of range (a 32-bit whole number).");
-        values.push_back(static_cast<std::int32_t>(value->get<std::int64_t>()));
+    std::optional<ApiError> refused;
+    try {
+        values = StatisticValues(req);
+    } catch (const ApiError& error) {
+        refused = error;
+        values.clear();
     }
-    std::int64_t now = NowMicros();
-    for (std::int32_t value : values) storage_.SetStatistic(account, kStatistic, value, now);
-    SendJson(res, json::object());
+    // The answer leaves once the values are committed.
+    storage_.SetSessionStatistics(SecretToken::Hash(token), NowMicros(), kStatistic, std::move(values),
+                                  [&res, done, refused](bool live, std::exception_ptr failure) {
+                                      Guarded(res, [&] {
+                                          if (failure) std::rethrow_exception(failure);
+                                          if (!live) throw Unauthorized();
+                                          if (refused) throw *refused;
+                                          SendJson(res, json::object());
+                                      });
+                                      done();
+                                  });
 }
 
 void Api::Leaderboard(const HttpRequest& req, HttpResponse& res) {

@@ -63,7 +63,8 @@ private:
     void RecoverForm(const HttpRequest& req, HttpResponse& res);
     void Recover(const HttpRequest& req, HttpResponse& res);
     void DisplayName(const HttpRequest& req, HttpResponse& res);
-    void Statistics(const HttpRequest& req, HttpResponse& res);
+    // Answers once the values are kept (the database may do it later).
+    void Statistics(const HttpRequest& req, HttpResponse& res, HttpServer::Done done);
     void Leaderboard(const HttpRequest& req, HttpResponse& res);
     void AroundMe(const HttpRequest& req, HttpResponse& res);
     void Me(const HttpRequest& req, HttpResponse& res);

@@ -3,6 +3,7 @@
 // a time and knows the few words where the two dialects differ.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,20 @@ public:
     // Runs work whose statements each stand alone (each is atomic by
     // itself), without the cost of a transaction around them.
     virtual void Autocommit(const std::function<void(SqlConnection&)>& work) = 0;
+    // Runs work like Autocommit and calls done once it is kept, with what
+    // work threw or the failure (null when kept); done may come later and on
+    // another thread, and must not throw. Here it comes at once, on this
+    // thread; where WritesInBackground, Write returns at once.
+    virtual void Write(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done) {
+        std::exception_ptr error;
+        try {
+            Autocommit(work);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        done(error);
+    }
+    virtual bool WritesInBackground() const { return false; }
     // Runs work that only reads (single statements). It may run beside
     // writes and sees what was committed when each statement started.
     virtual void Read(const std::function<void(SqlConnection&)>& work) = 0;

@@ -68,8 +68,8 @@ int HttpServer::Listen(const std::string& address, int port) {
     return acceptor_.local_endpoint().port();
 }
 
-void HttpServer::Route(const std::string& method, const std::string& path, Handler handler) {
-    routes_[{method, path}] = std::move(handler);
+void HttpServer::Route(const std::string& method, const std::string& path, Handler handler, Runs runs) {
+    routes_[{method, path}] = {std::move(handler), runs};
 }
 
 void HttpServer::Run() {
@@ -148,18 +148,23 @@ void HttpServer::Ended(const std::string& address, const std::shared_ptr<Connect
 void HttpServer::Dispatch(const HttpRequest& request, HttpResponse& response, std::function<void()> answer) {
     // The I/O threads stay busy until the answer is written.
     auto guard = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(io_.get_executor());
-    asio::post(workers_, [this, &request, &response, answer = std::move(answer), guard] {
-        auto route = routes_.find({request.method, request.path});
+    auto route = routes_.find({request.method, request.path});
+    auto run = [this, &request, &response, route, answer = std::move(answer), guard] {
         if (route == routes_.end()) {
             response = Error(404);
             answer();
             return;
         }
         auto once = std::make_shared<std::atomic<bool>>(false);
-        route->second(request, response, [answer, guard, once] {
+        route->second.handler(request, response, [answer, guard, once] {
             if (!once->exchange(true)) answer();
         });
-    });
+    };
+    if (route != routes_.end() && route->second.runs == Runs::kInline) {
+        run();
+    } else {
+        asio::post(workers_, std::move(run));
+    }
 }
 
 HttpResponse HttpServer::Error(int status) const {

@@ -55,6 +55,11 @@ public:
     using Logger = std::function<void(const HttpRequest&, const HttpResponse&, std::chrono::microseconds)>;
     // The answer for a request the server itself refuses (400, 404, 413, 431, 503).
     using ErrorPage = std::function<HttpResponse(int status)>;
+    // Where a route's handler runs: on a worker, or on the I/O thread that
+    // read the request, which saves handing it over. Only a handler that
+    // never waits runs there: it answers at once or hands its work to a
+    // thread of its own.
+    enum class Runs { kOnWorker, kInline };
 
     HttpServer(Limits limits, std::size_t workerThreads, std::size_t ioThreads);
     ~HttpServer();
@@ -66,7 +71,7 @@ public:
     // Binds and listens; port 0 picks a free one. Returns the port; throws on failure.
     int Listen(const std::string& address, int port);
 
-    void Route(const std::string& method, const std::string& path, Handler handler);
+    void Route(const std::string& method, const std::string& path, Handler handler, Runs runs = Runs::kOnWorker);
     void SetAdmission(Admission admission) { admission_ = std::move(admission); }
     void SetLogger(Logger logger) { logger_ = std::move(logger); }
     void SetErrorPage(ErrorPage page) { errorPage_ = std::move(page); }
@@ -96,7 +101,8 @@ private:
     void Accept();
     void Started(const std::string& address, const std::shared_ptr<ConnectionState>& state);
     void Ended(const std::string& address, const std::shared_ptr<ConnectionState>& state);
-    // Hands the request to its handler on a worker; answer runs when it is done.
+    // Hands the request to its handler (on a worker, or here for an inline
+    // route); answer runs when it is done.
     void Dispatch(const HttpRequest& request, HttpResponse& response, std::function<void()> answer);
     HttpResponse Error(int status) const;
 
@@ -106,7 +112,11 @@ private:
     std::size_t ioThreads_;
     boost::asio::ip::tcp::acceptor acceptor_;
     std::optional<boost::asio::ssl::context> tls_;
-    std::map<std::pair<std::string, std::string>, Handler> routes_;
+    struct Routed {
+        Handler handler;
+        Runs runs;
+    };
+    std::map<std::pair<std::string, std::string>, Routed> routes_;
     Admission admission_;
     Logger logger_;
     ErrorPage errorPage_;

@@ -38,6 +38,14 @@ const std::vector<std::vector<std::string>> kMigrations = {
     },
 };
 
+constexpr std::string_view kSessionAccount =
+    "SELECT account_id FROM sessions WHERE token_hash = $1 AND expires_at > $2";
+// The time a value was reached changes only with the value.
+constexpr std::string_view kSetStatistic =
+    "INSERT INTO statistics (account_id, name, value, reached_at) VALUES ($1, $2, $3, $4) "
+    "ON CONFLICT (account_id, name) DO UPDATE SET value = excluded.value, reached_at = CASE "
+    "WHEN statistics.value = excluded.value THEN statistics.reached_at ELSE excluded.reached_at END";
+
 std::int64_t Integer(const std::optional<std::string>& text) {
     std::int64_t value = 0;
     if (!text) return 0;
@@ -146,7 +154,7 @@ void SqlStorage::CreateSession(const std::string& tokenHash, std::int64_t accoun
 }
 
 std::optional<std::int64_t> SqlStorage::SessionAccount(const std::string& tokenHash, std::int64_t now) {
-    auto rows = Read("SELECT account_id FROM sessions WHERE token_hash = $1 AND expires_at > $2", {tokenHash, now});
+    auto rows = Read(kSessionAccount, {tokenHash, now});
     if (rows.empty()) return std::nullopt;
     return Integer(rows[0][0]);
 }
@@ -157,11 +165,24 @@ void SqlStorage::DeleteSession(const std::string& tokenHash) {
 
 void SqlStorage::SetStatistic(std::int64_t accountId, const std::string& name, std::int32_t value,
                               std::int64_t now) {
-    Query(
-        "INSERT INTO statistics (account_id, name, value, reached_at) VALUES ($1, $2, $3, $4) "
-        "ON CONFLICT (account_id, name) DO UPDATE SET value = excluded.value, reached_at = CASE "
-        "WHEN statistics.value = excluded.value THEN statistics.reached_at ELSE excluded.reached_at END",
-        {accountId, name, std::int64_t{value}, now});
+    Query(kSetStatistic, {accountId, name, std::int64_t{value}, now});
+}
+
+void SqlStorage::SetSessionStatistics(const std::string& tokenHash, std::int64_t now, const std::string& name,
+                                      std::vector<std::int32_t> values,
+                                      std::function<void(bool live, std::exception_ptr failure)> done) {
+    // The session is looked up in the write itself: one hand-over to the
+    // database for the whole request.
+    auto live = std::make_shared<bool>(false);
+    database_->Write(
+        [tokenHash, now, name, values = std::move(values), live](SqlConnection& db) {
+            auto rows = db.Query(kSessionAccount, {tokenHash, now});
+            if (rows.empty()) return;
+            *live = true;
+            std::int64_t account = Integer(rows[0][0]);
+            for (std::int32_t value : values) db.Query(kSetStatistic, {account, name, std::int64_t{value}, now});
+        },
+        [live, done = std::move(done)](std::exception_ptr failure) { done(*live, failure); });
 }
 
 std::optional<std::int32_t> SqlStorage::Statistic(std::int64_t accountId, const std::string& name) {

@@ -40,6 +40,10 @@ public:
 
     void SetStatistic(std::int64_t accountId, const std::string& name, std::int32_t value,
                       std::int64_t now) override;
+    void SetSessionStatistics(const std::string& tokenHash, std::int64_t now, const std::string& name,
+                              std::vector<std::int32_t> values,
+                              std::function<void(bool live, std::exception_ptr failure)> done) override;
+    bool WritesInBackground() const override { return database_->WritesInBackground(); }
     std::optional<std::int32_t> Statistic(std::int64_t accountId, const std::string& name) override;
     std::vector<LeaderboardEntry> Leaderboard(const std::string& name, std::int64_t start,
                                               std::int64_t max) override;

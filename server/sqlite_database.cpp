@@ -1,103 +1,13 @@
 #include "server/sqlite_database.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <map>
-
+#include "server/sqlite_connection.h"
+#include "server/sqlite_writer.h"
 #include "server/storage_error.h"
 
 namespace server {
-
-class SqliteDatabase::Connection final : public SqlConnection {
-public:
-    Connection(const std::filesystem::path& file, bool readOnly) {
-        int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                    SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-            std::string what = "cannot open the database " + file.string() + ": " +
-                               (db_ ? sqlite3_errmsg(db_) : "out of memory");
-            sqlite3_close(db_);
-            throw StorageError(what);
-        }
-        // Another process (an operator command) may hold the lock for a moment.
-        sqlite3_busy_timeout(db_, 5000);
-    }
-    ~Connection() override {
-        for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
-        sqlite3_close(db_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void Execute(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(std::string("sqlite: ") + sql);
-    }
-    void Rollback() { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
-
-    std::vector<SqlRow> Query(std::string_view sql, const std::vector<SqlParam>& params) override {
-        sqlite3_stmt* statement = Statement(sql);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            int index = static_cast<int>(i) + 1;
-            int rc = SQLITE_OK;
-            if (auto* number = std::get_if<std::int64_t>(&params[i])) {
-                rc = sqlite3_bind_int64(statement, index, *number);
-            } else if (auto* text = std::get_if<std::string>(&params[i])) {
-                rc = sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
-                                       SQLITE_TRANSIENT);
-            } else {
-                rc = sqlite3_bind_null(statement, index);
-            }
-            if (rc != SQLITE_OK) Fail("sqlite: cannot bind a parameter");
-        }
-        std::vector<SqlRow> rows;
-        for (;;) {
-            int rc = sqlite3_step(statement);
-            if (rc == SQLITE_DONE) break;
-            if (rc != SQLITE_ROW) {
-                sqlite3_reset(statement);
-                Fail("sqlite: statement failed");
-            }
-            SqlRow row;
-            int columns = sqlite3_column_count(statement);
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_NULL) {
-                    row.emplace_back();
-                } else {
-                    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-                    row.emplace_back(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
-                }
-            }
-            rows.push_back(std::move(row));
-        }
-        sqlite3_reset(statement);
-        return rows;
-    }
-
-private:
-    [[noreturn]] void Fail(const std::string& what) const { throw StorageError(what + ": " + sqlite3_errmsg(db_)); }
-
-    sqlite3_stmt* Statement(std::string_view sql) {
-        auto found = statements_.find(sql);
-        if (found != statements_.end()) return found->second;
-        // SQLite numbers its parameters ?1, ?2, ...; the shared queries use $1, $2, ...
-        std::string text(sql);
-        for (char& c : text)
-            if (c == '$') c = '?';
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
-                               &statement, nullptr) != SQLITE_OK)
-            Fail("sqlite: cannot prepare a statement");
-        statements_.emplace(std::string(sql), statement);
-        return statement;
-    }
-
-    sqlite3* db_ = nullptr;
-    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
-};
 
 namespace {
 
@@ -129,15 +39,15 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::size_t re
         throw StorageError("the database " + file.string() +
                            " is an empty file, not a database; restore it from a backup, or remove it to start "
                            "a new, empty database");
-    writer_ = std::make_unique<Connection>(file, false);
+    auto writer = std::make_unique<SqliteConnection>(file, false);
     KeepPrivate(file);
-    writer_->Execute("PRAGMA journal_mode=WAL");
-    writer_->Execute("PRAGMA synchronous=NORMAL");
-    writer_->Execute("PRAGMA foreign_keys=ON");
+    writer->Execute("PRAGMA journal_mode=WAL");
+    writer->Execute("PRAGMA synchronous=NORMAL");
+    writer->Execute("PRAGMA foreign_keys=ON");
     // A damaged file is refused at start, before any player meets it.
     std::string verdict;
     try {
-        auto rows = writer_->Query("PRAGMA integrity_check", {});
+        auto rows = writer->Query("PRAGMA integrity_check", {});
         for (const auto& row : rows)
             if (!row.empty() && row[0]) verdict += (verdict.empty() ? "" : "; ") + *row[0];
     } catch (const StorageError& error) {
@@ -147,29 +57,23 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::size_t re
         throw StorageError("the database " + file.string() + " is damaged (" + verdict.substr(0, 300) +
                            "); restore it from a backup");
     KeepPrivate(file);
+    writer_ = std::make_unique<SqliteWriter>(std::move(writer), file);
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
 
-void SqliteDatabase::Transaction(const std::function<void(SqlConnection&)>& work) {
-    std::lock_guard lock(writeMutex_);
-    writer_->Execute("BEGIN IMMEDIATE");
-    try {
-        work(*writer_);
-        writer_->Execute("COMMIT");
-    } catch (...) {
-        writer_->Rollback();
-        throw;
-    }
-}
+void SqliteDatabase::Transaction(const std::function<void(SqlConnection&)>& work) { writer_->Run(work); }
 
-void SqliteDatabase::Autocommit(const std::function<void(SqlConnection&)>& work) {
-    std::lock_guard lock(writeMutex_);
-    work(*writer_);
+// A write on its own is committed like a transaction: it joins the writes
+// waiting beside it, which costs less than a commit of its own.
+void SqliteDatabase::Autocommit(const std::function<void(SqlConnection&)>& work) { writer_->Run(work); }
+
+void SqliteDatabase::Write(std::function<void(SqlConnection&)> work, std::function<void(std::exception_ptr)> done) {
+    writer_->Submit(std::move(work), std::move(done));
 }
 
 void SqliteDatabase::Read(const std::function<void(SqlConnection&)>& work) {
-    std::unique_ptr<Connection> reader;
+    std::unique_ptr<SqliteConnection> reader;
     {
         std::unique_lock lock(readMutex_);
         readerFree_.wait(lock, [&] { return !idleReaders_.empty() || openReaders_ < maxReaders_; });
@@ -190,7 +94,7 @@ void SqliteDatabase::Read(const std::function<void(SqlConnection&)>& work) {
         readerFree_.notify_one();
     };
     try {
-        if (!reader) reader = std::make_unique<Connection>(file_, true);
+        if (!reader) reader = std::make_unique<SqliteConnection>(file_, true);
         work(*reader);
     } catch (...) {
         giveBack();
@@ -206,7 +110,7 @@ PoolUse SqliteDatabase::Pool() const {
 
 void SqliteDatabase::MigrationTransaction(const std::function<void(SqlConnection&)>& work) {
     // BEGIN IMMEDIATE already keeps every other writer out.
-    Transaction(work);
+    writer_->Run(work);
 }
 
 }  // namespace server

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +78,16 @@ public:
     // Sets the value; the time it was reached changes only with the value.
     virtual void SetStatistic(std::int64_t accountId, const std::string& name, std::int32_t value,
                               std::int64_t now) = 0;
+    // For the account of the session tokenHash names, if it is live at now:
+    // sets the value to each of values in turn, as one write. Calls done once
+    // they are kept, with whether the session is live and the failure (null
+    // when none); done may come later and on another thread, and must not
+    // throw. Where WritesInBackground, this returns at once.
+    virtual void SetSessionStatistics(const std::string& tokenHash, std::int64_t now, const std::string& name,
+                                      std::vector<std::int32_t> values,
+                                      std::function<void(bool live, std::exception_ptr failure)> done) = 0;
+    // Whether writes are queued for a thread of the database's own.
+    virtual bool WritesInBackground() const = 0;
     virtual std::optional<std::int32_t> Statistic(std::int64_t accountId, const std::string& name) = 0;
     // Highest value first; equal values in the order they were reached, then by id.
     virtual std::vector<LeaderboardEntry> Leaderboard(const std::string& name, std::int64_t start,

@@ -1,17 +1,24 @@
 // slots in a browser page: the game with the browser's backends. The page
 // passes the options of its address (?seed=7&theme=Farm) as arguments; the
-// data folder lives in the browser's storage.
+// data folder lives in the browser's storage. With a scenario
+// (?script=/game/examples/machines/casino.txt) the page plays it headless as
+// the desktop's --script does, from a new player's progress that is not kept,
+// and then shows the frame it ends on, still.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/support/app_options.h"
+#include "apps/support/daily_commands.h"
 #include "apps/support/game_session.h"
+#include "apps/support/lobby_commands.h"
+#include "apps/support/machine_commands.h"
+#include "apps/support/scenario_runner.h"
 #include "core/game.h"
-#include "platform/log/log.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/ui/box_collider.h"
@@ -19,11 +26,30 @@
 #include "scenes/art/game_art.h"
 #include "slots/slot_manager.h"
 #include "scenes/config_error.h"
+#include "scenes/game_data.h"
 #include "scenes/sound/game_sounds.h"
 
 namespace {
 
 constexpr const char* kBrowserDataDir = "/slots-data";
+// A scenario starts from a new player's progress of its own, in the page's memory.
+constexpr const char* kScenarioDataDir = "/scenario-data";
+
+// Plays the scenario of --script on the world, with the commands a page can
+// run: the account commands wait for answers in a blocking loop, which the
+// page's fetch cannot answer, so they are not among them. On an error returns
+// false with the runner's message ("FILE:LINE: message") in `why`.
+bool PlayScenario(platform::World& world, const std::string& path, std::string& why) {
+    std::ostringstream errors;
+    app::ScenarioRunner runner(world, std::cout, errors);
+    app::DefineMachineCommands(runner, scenes::GameData::Default());
+    app::DefineDailyCommands(runner);
+    app::DefineLobbyCommands(runner, world);
+    if (runner.RunFile(path) == 0) return true;
+    why = errors.str();
+    while (!why.empty() && why.back() == '\n') why.pop_back();
+    return false;
+}
 
 }  // namespace
 
@@ -63,27 +89,25 @@ int main(int argc, char** argv) {
     app::AppOptions options;
     std::string error;
     if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-        std::cerr << "slots: " << error << "\n";
+        platform::web::ShowStartFailure(error);
         return 2;
     }
-    if (options.dataDir.empty()) options.dataDir = kBrowserDataDir;
+    if (options.dataDir.empty()) options.dataDir = options.script.empty() ? kBrowserDataDir : kScenarioDataDir;
     platform::web::RunInBrowser(
         options.dataDir,
-        [options]() -> std::unique_ptr<platform::World> {
-            std::string why;
+        [options](std::string& why) -> std::unique_ptr<platform::World> {
             std::unique_ptr<platform::World> world;
             try {
                 world = app::CreateGameWorld(options, why);
             } catch (const scenes::ConfigError& e) {
                 why = e.what();
             }
-            if (!world) {
-                platform::Log::Error("slots: " + why);
-                return nullptr;
-            }
-            app::LoadStartScene(*world, options);
+            if (!world) return nullptr;
+            // A scenario chooses its own scenes, unless a machine was asked for as well.
+            if (options.script.empty() || options.theme) app::LoadStartScene(*world, options);
+            if (!options.script.empty() && !PlayScenario(*world, options.script, why)) return nullptr;
             return world;
         },
-        scenes::GameArt(), scenes::GameSounds());
+        scenes::GameArt(), scenes::GameSounds(), !options.script.empty());
     return 0;
 }

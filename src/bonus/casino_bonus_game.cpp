@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/ui/box_collider.h"
+#include "platform/ui/keyboard_focus.h"
 #include "slots/rank.h"
 
 namespace game {
@@ -30,6 +31,8 @@ CasinoBonusGame::CasinoBonusGame() {
 }
 
 void CasinoBonusGame::Awake() {
+    // Space spins the wheel wherever the keyboard focus is.
+    platform::World::Current().focus().LeaveSpaceTo(this);
     auto& random = platform::World::Current().random();
     spinRate = static_cast<float>(random.Range(100, 200));
     randomVal = static_cast<float>(random.Range(50, 150));

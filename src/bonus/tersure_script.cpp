@@ -1,10 +1,15 @@
 #include "bonus/tersure_script.h"
 
 #include <string>
+#include <vector>
 
 #include "bonus/mini_game_reward.h"
+#include "bonus/treasure_hunt.h"
+#include "bonus/treasure_hunt_slot.h"
 #include "core/coins.h"
 #include "core/format_thousands.h"
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
 #include "slots/slot_manager.h"
 
 namespace game {
@@ -20,8 +25,30 @@ TersureScript::TersureScript() {
 
 void TersureScript::Awake() { instance = this; }
 
+void TersureScript::Update() {
+    if (!playing_ || !SlotManager::instance->PanelInPlace(*transform())) return;
+    auto& world = platform::World::Current();
+    const platform::Input& input = world.input();
+    using platform::KeyCode;
+    if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Escape)) {
+        if (closeControl) world.PressAsPointer(*closeControl);
+        return;
+    }
+    if (!board) return;
+    static constexpr KeyCode kChestKeys[] = {KeyCode::Digit1, KeyCode::Digit2, KeyCode::Digit3,
+                                             KeyCode::Digit4, KeyCode::Digit5, KeyCode::Digit6,
+                                             KeyCode::Digit7, KeyCode::Digit8, KeyCode::Digit9};
+    // The chests in play, in the board's order.
+    const std::vector<TreasureHunt_Slot*> chests = board->_Slots->GetComponentsInChildren<TreasureHunt_Slot>();
+    for (size_t i = 0; i < std::size(kChestKeys) && i < chests.size(); ++i) {
+        auto* collider = chests[i]->GetComponent<platform::BoxCollider>();
+        if (input.GetKeyDown(kChestKeys[i]) && collider) world.PressAsPointer(*collider);
+    }
+}
+
 void TersureScript::InitBet(int32_t val) {
     stakeTween_.Stop();
+    playing_ = val != 0;
     startPrize = val;
     currentWin = val;
     betLabel->text = FormatThousands(val);
@@ -47,12 +74,14 @@ void TersureScript::Failure() {
 }
 
 void TersureScript::Correct() {
+    if (!playing_) return;
     stakeTween_.Finish(currentWin);
     currentWin = SatMul(currentWin, 2);
     PayAndClose();
 }
 
 void TersureScript::CorrectTestClose() {
+    if (!playing_) return;
     stakeTween_.Finish(currentWin);
     PayAndClose();
 }

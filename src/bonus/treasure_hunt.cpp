@@ -43,10 +43,14 @@ void TreasureHunt::SetupGame() {
     _OnGameStart.Invoke();
 }
 
+bool TreasureHunt::CanPick(const TreasureHunt_Slot* slot) const {
+    return !TersureScript::isOpen && !roundRunning_ &&
+           std::any_of(closedSlots.begin(), closedSlots.end(), [slot](const auto& s) { return s.get() == slot; });
+}
+
 void TreasureHunt::OnSlotSelected(TreasureHunt_Slot* slot) {
-    if (TersureScript::isOpen || roundRunning_) return;
+    if (!CanPick(slot)) return;
     auto it = std::find(closedSlots.begin(), closedSlots.end(), platform::Ref<TreasureHunt_Slot>(slot));
-    if (it == closedSlots.end()) return;
     openingSlot = slot;
     TersureScript::isOpen = true;
     roundRunning_ = true;

@@ -44,6 +44,9 @@ public:
     void SetupGame();
     /// A chest was pressed.
     void OnSlotSelected(TreasureHunt_Slot* slot);
+    /// True while a press on the chest would open it: it is closed and no
+    /// chest has been opened in this treasure game.
+    bool CanPick(const TreasureHunt_Slot* slot) const;
     /// Picks one of the closed chests at random; false when no pick was made
     /// (board not set up yet, a chest already opened in this game, none left).
     bool OpenRandomSlot();

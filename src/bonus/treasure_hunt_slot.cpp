@@ -34,6 +34,8 @@ platform::Routine TreasureHunt_Slot::RevealReward() {
     if (board) board->RoundFinished();
 }
 
+bool TreasureHunt_Slot::TakesPress() const { return board && board->CanPick(this); }
+
 void TreasureHunt_Slot::OnPointerClick() {
     if (board) board->OnSlotSelected(this);
 }

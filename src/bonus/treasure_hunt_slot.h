@@ -37,6 +37,7 @@ public:
     void Open(MiniGame_Reward* r);
 
     void OnPointerClick() override;
+    bool TakesPress() const override;
 
 private:
     platform::Routine RevealReward();

@@ -6,7 +6,9 @@
 #include "bonus/prize_wheel.h"
 #include "core/coins.h"
 #include "core/format_thousands.h"
+#include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/scene/world.h"
 #include "slots/slot_manager.h"
 
 namespace game {
@@ -19,8 +21,24 @@ WheelTeasure::WheelTeasure() {
     Expose("Correct", [this] { Correct(); });
 }
 
+void WheelTeasure::Update() {
+    if (!playing_ || !SlotManager::instance->PanelInPlace(*transform())) return;
+    if (!decided_ && _Game && _Game->IsRoundRunning()) return;  // the wheel turns: its slice is coming
+    auto& world = platform::World::Current();
+    const platform::Input& input = world.input();
+    using platform::KeyCode;
+    platform::BoxCollider* control = nullptr;
+    if (input.GetKeyDown(KeyCode::Space) || input.GetKeyDown(KeyCode::Return))
+        control = decided_ ? collectControl.get() : spinControl.get();
+    else if (input.GetKeyDown(KeyCode::Escape))
+        control = collectControl.get();
+    if (control) world.PressAsPointer(*control);
+}
+
 void WheelTeasure::InitBet(int32_t val) {
     stakeTween_.Stop();
+    playing_ = val != 0;
+    decided_ = false;
     startPrize = val;
     currentWin = val;
     betLabel->text = FormatThousands(val);
@@ -35,6 +53,7 @@ void WheelTeasure::CollectReward(int32_t index) {
                              std::to_string(slices.size()));
         return;
     }
+    decided_ = true;
     if (slices[static_cast<size_t>(index)]->multiPlexer == 0) {
         Failure();
         return;

@@ -5,12 +5,17 @@
 // collect doubles a won stake once more, pays it into the balance as the
 // spin's win and slides the panel out; its label says what it pays.
 // Products saturate at 2,147,483,647.
+//
+// Keys, once the panel has slid in and while the wheel is not turning, each
+// pressing its control as a pointer would: Space and Enter press SPIN until
+// the wheel has been spun and COLLECT once it has stopped; Escape presses COLLECT.
 #include <cstdint>
 
 #include "bonus/stake_tween.h"
 #include "core/game_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/text.h"
 #include "slots/win_panel.h"
 
@@ -32,8 +37,12 @@ public:
     int32_t currentWin = 0;
     /// The wheel stopped on a winning slice in this game.
     bool hasWon = false;
+    /// The spin and collect controls, pressed by the keys.
+    platform::Ref<platform::BoxCollider> spinControl;
+    platform::Ref<platform::BoxCollider> collectControl;
 
     WheelTeasure();
+    void Update() override;
     /// Closing the game pays the stake still held, as the collect would.
     void OnApplicationQuit() override;
 
@@ -55,6 +64,10 @@ private:
     void ShowPayout();
 
     StakeTween stakeTween_;
+    // A game is under way (from InitBet with a stake until its collect): the keys act.
+    bool playing_ = false;
+    // The wheel has stopped on a slice in this game.
+    bool decided_ = false;
 };
 
 }  // namespace game

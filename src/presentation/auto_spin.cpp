@@ -63,6 +63,7 @@ void AutoSpin::Close() { panel->SetActive(false); }
 void AutoSpin::Begin(int spins) {
     Close();
     running_ = true;
+    WakeUpdate();
     remaining_ = spins > 0 ? spins : -1;
     startBalance_ = Wallet::Balance();
     featureSeen_ = bigWinSeen_ = stopAsked_ = false;
@@ -78,7 +79,10 @@ void AutoSpin::Stop() {
 }
 
 void AutoSpin::Update() {
-    if (!running_) return;
+    if (!running_) {
+        SleepUpdate();  // until the next autospin starts
+        return;
+    }
     SlotManager& slots = *SlotManager::instance;
     featureSeen_ = featureSeen_ || GameOperations::instance->isFreeSpinEnable ||
                    LineManager::instance->isBonusRoundEnable || slots.bonusinFreeSpin;

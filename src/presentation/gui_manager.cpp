@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/keyboard_focus.h"
 #include "presentation/auto_spin.h"
 #include "presentation/my_button_script.h"
 #include "presentation/pay_table_popup_script.h"
@@ -56,6 +57,8 @@ void GUIManager::Awake() {
 }
 
 void GUIManager::OnEnable() {
+    // Space spins (or collects a panel) wherever the keyboard focus is.
+    platform::World::Current().focus().LeaveSpaceTo(this);
     Wallet::OnBalanceChanged.Add(this, [this](int32_t, int32_t) {
         if (totalCoinText) UpdateGUI();
     });

@@ -35,12 +35,12 @@ void MyButtonScript::Press() {
 bool MyButtonScript::IsPressable() const {
     if (UIManagerScript::isVideoPannelShowing) return false;
     auto* collider = GetComponent<platform::BoxCollider>();
-    if (!collider || !collider->isActiveAndEnabled()) return false;
     // As for the pointer: the button must be on screen with nothing in front of it.
-    auto& world = platform::World::Current();
     float x = 0, y = 0;
-    return world.WorldToScreen(transform()->position(), x, y) && world.PickCollider(x, y) == collider;
+    return collider && platform::World::Current().PressPoint(*collider, x, y);
 }
+
+bool MyButtonScript::TakesPress() const { return !UIManagerScript::isVideoPannelShowing; }
 
 void MyButtonScript::ResetMaterial() {
     if (objectRenderer && originalMaterial) objectRenderer->material = *originalMaterial;

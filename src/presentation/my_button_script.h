@@ -25,6 +25,7 @@ public:
 
     void Start() override;
     void OnPointerClick() override;
+    bool TakesPress() const override;
     /// A press as the pointer makes it (also used by keyboard shortcuts).
     void Press();
     /// True while a pointer press would reach the button and be taken: its collider

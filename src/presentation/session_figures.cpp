@@ -62,8 +62,9 @@ void SessionFigures::OnSpinEvaluated(const SpinRecord& spin) {
     staked_ += spin.stake;
     won_ += spin.win;
     if (spin.win > biggest_) biggest_ = spin.win;
-    last_.push_back(spin);
-    if (last_.size() > kLastSpins) last_.pop_front();
+    // A spin's row never changes: it is written once, when the spin comes in.
+    lastRows_.push_back(Row(static_cast<size_t>(spins_), spin));
+    if (lastRows_.size() > kLastSpins) lastRows_.pop_front();
     Show();
 }
 
@@ -75,9 +76,9 @@ void SessionFigures::Show() {
     if (!lastSpinsText) return;
     std::string rows;
     // The newest first.
-    for (size_t i = last_.size(); i-- > 0;) {
+    for (size_t i = lastRows_.size(); i-- > 0;) {
         if (!rows.empty()) rows += "\n";
-        rows += Row(static_cast<size_t>(spins_) - (last_.size() - 1 - i), last_[i]);
+        rows += lastRows_[i];
     }
     lastSpinsText->text = rows.empty() ? "No spins yet." : rows;
 }

@@ -6,6 +6,7 @@
 // scenario's dump shows them too) and shown in their own panel.
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -46,7 +47,8 @@ private:
     int32_t biggest_ = 0;
     double startTime_ = 0;
     int shownSeconds_ = -1;
-    std::deque<SpinRecord> last_;
+    /// The rows of the last spins, oldest first.
+    std::deque<std::string> lastRows_;
 };
 
 }  // namespace game

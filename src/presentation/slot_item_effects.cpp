@@ -20,14 +20,21 @@ void SlotItemEffects::Start() {
 }
 
 void SlotItemEffects::Update() {
-    if (!glow) return;
+    // Nothing to pulse until the next highlight wakes it.
+    if (!glow) {
+        SleepUpdate();
+        return;
+    }
     // A symbol whose line was cut short by a new spin is still marked as
     // highlighted: the glow goes with the spin request, before its reel turns.
     const bool show = isHighlighting && mySlotItemScript && !mySlotItemScript->spin &&
                       Game::currentGameState != GameState::isSpining;
     platform::GameObject* go = glow->gameObject();
     if (go->activeSelf() != show) go->SetActive(show);
-    if (!show) return;
+    if (!show) {
+        if (!isHighlighting) SleepUpdate();
+        return;
+    }
     glowTime_ += platform::Time::deltaTime();
     const float k = 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * glowTime_ / glowPeriod);
     glow->color.a = 0.35f + 0.65f * k;
@@ -38,6 +45,7 @@ void SlotItemEffects::Update() {
 void SlotItemEffects::Highlight(int val) {
     isHighlighting = true;
     glowTime_ = 0;
+    WakeUpdate();
     SlotItem& item = *mySlotItemScript;
     if (item.animationIndex >= 0 && item.animationIndex < static_cast<int>(item.audios.size())) {
         if (auto* sound = GetComponent<platform::AudioSource>()) {

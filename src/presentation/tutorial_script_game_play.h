@@ -35,6 +35,8 @@ public:
     void Start() override;
     /// A tap on the tutorial's pick area.
     void OnPointerDown() override;
+    /// The tutorial takes a tap (and the keyboard focus) once its pause between steps is over.
+    bool TakesPress() const override { return enableTouch; }
 
     void ResetPayTableButtonPosition();
     void EnableTutorail();

@@ -26,6 +26,7 @@
 #include "lobby/reset_panel.h"
 #include "lobby/reskin_ui.h"
 #include "lobby/reward_coins_panel.h"
+#include "lobby/sound_and_screen_settings.h"
 #include "lobby/theme_item.h"
 #include "lobby/tutorial_scroller.h"
 #include "lobby/ui_manager_script.h"
@@ -80,6 +81,7 @@ game::SoundFxManager* BuildSounds() {
     AudioSource* music = MakeSound("MenuMusic", nullptr, "music/menu", true);
     music->playOnAwake = true;
     music->volume = 0.6f;
+    music->bus = AudioBus::Music;
     return fx;
 }
 
@@ -326,18 +328,27 @@ game::GameIconChanger* BuildSettings(Lobby& lobby, GameObject* iconPicker, GameO
     reskin.loginPrompt = MakeText("Login Prompt", p, {1.6f, -1.5f, 0}, "Play as a guest: your progress is kept on this device.",
                                   Fitted(Style(0.28f, {5.6f, 1.0f, 0}, kSoftWhite)))->gameObject();
 
-    // Options: the switches, the pictures, the links, reset and quit.
+    // Options: the switches and volumes, the pictures, the links, reset and quit.
     Transform* o = options->transform();
-    MakeText("Music Caption", o, {-3.9f, 1.7f, 0}, "MUSIC", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
-    reskin.music = MakeSwitch("Music Switch", o, {-2.1f, 1.7f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
+    const TextStyle caption = Fitted(Style(0.36f, {2.0f, 0.5f, 0}, kGold, true));
+    const Vector3 switchSize{1.4f, 0.68f, 0};
+    // Each sound has its switch (on or muted) and its volume beside it.
+    const Vector3 volumeSize{1.7f, 0.22f, 0};
+    auto* soundScreen = options->AddComponent<game::SoundAndScreenSettings>();
+    MakeText("Music Caption", o, {-4.1f, 1.7f, 0}, "MUSIC", caption);
+    reskin.music = MakeSwitch("Music Switch", o, {-2.5f, 1.7f, 0}, switchSize, "lobby/switch_off", "lobby/switch_on");
     reskin.music->AddListener([r = &reskin](bool on) { r->MusicToggle(on); });
-    MakeText("Sound Caption", o, {-3.9f, 0.85f, 0}, "SOUND", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
-    reskin.sound = MakeSwitch("Sound Switch", o, {-2.1f, 0.85f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
+    soundScreen->musicVolume = MakeSlider("Music Volume Slider", o, {-0.6f, 1.7f, 0}, volumeSize);
+    MakeText("Sound Caption", o, {-4.1f, 0.85f, 0}, "SOUND", caption);
+    reskin.sound = MakeSwitch("Sound Switch", o, {-2.5f, 0.85f, 0}, switchSize, "lobby/switch_off", "lobby/switch_on");
     reskin.sound->AddListener([r = &reskin](bool on) { r->SoundToggle(on); });
+    soundScreen->effectsVolume = MakeSlider("Effects Volume Slider", o, {-0.6f, 0.85f, 0}, volumeSize);
+    MakeText("Full Screen Caption", o, {1.75f, -0.95f, 0}, "FULL SCREEN", Fitted(Style(0.32f, {2.6f, 0.5f, 0}, kGold, true)));
+    soundScreen->fullScreen = MakeSwitch("Full Screen Switch", o, {3.95f, -0.95f, 0}, switchSize, "lobby/switch_off", "lobby/switch_on");
     // How the machines play: turbo, and a win paid at once instead of offered to its panel.
     auto* play = options->AddComponent<game::PlaySettings>();
-    MakeText("Turbo Caption", o, {-3.9f, -2.65f, 0}, "TURBO", Style(0.36f, {2.4f, 0.5f, 0}, kGold, true));
-    play->turbo = MakeSwitch("Turbo Switch", o, {-2.1f, -2.65f, 0}, {1.4f, 0.68f, 0}, "lobby/switch_off", "lobby/switch_on");
+    MakeText("Turbo Caption", o, {-4.1f, -2.65f, 0}, "TURBO", caption);
+    play->turbo = MakeSwitch("Turbo Switch", o, {-2.5f, -2.65f, 0}, switchSize, "lobby/switch_off", "lobby/switch_on");
     MakeText("Collect Caption", o, {1.0f, -2.65f, 0}, "COLLECT WINS AT ONCE",
              Fitted(Style(0.28f, {3.6f, 0.5f, 0}, kGold, true)));
     play->collectAtOnce =
@@ -562,8 +573,10 @@ GameObject* BuildHowToPlay(Lobby& lobby) {
              "KEYS\nSpace or Enter: spin; again while the reels turn: stop them at once\n"
              "Up, Down: lines   Right, Left, +, -: bet   M: max lines   P: pay table\n"
              "A: autospin   T: turbo   Escape: close a dialog, stop autospin, back\n"
+             "Tab, Shift+Tab: move the marked focus   Enter: press the marked control\n"
              "Double-up: Space or Enter collects, R or B a colour, 1 to 4 a suit\n"
-             "Lobby: Escape closes a dialog, then asks before quitting   F11: full screen",
+             "Treasure: 1 to 9 open a chest, Space closes   Wheel: Space spins, collects\n"
+             "Lobby: Escape closes a dialog, then asks   N: mute all sound   F11: full screen",
              Style(0.28f, {10.2f, 4.0f, 0}, kSoftWhite));
     scroller->tutorialImages.emplace_back(keys);
     scroller->prevButton = TapButton("Help Previous Button", t, {-3.0f, -2.75f, -0.1f}, {2.4f, 0.75f, 0}, "lobby/button_blue",

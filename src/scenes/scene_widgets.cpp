@@ -3,6 +3,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 #include "presentation/my_button_script.h"
 
@@ -103,6 +105,24 @@ Toggle* MakeSwitch(const std::string& name, Transform* parent, Vector3 local, Ve
     auto* toggle = go->AddComponent<Toggle>();
     toggle->graphic = MakeSprite(name + " On", go->transform(), {0, 0, -0.01f}, size, onPicture);
     return toggle;
+}
+
+Slider* MakeSlider(const std::string& name, Transform* parent, Vector3 local, Vector3 size) {
+    SpriteRenderer* track = MakeSprite(name, parent, local, size, "lobby/slider_track");
+    GameObject* go = track->gameObject();
+    const float knob = size.y * 2.2f;
+    // The pick area reaches past the ends by half a knob, so the ends are easy to hit.
+    go->AddComponent<BoxCollider>()->size = {size.x + knob, knob, 0};
+    auto* slider = go->AddComponent<Slider>();
+    slider->width = size.x;
+    slider->steps = 100;
+    auto* fill = MakeObject(name + " Fill", go->transform(), {0, 0, -0.01f})->AddComponent<Image>();
+    fill->sprite = "lobby/slider_fill";
+    fill->size = size;
+    fill->filled = true;
+    slider->fill = fill;
+    slider->handle = MakeSprite(name + " Knob", go->transform(), {0, 0, -0.02f}, {knob, knob, 0}, "lobby/slider_knob")->transform();
+    return slider;
 }
 
 InputField* MakeInputField(const std::string& name, Transform* parent, Vector3 local, Vector3 size,

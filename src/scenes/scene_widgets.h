@@ -13,6 +13,7 @@
 namespace platform {
 class Button;
 class Toggle;
+class Slider;
 }  // namespace platform
 
 namespace scenes {
@@ -82,6 +83,12 @@ platform::Button* MakeUiButton(const std::string& name, platform::Transform* par
 /// A switch drawn as `offPicture` with `onPicture` over it while it is on.
 platform::Toggle* MakeSwitch(const std::string& name, platform::Transform* parent, platform::Vector3 local,
                              platform::Vector3 size, const std::string& offPicture, const std::string& onPicture);
+
+/// A volume slider: a groove of `size` (its pick area, with a margin above and
+/// below for the knob), the fill of its value over it and a round knob; it
+/// moves in whole percents.
+platform::Slider* MakeSlider(const std::string& name, platform::Transform* parent, platform::Vector3 local,
+                             platform::Vector3 size);
 
 /// An input field with its box picture, a pick area that focuses it and a
 /// left-aligned label showing its text (masked for a password) or `placeholder`.

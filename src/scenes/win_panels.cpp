@@ -133,12 +133,14 @@ void BuildWheel(const GameData& data, game::SlotManager& slots) {
     MakeSprite("Wheel Pointer", root, {-2.2f, 3.0f, -0.1f}, {0.7f, 0.9f, 0}, "panels/wheel_pointer");
     panel->_Game = wheel;
 
-    MakeButton("Wheel Spin Button", root, {3.6f, 0.2f, -0.05f}, {2.6f, 1.1f, 0}, "panels/spin_wheel_button", wheel,
-               "StartSpinning", "SPIN");
+    GameObject* spin = MakeButton("Wheel Spin Button", root, {3.6f, 0.2f, -0.05f}, {2.6f, 1.1f, 0},
+                                  "panels/spin_wheel_button", wheel, "StartSpinning", "SPIN");
+    panel->spinControl = spin->GetComponent<BoxCollider>();
     // The collect states what it pays (the won stake doubled once more).
     GameObject* collect = MakeButton("Wheel Collect Button", root, {3.6f, -1.6f, -0.05f}, {2.6f, 1.1f, 0},
                                      "panels/collect_button", panel, "Correct", "COLLECT 0", 0.28f);
     panel->collectLabel = collect->transform()->Find("Wheel Collect Button Caption")->gameObject()->GetComponent<Text>();
+    panel->collectControl = collect->GetComponent<BoxCollider>();
 
     slots.wheelCanvas = p.canvas;
     slots.wheelPannel = p.panel;
@@ -186,8 +188,10 @@ void BuildTreasure(const GameData& data, game::SlotManager& slots) {
     board->_Rewards = rewards;
     board->_InitialSlots = data.treasure.initialSlots;
     board->_MaxRewardsPerGame = data.treasure.maxRewardsPerGame;
-    MakeButton("Treasure Close Button", root, {5.4f, -3.6f, -0.05f}, {1.9f, 0.9f, 0}, "panels/close_button", panel,
-               "CorrectTestClose", "CLOSE");
+    GameObject* close = MakeButton("Treasure Close Button", root, {5.4f, -3.6f, -0.05f}, {1.9f, 0.9f, 0},
+                                   "panels/close_button", panel, "CorrectTestClose", "CLOSE");
+    panel->closeControl = close->GetComponent<BoxCollider>();
+    panel->board = board;
 
     slots.tersureCanvas = p.canvas;
     slots.tersurePannel = p.panel;

@@ -77,9 +77,20 @@ void ColumnScript::Update() {
         return;
     }
     const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();
+    const platform::Vector3 down{0, step, 0};
+    // The symbols hang from the reel. A reel that is a root, unscaled and
+    // unturned (as every machine builds it) is a plain offset: the moves are
+    // the same sums as the general ones below, without the walk each time.
+    platform::Transform* reel = transform();
+    const bool plain = !reel->parent() && reel->localScale() == platform::Vector3::one() &&
+                       reel->localEulerAngles().z == 0;
+    const platform::Vector3 offset = reel->localPosition();
     for (auto& item : slotItemList) {
         platform::Transform* t = item->transform();
-        t->SetPosition(t->position() - platform::Vector3{0, step, 0});
+        if (plain && t->parent() == reel)
+            t->SetLocalPosition(((t->localPosition() + offset) - down) - offset);
+        else
+            t->SetPosition(t->position() - down);
     }
     // However long the frame, every symbol that passed the bottom edge wraps.
     while (isSpinning && !slotItemList.empty() && slotItemList.back()->transform()->position().y < kBottomEdge)

@@ -1,5 +1,6 @@
 #include "slots/jackpot_manager_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,21 +68,34 @@ void JackpotManagerScript::Start() {
 
 void JackpotManagerScript::Update() {
     if (!IsLiveInstance()) return;
-    const platform::DateTime now = platform::World::Current().clock().Now();
+    platform::World& world = platform::World::Current();
+    const platform::DateTime now = world.clock().Now();
     // A pool moves about once a second: the displays hear of it when it has
     // moved, and all of them hear every pool again when a display has joined.
-    const bool joined = OnUpdateJackpot.additions() != raisedFor_;
-    raisedFor_ = OnUpdateJackpot.additions();
-    const bool listened = OnUpdateJackpot.HasSubscribers();
-    const uint64_t deletions = platform::World::Current().prefs().deletions();
+    const JackPotDel& displays = OnUpdateJackpot;
+    const bool joined = displays.additions() != raisedFor_;
+    raisedFor_ = displays.additions();
+    const bool listened = displays.HasSubscribers();
+    const uint64_t deletions = world.prefs().deletions();
+    // Nothing has changed since a frame in which every room was up to date, and
+    // the clock is still inside the span over which every pool holds.
+    if (quiet_ && !joined && deletions == quietDeletions_ && listened == quietListened_ &&
+        now.Ticks() >= quietFrom_ && now.Ticks() <= quietUntil_)
+        return;
+    bool allUpToDate = true;
+    int64_t from = INT64_MIN, until = INT64_MAX;
     for (int i = 0; i < kRoomCount; ++i) {
         RoomState& room = rooms_[i];
         // Most frames: the keys are there, the pool has not moved and everyone knows it.
         const int64_t ticks = now.Ticks() - room.start.Ticks();
         if (room.loaded && room.keysSeenAt == deletions && room.start.Ticks() == room.poolStart &&
             ticks >= room.poolFrom && ticks <= room.poolUntil && room.stored && room.lastStored == room.pool &&
-            (!listened || (!joined && room.raised && room.lastRaised == room.pool)))
+            (!listened || (!joined && room.raised && room.lastRaised == room.pool))) {
+            from = std::max(from, room.start.Ticks() + room.poolFrom);
+            until = std::min(until, room.start.Ticks() + room.poolUntil);
             continue;
+        }
+        allUpToDate = false;
         const int32_t pool = Pool(room, now);
         StorePool(room, pool);
         if (!listened || (!joined && room.raised && room.lastRaised == pool)) continue;
@@ -89,6 +103,11 @@ void JackpotManagerScript::Update() {
         room.raised = true;
         room.lastRaised = pool;
     }
+    quiet_ = allUpToDate;
+    quietFrom_ = from;
+    quietUntil_ = until;
+    quietDeletions_ = deletions;
+    quietListened_ = listened;
 }
 
 int32_t JackpotManagerScript::Pool(Rooms room) {
@@ -99,6 +118,7 @@ int32_t JackpotManagerScript::Pool(RoomState& room, const platform::DateTime& no
     const platform::DateTime& start = StartOf(room);
     const int64_t ticks = now.Ticks() - start.Ticks();
     if (start.Ticks() == room.poolStart && ticks >= room.poolFrom && ticks <= room.poolUntil) return room.pool;
+    quiet_ = false;
     room.pool = PoolValue(now.SecondsSince(start), restartMin);
     room.poolStart = start.Ticks();
     room.poolFrom = ticks;
@@ -130,6 +150,7 @@ const platform::DateTime& JackpotManagerScript::StartOf(RoomState& room) {
         world.clock().ParseBinaryText(world.prefs().GetString(room.startKey), parsed)) {
         room.start = parsed;
         room.loaded = true;
+        quiet_ = false;
         return room.start;
     }
     platform::Log::Warning("Jackpot start time of " + room.startKey + " missing or unreadable; the room restarts now");
@@ -142,6 +163,7 @@ void JackpotManagerScript::SetStart(RoomState& room, const platform::DateTime& w
     world.prefs().SetString(room.startKey, world.clock().ToBinaryText(when));
     room.start = when;
     room.loaded = true;
+    quiet_ = false;
 }
 
 void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
@@ -149,6 +171,7 @@ void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
     // The value moves once a second; rewriting an unchanged key would only keep the store busy.
     if (room.stored && room.lastStored == pool && KeysStillThere(room)) return;
     prefs.SetInt(room.coinsKey, pool);
+    quiet_ = false;
     room.stored = true;
     room.lastStored = pool;
     KeysStillThere(room);

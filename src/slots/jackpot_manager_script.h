@@ -102,6 +102,13 @@ private:
     std::array<RoomState, kRoomCount> rooms_;
     /// OnUpdateJackpot's additions when the pools were last raised.
     uint64_t raisedFor_ = 0;
+    // Set in a frame that found every room up to date: until the clock leaves
+    // [quietFrom_, quietUntil_], the store loses a key or the displays change,
+    // no room needs a look. Any change of a room's state clears it.
+    bool quiet_ = false;
+    int64_t quietFrom_ = 0, quietUntil_ = 0;
+    uint64_t quietDeletions_ = 0;
+    bool quietListened_ = false;
 };
 
 }  // namespace game

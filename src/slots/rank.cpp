@@ -20,10 +20,14 @@ int32_t ParseRank(const std::string& text) {
     return value;
 }
 
+void Show(platform::GameObject& go, bool shown) {
+    if (go.activeSelf() != shown) go.SetActive(shown);
+}
+
 void ShowPair(const platform::Ref<platform::GameObject>& unlocked, const platform::Ref<platform::GameObject>& locked,
               bool open) {
-    unlocked->SetActive(open);
-    locked->SetActive(!open);
+    Show(*unlocked, open);
+    Show(*locked, !open);
 }
 }  // namespace
 

@@ -265,6 +265,10 @@ bool SlotManager::IsPanelOpen() const {
     return false;
 }
 
+bool SlotManager::PanelInPlace(const platform::Transform& panel) const {
+    return panel.gameObject()->activeInHierarchy() && panel.localPosition().y <= kPanelShown;
+}
+
 bool SlotManager::CelebrationOnScreen() const {
     // The bonus popup is no celebration of the win: it hands over to the bonus
     // round, which waits for the win's panel instead.

@@ -127,6 +127,8 @@ public:
     bool IsSettling() const { return settling_; }
     /// A win panel is on screen (sliding in, holding its stake, or sliding out).
     bool IsPanelOpen() const;
+    /// True once a win panel has slid all the way in (and has not started to slide out).
+    bool PanelInPlace(const platform::Transform& panel) const;
     /// A new spin may be requested: the last one is settled and no panel holds a stake.
     bool CanSpin() const { return !isSpinning && !settling_ && !IsPanelOpen(); }
     /// The controls are handed back once the spin under way is settled.

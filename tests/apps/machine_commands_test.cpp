@@ -10,6 +10,9 @@
 #include "core/format_thousands.h"
 #include "core/game.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/box_collider.h"
+#include "platform/ui/keyboard_focus.h"
 #include "platform/services/house_video_player.h"
 #include "presentation/slot_item_effects.h"
 #include "scenes/daily_data.h"
@@ -154,6 +157,11 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
         } else if (file == "lobby_settings.txt") {
             EXPECT_TRUE(h.Active("Options Page"));
             EXPECT_NE(out.str().find("\"MusicMuted\":1"), std::string::npos) << out.str();
+        } else if (file == "sound_settings.txt") {
+            // Both volumes and full screen saved; the two presses of N leave nothing muted.
+            for (const char* saved : {"\"EffectsVolume\":0.3", "\"MusicVolume\":0.6", "\"FullScreen\":1", "\"AllSoundMuted\":0"})
+                EXPECT_NE(out.str().find(saved), std::string::npos) << saved << " in " << out.str();
+            EXPECT_FALSE(h.world.audioMix().muted());
         } else if (file == "machine_card_gamble.txt") {
             EXPECT_TRUE(h.Active("Gamble Collect Button"));
         } else if (file == "daily_missions.txt") {
@@ -202,6 +210,19 @@ TEST(MachineCommands, DocumentedExamplesRunAndShowWhatTheySay) {
             // Space brought the double-up before its lines were through; R guessed red.
             EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
             EXPECT_NE(out.str().find("Spin called"), std::string::npos) << out.str();
+        } else if (file == "keyboard_focus.txt") {
+            // The Tabs reach SPIN, the tenth control; Enter spun once, charged once.
+            EXPECT_EQ(DumpedText(out.str(), "Coins Display"), "49,900");
+            EXPECT_EQ(h.world.prefs().GetInt("TotalSpendings", 0), 100);
+            platform::BoxCollider* focused = h.world.focus().focused();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_EQ(focused->gameObject()->name(), "Spin Button");
+            EXPECT_TRUE(h.world.focus().markerShown());
+        } else if (file == "treasure_keys.txt") {
+            // The chest opened by its key was paid by the panel's own collect.
+            EXPECT_FALSE(h.Active("Treasure Canvas"));
+            EXPECT_EQ(h.world.prefs().GetInt("LastWinAmm", -1), 23200);
+            EXPECT_EQ(game::Game::noOfCoinsLeft, 50000 - 100 + 23200);
         } else if (file == "lobby_quit.txt") {
             EXPECT_TRUE(h.Active("Quit Dialog"));
             EXPECT_FALSE(h.Active("Settings Panel"));

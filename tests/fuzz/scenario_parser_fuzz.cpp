@@ -1,5 +1,5 @@
 // Fuzzes the scenario parser: the input is a scenario, run in a fresh world
-// against two small scenes (a camera, a pressable button, a text). A bad line
+// against two small scenes (a camera, a pressable button, a text, a slider). A bad line
 // must end the run with status 2; nothing may crash. Each run is cut off
 // after a bounded number of frames, so that long waits do not stall the fuzzer.
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -35,6 +36,10 @@ void BuildScene(World& world, const char* button) {
     b->AddComponent<platform::BoxCollider>()->size = {2, 1, 0};
     b->AddComponent<platform::Text>()->text = "press me";
     world.CreateGameObject("Hidden")->SetActive(false);
+    auto* volume = world.CreateGameObject("Volume");
+    volume->transform()->SetPosition({0, -2, 0});
+    volume->AddComponent<platform::BoxCollider>()->size = {3, 0.5f, 0};
+    volume->AddComponent<platform::Slider>()->width = 2.5f;
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "platform/sdl/flat_blend.h"
+#include "support/argb_surface.h"
 
 namespace {
 
@@ -17,16 +17,8 @@ using platform::sdl::FlatBlend;
 
 constexpr int kW = 97, kH = 31;
 
-struct Surface {
-    SDL_Surface* s;
-    explicit Surface(uint32_t format = SDL_PIXELFORMAT_ARGB8888) : s(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format)) {}
-    ~Surface() { SDL_FreeSurface(s); }
-    uint32_t& At(int x, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x]; }
-    void Fill(uint32_t seed) {
-        std::mt19937 rng(seed);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) At(x, y) = static_cast<uint32_t>(rng());
-    }
+struct Surface : testing_support::ArgbSurface {
+    explicit Surface(uint32_t format = SDL_PIXELFORMAT_ARGB8888) : ArgbSurface(kW, kH, format) {}
 };
 
 // SDL's own blend of a texture of `pixel` over `rect`.

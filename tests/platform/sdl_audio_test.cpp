@@ -1,5 +1,5 @@
 // The SDL_mixer backend on SDL's dummy sound device: voices play, stop, mute
-// and end; an unknown clip plays nothing and is reported once.
+// end and change loudness; an unknown clip plays nothing and is reported once.
 #ifdef SLOTS_HAVE_SDL
 #include <gtest/gtest.h>
 
@@ -31,7 +31,13 @@ TEST(SdlAudioTest, PlaysStopsMutesAndReportsUnknownClips) {
     EXPECT_NE(a, b);
     EXPECT_TRUE(audio->IsPlaying(a));
     EXPECT_TRUE(audio->IsPlaying(b));  // muted voices keep playing, silently
+    EXPECT_EQ(audio->channelVolume(b), 0);
+    audio->SetVolume(b, 0.3f);  // a new volume keeps a muted voice silent
+    EXPECT_EQ(audio->channelVolume(b), 0);
     audio->SetMuted(b, false);
+    EXPECT_EQ(audio->channelVolume(b), 38);  // 30 % of the mixer's 128
+    audio->SetVolume(a, 0.5f);
+    EXPECT_EQ(audio->channelVolume(a), 64);
     audio->Stop(a);
     EXPECT_FALSE(audio->IsPlaying(a));
     EXPECT_TRUE(audio->IsPlaying(b));

@@ -237,6 +237,26 @@ TEST_F(SdlRendererTest, ScaleTweenDrawsScaledUntilTheSizeSettles) {
     EXPECT_EQ(img.texturesCreated(), start + 1);  // the settled size gets its own texture
 }
 
+TEST_F(SdlRendererTest, APictureGrowingFromSmallIsNeverDrawnFromATextureFarSmallerThanItself) {
+    SpriteRenderer* s = Sprite("test/frame", {0, 0, 0}, {0.2f, 0.2f, 0});  // 16 pixels
+    SdlOffscreen img(lib);
+    img.Render(world);
+    const long start = img.texturesCreated();
+    s->transform()->SetLocalScale({1.2f, 1.2f, 1});  // within half again: drawn scaled
+    img.Render(world);
+    EXPECT_EQ(img.texturesCreated(), start);
+    s->transform()->SetLocalScale({20, 20, 1});  // 320 pixels, still growing
+    img.Render(world);
+    EXPECT_EQ(img.texturesCreated(), start + 1);
+    SdlOffscreen fresh(lib);  // drawn at that size from the start
+    fresh.Render(world);
+    for (int y = 230; y < 570; y += 3)
+        for (int x = 430; x < 770; x += 3) {
+            const auto a = img.Pixel(x, y), b = fresh.Pixel(x, y);
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "at " << x << "," << y;
+        }
+}
+
 TEST_F(SdlRendererTest, OpaquePicturesHideOnlyWhatLiesWhollyUnderThem) {
     SpriteRenderer* backdrop = Sprite("test/red", {0, 0, 2}, {15, 10, 0});  // the whole view
     SpriteRenderer* frame = Sprite("test/frame", {0, 0, 0});                // 160 pixels, a 96-pixel window
@@ -263,6 +283,20 @@ TEST_F(SdlRendererTest, OpaquePicturesHideOnlyWhatLiesWhollyUnderThem) {
     img.Render(world);
     EXPECT_TRUE(Near(img.Pixel(100, 100), background));
     EXPECT_TRUE(Near(img.Pixel(600 + 70, 400 - 70), background));
+}
+
+TEST_F(SdlRendererTest, AScaledOpaquePictureHidesOnlyThePixelsItPaints) {
+    SpriteRenderer* backdrop = Sprite("test/blue", {0, 0, 0}, {15.5f, 10.5f, 0});  // 1240 x 840 pixels
+    SdlOffscreen img(lib);
+    img.Render(world);
+    ASSERT_TRUE(Near(img.Pixel(1199, 400), kBlue));
+    // Scaled from that texture to 1199.2 pixels from x = 0.6: its edges cut toward zero
+    // paint columns 0 to 1198, so the camera's background must still be drawn under it.
+    backdrop->transform()->SetLocalScale({1199.2f / 1240, 1, 1});
+    backdrop->transform()->SetPosition({0.2f / 80, 0, 0});
+    img.Render(world);
+    EXPECT_TRUE(Near(img.Pixel(1198, 400), kBlue));
+    EXPECT_TRUE(Near(img.Pixel(1199, 400), background));
 }
 
 TEST_F(SdlRendererTest, StillTextIsDrawnFromOneTextureThatLooksLikeItsGlyphs) {

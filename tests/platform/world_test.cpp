@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -36,12 +39,30 @@ public:
         co_await EndOfFrame{};
         out.push_back("end@" + std::to_string(Time::frameCount()));
     }
+    Routine Sleeps(std::vector<std::string>& out, float seconds) {
+        co_await WaitForSeconds{seconds};
+        out.push_back("slept@" + std::to_string(Time::frameCount()));
+    }
     Routine Forever(int& ticks) {
         for (;;) {
             ++ticks;
             co_await NextFrame{};
         }
     }
+};
+
+/// Logs its name in every Update; sleeps after it when sleepy; runs `then` once.
+struct Sleeper : Component {
+    std::vector<std::string>* order = nullptr;
+    std::string name;
+    bool sleepy = false;
+    std::function<void()> then;
+    void Update() override {
+        order->push_back(name);
+        if (sleepy) SleepUpdate();
+        if (then) std::exchange(then, nullptr)();
+    }
+    void Wake() { WakeUpdate(); }
 };
 
 }  // namespace
@@ -99,16 +120,6 @@ TEST_F(WorldTest, ComponentsCreatedDuringAFrameStartInTheNext) {
 
 TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
     std::vector<std::string> order;
-    struct Sleeper : Component {
-        std::vector<std::string>* order = nullptr;
-        std::string name;
-        bool sleepy = false;
-        void Update() override {
-            order->push_back(name);
-            if (sleepy) SleepUpdate();
-        }
-        void Wake() { WakeUpdate(); }
-    };
     auto make = [&](const std::string& name) {
         auto* s = world.CreateGameObject(name)->AddComponent<Sleeper>();
         s->order = &order;
@@ -125,6 +136,40 @@ TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
     a->Wake();
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(WorldTest, UpdatesLeftWhileAsleepDisabledOrInactiveComeBackInTheirPlaceAlsoMidFrame) {
+    std::vector<std::string> order;
+    std::vector<Sleeper*> s;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        s.push_back(world.CreateGameObject(name)->AddComponent<Sleeper>());
+        s.back()->order = &order;
+        s.back()->name = name;
+    }
+    Frames(1);
+    s[1]->sleepy = true;
+    s[2]->SetEnabled(false);
+    s[3]->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "a", "b", "a"}));
+    order.clear();
+    // Brought back by an earlier component: each runs in its place this frame.
+    s[1]->sleepy = false;
+    s[0]->then = [&] {
+        s[3]->gameObject()->SetActive(true);
+        s[1]->Wake();
+        s[2]->SetEnabled(true);
+    };
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+    order.clear();
+    // Woken by a later component: it waits for the next frame.
+    s[0]->sleepy = true;
+    Frames(1);
+    s[0]->sleepy = false;
+    s[2]->then = [&] { s[0]->Wake(); };
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "b", "c", "d", "a", "b", "c", "d"}));
 }
 
 TEST_F(WorldTest, InactiveObjectsWakeWhenFirstActivated) {
@@ -224,6 +269,19 @@ TEST_F(WorldTest, RoutineWaitKinds) {
     EXPECT_EQ(out, (std::vector<std::string>{"begin@1", "frame@2", "seconds@5", "end@5"}));
 }
 
+TEST_F(WorldTest, ARoutineWaitingLongHoldsBackNoneStartedAfterIt) {
+    std::vector<std::string> out;
+    auto* p = world.CreateGameObject("x")->AddComponent<Probe>();
+    Frames(1);
+    p->StartCoroutine(p->Sleeps(out, 1.0f));
+    Frames(3);  // frame 4: nothing was due
+    p->StartCoroutine(p->Waits(out));
+    Frames(6);
+    EXPECT_EQ(out, (std::vector<std::string>{"begin@4", "frame@5", "seconds@8", "end@8"}));
+    Frames(60);
+    EXPECT_EQ(out.back(), "slept@61");
+}
+
 TEST_F(WorldTest, RoutinesStopOnStopDeactivationAndDestroy) {
     auto* p = world.CreateGameObject("x")->AddComponent<Probe>();
     int ticks = 0;
@@ -299,6 +357,28 @@ TEST_F(WorldTest, FindByNameTagAndType) {
     EXPECT_EQ(world.FindGameObjectsWithTag("EffectPop").size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
+}
+
+TEST_F(WorldTest, SearchByTagKeepsCreationOrderThroughRetagsDestroysAndCompaction) {
+    std::vector<GameObject*> o;
+    for (int i = 0; i < 100; ++i) o.push_back(world.CreateGameObject("o" + std::to_string(i)));
+    // Tagged out of creation order: found in creation order.
+    for (int i : {50, 10, 90}) o[static_cast<size_t>(i)]->SetTag("X");
+    EXPECT_EQ(world.FindGameObjectsWithTag("X"), (std::vector<GameObject*>{o[10], o[50], o[90]}));
+    o[10]->SetTag("Y");
+    EXPECT_EQ(world.FindWithTag("X"), o[50]);
+    EXPECT_EQ(world.FindWithTag("Y"), o[10]);
+    world.Destroy(o[50]);
+    EXPECT_EQ(world.FindWithTag("X"), o[90]) << "an object being destroyed is not found";
+    // Enough objects go that the world packs its list; later tags still sort by creation.
+    for (int i = 0; i < 80; ++i)
+        if (i != 10 && i != 50) world.Destroy(o[static_cast<size_t>(i)]);
+    Frames(1);
+    for (int i : {95, 85}) o[static_cast<size_t>(i)]->SetTag("X");
+    EXPECT_EQ(world.FindGameObjectsWithTag("X"), (std::vector<GameObject*>{o[85], o[90], o[95]}));
+    EXPECT_EQ(world.FindWithTag("Y"), o[10]);
+    EXPECT_EQ(world.FindWithTag("Untagged"), o[80]);
+    EXPECT_TRUE(world.FindGameObjectsWithTag("Z").empty());
 }
 
 TEST_F(WorldTest, MissingReferenceInUpdateIsLoggedAndOthersRun) {

@@ -69,7 +69,10 @@ TEST(AccountApiTest, RegisterLogInUseAndEndSessions) {
 
     EXPECT_EQ(client.Post("/v1/logout", json::object(), first).status, 200);
     EXPECT_EQ(client.Get("/v1/me", first).status, 401);
+    json update = {{"statistics", {{{"name", "CoinsRanking"}, {"value", 5}}}}};
+    EXPECT_EQ(client.Post("/v1/statistics", update, first).status, 401);
     EXPECT_EQ(client.Get("/v1/me", second).status, 200) << "other sessions stay";
+    EXPECT_EQ(client.Post("/v1/statistics", update, second).status, 200);
 
     // Kept: an argon2id hash of at least 19 MiB and two passes; the password
     // itself neither in storage nor in the log.
@@ -191,11 +194,14 @@ TEST(AccountApiTest, OnlyALiveSessionTokenOpensTheAccount) {
         for (Call call : {Call{"GET", "/v1/me"}, Call{"GET", "/v1/leaderboard?statistic=CoinsRanking"},
                           Call{"POST", "/v1/statistics"}, Call{"POST", "/v1/profile/display-name"},
                           Call{"POST", "/v1/logout"}}) {
-            json body = {{"statistics", {{{"name", "CoinsRanking"}, {"value", 1}}}}, {"displayName", "hacked"}};
-            ApiAnswer answer = std::string(call.method) == "GET" ? client.Get(call.path, token)
-                                                                 : client.Post(call.path, body, token);
-            EXPECT_EQ(answer.status, 401) << call.path << " with " << token;
-            EXPECT_EQ(answer.ErrorCode(), "unauthorized");
+            // A body the call would refuse is not looked at before the session.
+            for (const json& body : {json{{"statistics", {{{"name", "CoinsRanking"}, {"value", 1}}}}, {"displayName", "hacked"}},
+                                     json{{"statistics", "none"}}}) {
+                ApiAnswer answer = std::string(call.method) == "GET" ? client.Get(call.path, token)
+                                                                     : client.Post(call.path, body, token);
+                EXPECT_EQ(answer.status, 401) << call.path << " with " << token << ": " << body.dump();
+                EXPECT_EQ(answer.ErrorCode(), "unauthorized");
+            }
         }
     }
     EXPECT_EQ(storage.Statistic(player.id, "CoinsRanking"), 1234);

@@ -147,6 +147,7 @@ TEST(DeploymentTest, TwoServersBehindNginxOnPostgresqlLoseNoAcknowledgedWriteWhe
              {"{{LISTEN}}", "127.0.0.1:" + std::to_string(port)},
              {"{{CERT}}", (prefix / "cert.pem").string()},
              {"{{KEY}}", (prefix / "key.pem").string()},
+             {"{{WEB_ROOT}}", (prefix / "web").string()},
              {"{{SERVERS}}", servers},
              {"{{RATE}}", "2000"},
              {"{{BURST}}", "2000"}})

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <limits>
+#include <thread>
 
 #include "server/fake_smtp_relay.h"
 #include "server/server_process.h"
@@ -36,6 +40,38 @@ TEST(LifecycleTest, SigtermLetsRequestsInFlightFinishThenStops) {
     // The database was closed cleanly: it opens again with everything in it.
     auto storage = TestDatabase::Open(process.DataDir());
     EXPECT_EQ(storage->Kind(), TestDatabase::Url().empty() ? "sqlite" : "postgresql");
+}
+
+// Writes are acknowledged only once they are committed: a server killed
+// mid-run keeps every value a player was told was kept.
+TEST(LifecycleTest, AcknowledgedUpdatesSurviveASigkill) {
+    ServerProcess process({"--rate", "0"});
+    std::vector<server_test::SeededPlayer> players;
+    {
+        auto storage = TestDatabase::Open(process.DataDir());
+        for (int i = 0; i < 8; ++i) players.push_back(TestDatabase::Seed(*storage, "Killed" + std::to_string(i)));
+    }
+    std::atomic<int> acknowledged{0};
+    std::atomic<bool> killed{false};
+    std::vector<int> kept(players.size(), 0);
+    std::vector<std::thread> threads;
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        threads.emplace_back([&, p] {
+            ApiClient client(process.Host(), process.Port());
+            for (int value = 1; value <= 20000; ++value) {
+                auto answer = client.Post("/v1/statistics", {{"statistics", {{{"name", "CoinsRanking"}, {"value", value}}}}},
+                                          players[p].token);
+                if (answer.status != 200) break;
+                kept[p] = value;
+                if (++acknowledged == 3000 && !killed.exchange(true)) kill(process.Pid(), SIGKILL);
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    ASSERT_TRUE(killed);
+    auto storage = TestDatabase::Open(process.DataDir());
+    for (std::size_t p = 0; p < players.size(); ++p)
+        EXPECT_GE(storage->Statistic(players[p].id, "CoinsRanking").value_or(0), kept[p]) << "player " << p;
 }
 
 TEST(LifecycleTest, ABurstFromOneAddressIsAnswered429WithRetryAfter) {

@@ -108,9 +108,11 @@ bool PressAsPlayer(platform::World& world, GameObject& go) {
     return true;
 }
 
-void SceneHarness::Key(KeyCode key) {
+void SceneHarness::Key(KeyCode key, bool shift) {
     auto& input = static_cast<HeadlessInput&>(world.inputBackend());
-    input.Push({InputEvent::Type::KeyDown, 0, 0, key});
+    InputEvent down{InputEvent::Type::KeyDown, 0, 0, key};
+    down.shift = shift;
+    input.Push(down);
     input.Push({InputEvent::Type::KeyUp, 0, 0, key});
     world.Frame(world.fixedStep());
 }

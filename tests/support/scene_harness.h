@@ -57,8 +57,8 @@ public:
     /// Presses and releases the pointer on the object's screen point. False when
     /// the object is not on screen or another object lies over it.
     bool Press(const std::string& name);
-    /// Presses and releases a key.
-    void Key(platform::KeyCode key);
+    /// Presses and releases a key (with Shift held when `shift` is set), then one frame.
+    void Key(platform::KeyCode key, bool shift = false);
     /// Times the clip has been started since the world began.
     int Played(const std::string& clip);
 

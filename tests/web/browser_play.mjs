@@ -1,75 +1,101 @@
-// Plays the browser version in headless Chromium as a player would: the
-// splash, the lobby, a machine, one spin (the balance on the page drops by the
-// bet), a reload (the balance is kept). Serves build/web itself on a free
-// loopback port and, given a slots-server program, starts one on another free
-// port and passes the page's /v1/ calls to it from the same origin (the push
-// channel must register and poll through the browser's fetch). Prints the
-// download size, the time to the first frame and the frames per second while
-// the reels turn.
-//   node browser_play.mjs WEB_DIR SHOT_DIR [SLOTS_SERVER]
+// Plays the browser version in headless Chromium as a player would, through
+// the deployed front: nginx from server/deploy/nginx.conf serving the web
+// build over HTTPS and passing /v1/ to a real slots-server, each on a free
+// loopback port of its own. Checks what the front serves (the page, the
+// program as application/wasm and compressed, /v1/ answered), then the page:
+// a machine's scenario shown still, compared with the desktop program's
+// screenshot of the same scenario and seed; the splash, the lobby, a machine,
+// one spin (the balance on the page drops by the bet), a reload (the balance
+// is kept), a save the browser refuses, an account registered through the
+// page and the push channel polling. Prints the download size, the time to
+// the first frame and the frames per second while the reels turn.
+//   node browser_play.mjs WEB_DIR SHOT_DIR SLOTS_SERVER SLOTS
 // Exits 0 when every check passed, 1 on a failed check.
-import { spawn } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { createRequire } from "node:module";
-import http from "node:http";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import zlib from "node:zlib";
+
+import { get, startFront, startService } from "./front.mjs";
+import { comparePictures } from "./picture_compare.mjs";
 
 const require = createRequire(process.env.SLOTS_WEB_NODE_MODULES + "/");
 const puppeteer = require("puppeteer-core");
 
-const [webDir, shotDir, serverProgram] = process.argv.slice(2);
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
+const [webDir, shotDir, serverProgram, gameProgram] = process.argv.slice(2);
+if (!gameProgram) {
+  console.log("usage: node browser_play.mjs WEB_DIR SHOT_DIR SLOTS_SERVER SLOTS");
+  process.exit(2);
+}
+const repository = fileURLToPath(new URL("../..", import.meta.url));
+const webFiles = ["index.html", "index.js", "index.wasm", "index.data"];
 let failures = 0;
 const check = (ok, what) => {
   console.log((ok ? "ok: " : "FAILED: ") + what);
   if (!ok) failures++;
 };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The account server, on a free port of its own with a throw-away data folder.
-let service = null, servicePort = 0;
-const serviceData = fs.mkdtempSync(path.join(os.tmpdir(), "slots-web-server-"));
-const proxied = [];
-if (serverProgram) {
-  service = spawn(serverProgram, ["--port", "0", "--listen", "127.0.0.1", "--data-dir", serviceData, "--rate", "0"],
-                  { stdio: ["ignore", "pipe", "ignore"] });
-  servicePort = await new Promise((resolve, reject) => {
-    let text = "";
-    const t = setTimeout(() => reject(new Error("slots-server did not start within 20 s")), 20000);
-    service.stdout.on("data", (d) => {
-      text += d;
-      const m = /listening on http:\/\/127\.0\.0\.1:(\d+)/.exec(text);
-      if (m) { clearTimeout(t); resolve(Number(m[1])); }
-    });
-    service.on("exit", (code) => reject(new Error(`slots-server ended (${code})`)));
-  });
+// The machine scenario both programs play and show, and how far their pictures may differ. The
+// desktop's picture comes from SDL's software renderer, the page's from SDL's OpenGL ES renderer
+// through WebGL (SwiftShader here): the same pictures and the same FreeType glyphs, but where a
+// text or a picture falls between two pixels the two round its place differently (the page's text
+// sits a pixel lower), and blended edges round their colours differently. So a pixel is matched
+// within one pixel of its place, and differs when none there is within kChannel of 255 in each
+// of red, green and blue. Measured on the Casino scenario: 0.06% of the pixels differ, scattered
+// over the edges of outlined text, at most 32 in a 16x16 tile. One changed digit puts 91 in a
+// tile, a frame 0.2 s apart 6.5% of the pixels.
+const kScenario = "machines/casino.txt";
+const kSeed = "1";
+const kChannel = 48;
+const kShare = 0.005;
+const kTile = 16;
+const kTileMost = 64;
+
+const temporary = fs.mkdtempSync(path.join(os.tmpdir(), "slots-web-"));
+fs.chmodSync(temporary, 0o755);  // nginx's workers run as nobody when the test runs as root
+const serviceData = path.join(temporary, "server");
+const prefix = path.join(temporary, "nginx");
+const webRoot = path.join(temporary, "web");
+for (const dir of [serviceData, prefix, webRoot]) fs.mkdirSync(dir, { mode: 0o755 });
+// Deployed as the documentation says: the build's files and their compressed copies copied to the front's folder.
+for (const f of webFiles.flatMap((f) => [f, f + ".gz"])) {
+  fs.copyFileSync(path.join(webDir, f), path.join(webRoot, f));
+  fs.chmodSync(path.join(webRoot, f), 0o644);
 }
 
-const server = http.createServer((req, res) => {
-  if (servicePort && req.url.startsWith("/v1/")) {
-    proxied.push(`${req.method} ${req.url.split("?")[0]}`);
-    const upstream = http.request({ host: "127.0.0.1", port: servicePort, method: req.method, path: req.url,
-                                    headers: req.headers }, (answer) => {
-      proxied.push(`${req.method} ${req.url.split("?")[0]} ${answer.statusCode}`);
-      res.writeHead(answer.statusCode, answer.headers);
-      answer.pipe(res);
-    });
-    upstream.on("error", () => res.writeHead(502).end());
-    req.pipe(upstream);
-    return;
-  }
-  const name = new URL(req.url, "http://x").pathname.replace(/^\/$/, "/index.html");
-  const file = path.join(webDir, path.normalize(name).replace(/^(\.\.[/\\])+/, ""));
-  if (!file.startsWith(webDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404).end();
-    return;
-  }
-  res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const service = await startService(serverProgram, serviceData);
+let front;
+try {
+  front = await startFront({ templatePath: path.join(repository, "server/deploy/nginx.conf"), prefix, webRoot,
+                             servicePort: service.port });
+} catch (e) {
+  console.log("FAILED: " + e.message);
+  service.child.kill("SIGTERM");
+  process.exit(1);
+}
+const origin = front.origin;
+
+// What the front serves, as a browser asks for it.
+const gzip = { "Accept-Encoding": "gzip" };
+const pageAnswer = await get(origin + "/", gzip);
+check(pageAnswer.status === 200 && /^text\/html/.test(pageAnswer.headers["content-type"]),
+      `the page is served (${pageAnswer.status}, ${pageAnswer.headers["content-type"]})`);
+const wasm = await get(origin + "/index.wasm", gzip);
+check(wasm.status === 200 && wasm.headers["content-type"] === "application/wasm" &&
+      wasm.headers["content-encoding"] === "gzip" &&
+      zlib.gunzipSync(wasm.body).equals(fs.readFileSync(path.join(webDir, "index.wasm"))) &&
+      wasm.body.length === fs.statSync(path.join(webDir, "index.wasm.gz")).size,
+      `the program is served as application/wasm, from its gzipped copy (${wasm.headers["content-type"]}, ` +
+      `${wasm.headers["content-encoding"]}, ${wasm.body.length} bytes)`);
+const health = await get(origin + "/v1/health");
+check(health.status === 200, `/v1/ is answered by the service through the front (${health.status})`);
+check((await get(origin + "/metrics")).status === 404, "the service's /metrics is not passed through");
+let downloaded = 0;
+for (const f of webFiles) downloaded += (await get(`${origin}/${f}`, gzip)).body.length;
 
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "slots-chromium-"));
 const args = ["--headless=new", "--disable-gpu-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
@@ -77,18 +103,84 @@ const args = ["--headless=new", "--disable-gpu-sandbox", "--use-angle=swiftshade
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
 const browser = await puppeteer.launch({
   executablePath: process.env.SLOTS_CHROMIUM || "/usr/bin/chromium",
-  userDataDir: profile, args, defaultViewport: { width: 1200, height: 800 }, timeout: 60000,
+  userDataDir: profile, args, defaultViewport: { width: 1200, height: 800 }, timeout: 60000, acceptInsecureCerts: true,
 });
-const timer = setTimeout(() => { console.log("FAILED: the run took longer than 240 s"); process.exit(1); }, 240000);
+// A bound for a page that hangs: well above a run on a busy 2-core machine (up to about 2.5
+// minutes), below the test command's 10 minutes a test.
+const timer = setTimeout(() => { console.log("FAILED: the run took longer than 480 s"); process.exit(1); }, 480000);
 
-try {
+// A machine after a scenario, in the page and on the desktop, each from a new player's progress
+// (the page's in a tab beside the player's game, whose saved progress it must leave alone).
+async function compareWithDesktop() {
   const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  // Failed loads are judged by their address below: without a server the account calls fail, as offline.
-  page.on("console", (m) => { if (m.type() === "error" && !/^Failed to load resource/.test(m.text())) errors.push(m.text()); });
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  await page.goto(`${origin}/?seed=${kSeed}&script=/game/examples/${kScenario}`, { waitUntil: "load", timeout: 60000 });
+  await page.waitForFunction(() => window.slotsFirstFrameAt !== undefined, { timeout: 60000 }).catch(() => {
+    throw new Error(`the scenario's page showed no frame within 60 s (${errors.join(" | ") || "no error on its console"})`);
+  });
+  // Two animation frames: the still frame is on the screen, not only in the canvas.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const webShot = path.join(shotDir, "compare-web.png");
+  await page.screenshot({ path: webShot });
+  const desktopShot = path.join(shotDir, "compare-desktop.png");
+  const desktop = spawnSync(gameProgram, ["--data-dir", path.join(temporary, "desktop"), "--seed", kSeed, "--script",
+                                          path.join(repository, "docs/examples", kScenario), "--screenshot",
+                                          desktopShot, "--after", "0"], { encoding: "utf8", timeout: 120000 });
+  check(desktop.status === 0, `the desktop program renders the scenario (exit ${desktop.status}${desktop.stderr ? ": " + desktop.stderr : ""})`);
+  if (desktop.status === 0) {
+    const r = await comparePictures(page, desktopShot, webShot, path.join(shotDir, "compare-difference.png"), kChannel,
+                                    kTile);
+    check(r.share !== undefined && r.share <= kShare && r.densestTile <= kTileMost,
+          `the page shows the scenario's frame as the desktop does (${r.sizes.join(" and ")}` +
+          (r.share === undefined ? ")" :
+           `: ${(100 * r.share).toFixed(3)}% of the pixels differ, at most ${100 * kShare}% allowed; ${r.densestTile} ` +
+           `in the worst ${kTile}x${kTile} tile, at most ${kTileMost} allowed; largest difference ${r.largest}; ` +
+           `${(100 * r.shareInPlace).toFixed(2)}% differ at the very same place)`));
+  }
+  check(errors.length === 0, "no script errors in the scenario's page" + (errors.length ? ": " + errors.join(" | ") : ""));
+  await page.close();
+}
+
+// An address the game cannot start from: the page says why, where the loading text was.
+async function startFailuresShown() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  for (const [query, reason] of [["?seed=x", "--seed: needs a whole number"],
+                                 ["?script=/game/data/machine.json", "/game/data/machine.json:1: unknown command"]]) {
+    await page.goto(`${origin}/${query}`, { waitUntil: "load", timeout: 60000 });
+    const shown = await page.waitForFunction(() => {
+      const text = document.getElementById("status").textContent;
+      return getComputedStyle(document.getElementById("status")).display !== "none" &&
+             text.startsWith("The game could not start") && text;
+    }, { timeout: 30000 }).then((h) => h.jsonValue(), () => "");
+    check(shown.includes(reason), `${query} shows why the game could not start ("${shown}")`);
+  }
+  await context.close();
+}
+
+try {
+  await startFailuresShown();
+  const page = await browser.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  // Failed loads are judged from the answers below.
+  // The saves refused on purpose below are reported on the console too (each try, however many a
+  // slow machine makes before storage works again).
+  const expected = /^Failed to load resource|storage: saving failed: The quota has been exceeded/;
+  page.on("console", (m) => { if (m.type() === "error" && !expected.test(m.text())) errors.push(m.text()); });
+  // The account calls as the page sent them ("GET /v1/push/messages", a poll the service holds)
+  // and as they were answered ("POST /v1/register 200").
+  const calls = [];
+  page.on("request", (r) => {
+    const where = new URL(r.url());
+    if (where.pathname.startsWith("/v1/")) calls.push(`${r.method()} ${where.pathname}`);
+  });
   page.on("response", (r) => {
-    if (r.status() >= 400 && (serverProgram || !r.url().startsWith(origin + "/v1/"))) errors.push(`${r.status()} ${r.url()}`);
+    const where = new URL(r.url());
+    if (where.pathname.startsWith("/v1/")) calls.push(`${r.request().method()} ${where.pathname} ${r.status()}`);
+    if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`);
   });
 
   // Polls from here rather than in the page, so that a navigation in between changes nothing.
@@ -169,11 +261,14 @@ try {
   // Whatever the spin paid, the balance is saved by now; a reload must show the same.
   await new Promise((r) => setTimeout(r, 4000));
   const kept = await page.evaluate(() => window.slots.coins());
+  await compareWithDesktop();
+  await page.bringToFront();
   await page.reload({ waitUntil: "load", timeout: 60000 });
   await waitFor("the first frame after the reload", () => window.slotsFirstFrameAt !== undefined, undefined, 60000);
   await lobby("the lobby after the reload");
   const reloaded = await page.evaluate(() => window.slots.coins());
-  check(reloaded === kept, `the balance survives a reload (${kept} before, ${reloaded} after)`);
+  check(reloaded === kept, `the balance survives a reload, with a scenario played in another tab in between ` +
+                           `(${kept} before, ${reloaded} after)`);
   await shot("web-reloaded.png");
 
   // A browser that refuses to store (a full quota): the page says so, the game
@@ -190,8 +285,10 @@ try {
   await new Promise((r) => setTimeout(r, 500));
   const beforeRefused = await page.evaluate(() => window.slots.coins());
   await press("Spin Button");
-  await new Promise((r) => setTimeout(r, 500));
-  check(await page.evaluate(() => window.slots.coins()) === beforeRefused - bet, "the game plays on while storage refuses");
+  // The press lands in one of the next frames, which a busy machine may run late.
+  const charged = await waitFor("the spin to take the bet", (c) => window.slots.coins() === c, beforeRefused - bet, 10000)
+    .then(() => true, () => false);
+  check(charged, "the game plays on while storage refuses");
   await waitFor("the storage error on the page", () => getComputedStyle(document.getElementById("storage-error")).display !== "none",
                 undefined, 10000).catch(() => {});
   const banner = await page.evaluate(() => {
@@ -200,7 +297,6 @@ try {
   });
   await shot("web-storage-error.png");
   check(/could not be saved/.test(banner) && /quota/i.test(banner), `a refused save is shown on the page ("${banner}")`);
-  errors.length = 0;  // the refused save is reported on the console too, on purpose
   await page.evaluate(() => { IDBDatabase.prototype.transaction = window.realTransaction; });
   const cleared = await waitFor("the storage error to go",
                                 () => getComputedStyle(document.getElementById("storage-error")).display === "none",
@@ -211,7 +307,7 @@ try {
   await lobby("the lobby after the second reload");
   const reloadedAgain = await page.evaluate(() => window.slots.coins());
   check(reloadedAgain === keptAgain, `nothing was lost to the refused save (${keptAgain} before the reload, ${reloadedAgain} after)`);
-  if (serverProgram) {
+  {
     // An account, typed in as a player would: the calls go out through the browser's fetch.
     await pressUntil("Account Button", "Email Input");
     for (const [field, text] of [["Email Input", "web.player@example.org"], ["Password Input", "a secret phrase"],
@@ -226,21 +322,14 @@ try {
     await new Promise((r) => setTimeout(r, 3000));
     await shot("web-account.png");
   }
-  if (serverProgram) {
-    const seen = (what) => proxied.some((p) => p.startsWith(what));
-    check(seen("POST /v1/register 200"), "an account registered through the page");
-    check(seen("POST /v1/push/register 200") && seen("GET /v1/push/messages"),
-          "the push channel registered and polls through the page's origin (" + [...new Set(proxied)].join(", ") + ")");
-  }
+  const seen = (what) => calls.some((c) => c.startsWith(what));
+  check(seen("POST /v1/register 200"), "an account registered through the page");
+  check(seen("POST /v1/push/register 200") && seen("GET /v1/push/messages"),
+        "the push channel registered and polls through the page's origin (" + [...new Set(calls)].join(", ") + ")");
   check(errors.length === 0, "no script errors" + (errors.length ? ": " + errors.slice(0, 5).join(" | ") : ""));
 
-  let raw = 0, gz = 0;
-  for (const f of ["index.html", "index.js", "index.wasm", "index.data"]) {
-    const bytes = fs.readFileSync(path.join(webDir, f));
-    raw += bytes.length;
-    gz += zlib.gzipSync(bytes, { level: 9 }).length;
-  }
-  console.log(`download: ${(raw / 1048576).toFixed(2)} MiB, ${(gz / 1048576).toFixed(2)} MiB gzipped`);
+  const raw = webFiles.reduce((sum, f) => sum + fs.statSync(path.join(webDir, f)).size, 0);
+  console.log(`download: ${(raw / 1048576).toFixed(2)} MiB, ${(downloaded / 1048576).toFixed(2)} MiB as the front sends it (gzip)`);
 } catch (e) {
   console.log("FAILED: " + e.message);
   failures++;
@@ -249,10 +338,10 @@ try {
 } finally {
   clearTimeout(timer);
   await browser.close();
-  server.close();
-  if (service) service.kill("SIGTERM");
+  front.child.kill("SIGTERM");
+  service.child.kill("SIGTERM");
   fs.rmSync(profile, { recursive: true, force: true });
-  fs.rmSync(serviceData, { recursive: true, force: true });
+  fs.rmSync(temporary, { recursive: true, force: true });
 }
 console.log(failures ? `${failures} check(s) failed` : "all checks passed");
 process.exit(failures ? 1 : 0);

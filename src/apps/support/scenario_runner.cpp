@@ -21,6 +21,7 @@
 #include "platform/ui/box_collider.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace app {
@@ -39,6 +40,7 @@ ScenarioRunner::ScenarioRunner(World& world, std::ostream& out, std::ostream& er
     Define("scene", 1, 2, [this](const Args& a) { return Scene(a); });
     Define("press", 1, 1, [this](const Args& a) { return Press(a[0]); });
     Define("key", 1, 1, [this](const Args& a) { return Key(a[0]); });
+    Define("drag", 2, 2, [this](const Args& a) { return Drag(a[0], a[1]); });
     Define("hold", 2, 2, [this](const Args& a) { return Hold(a[0], a[1]); });
     Define("wait", 1, 1, [this](const Args& a) { return Wait(a[0]); });
     Define("clock", 1, 1, [this](const Args& a) { return SetClock(a[0]); });
@@ -176,12 +178,16 @@ std::string ScenarioRunner::Scene(const Args& args) {
     return {};
 }
 
-std::string ScenarioRunner::Press(const std::string& name) {
+platform::GameObject* ScenarioRunner::FindActive(const std::string& name, std::string& error) const {
     platform::GameObject* go = world_.Find(name);
-    if (!go) {
-        if (world_.FindIncludingInactive(name)) return "'" + name + "' is not active";
-        return "no object named '" + name + "'";
-    }
+    if (!go) error = world_.FindIncludingInactive(name) ? "'" + name + "' is not active" : "no object named '" + name + "'";
+    return go;
+}
+
+std::string ScenarioRunner::Press(const std::string& name) {
+    std::string missing;
+    platform::GameObject* go = FindActive(name, missing);
+    if (!go) return missing;
     auto* collider = go->GetComponent<platform::BoxCollider>();
     if (!collider) return "'" + name + "' has no pick area (box collider)";
     auto box = collider->WorldBox();
@@ -197,14 +203,53 @@ std::string ScenarioRunner::Press(const std::string& name) {
     return {};
 }
 
+namespace {
+std::string UnknownKey(const std::string& name) {
+    return "unknown key '" + name +
+           "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, N, P, R, T, Plus, Minus, 1 to "
+           "9; Shift+ before a key holds Shift)";
+}
+}  // namespace
+
+std::string ScenarioRunner::Drag(const std::string& name, const std::string& value) {
+    std::string missing;
+    platform::GameObject* go = FindActive(name, missing);
+    if (!go) return missing;
+    auto* slider = go->GetComponent<platform::Slider>();
+    if (!slider) return "'" + name + "' is not a slider";
+    auto to = ParseDecimal<double>(value, 0.0, 1.0);
+    if (!to) return "drag needs a value from 0 to 1, got '" + value + "'";
+    auto* input = HeadlessInputOf(world_);
+    if (!input) return "drag needs the headless input";
+    // From the knob, where the value now is, along the track, as a finger moves.
+    float fromX = 0, fromY = 0, toX = 0, toY = 0;
+    if (!world_.WorldToScreen(slider->TrackPoint(slider->value()), fromX, fromY) ||
+        !world_.WorldToScreen(slider->TrackPoint(static_cast<float>(*to)), toX, toY))
+        return "'" + name + "' is not on screen";
+    input->Push({platform::InputEvent::Type::PointerDown, fromX, fromY});
+    world_.Frame(world_.fixedStep());
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float k = static_cast<float>(i) / kSteps;
+        input->Push({platform::InputEvent::Type::PointerMove, fromX + (toX - fromX) * k, fromY + (toY - fromY) * k});
+        world_.Frame(world_.fixedStep());
+    }
+    input->Push({platform::InputEvent::Type::PointerUp, toX, toY});
+    world_.Frame(world_.fixedStep());
+    return {};
+}
+
 std::string ScenarioRunner::Key(const std::string& name) {
-    platform::KeyCode code = platform::KeyFromName(name);
-    if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, P, R, T, Plus, Minus, 1 to 4)";
+    // "Shift+Tab": the key pressed with Shift held.
+    const std::string shifted = "Shift+";
+    const bool shift = name.starts_with(shifted);
+    platform::KeyCode code = platform::KeyFromName(shift ? name.substr(shifted.size()) : name);
+    if (code == platform::KeyCode::None) return UnknownKey(name);
     auto* input = HeadlessInputOf(world_);
     if (!input) return "key needs the headless input";
     platform::InputEvent down{platform::InputEvent::Type::KeyDown};
     down.key = code;
+    down.shift = shift;
     platform::InputEvent up{platform::InputEvent::Type::KeyUp};
     up.key = code;
     input->Push(down);
@@ -215,8 +260,7 @@ std::string ScenarioRunner::Key(const std::string& name) {
 
 std::string ScenarioRunner::Hold(const std::string& name, const std::string& seconds) {
     platform::KeyCode code = platform::KeyFromName(name);
-    if (code == platform::KeyCode::None)
-        return "unknown key '" + name + "' (Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, Tab, F11, A, B, M, P, R, T, Plus, Minus, 1 to 4)";
+    if (code == platform::KeyCode::None) return UnknownKey(name);
     auto time = ParseDecimal<double>(seconds, 0.0, 86400.0);
     if (!time) return "hold needs seconds between 0 and 86400, got '" + seconds + "'";
     auto* input = HeadlessInputOf(world_);
@@ -261,6 +305,7 @@ void ScenarioRunner::Dump() {
         j["position"] = Vec(go->transform()->position());
         if (auto* t = go->GetComponent<platform::Text>()) j["text"] = t->text;
         if (auto* img = go->GetComponent<platform::Image>(); img && img->filled) j["fill"] = img->fillAmount;
+        if (auto* slider = go->GetComponent<platform::Slider>()) j["value"] = slider->value();
         if (auto* g = go->GetComponent<platform::Graphic>()) j["color"] = {g->color.r, g->color.g, g->color.b, g->color.a};
         if (auto* b = go->GetComponent<platform::Button>())
             j["interactable"] = b->interactable;

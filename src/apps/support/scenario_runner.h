@@ -11,6 +11,7 @@
 
 namespace platform {
 class World;
+class GameObject;
 }
 
 namespace app {
@@ -41,8 +42,11 @@ public:
     std::ostream& out() { return out_; }
 
 private:
+    /// The active object of that name; null with the error to report when there is none.
+    platform::GameObject* FindActive(const std::string& name, std::string& error) const;
     std::string Press(const std::string& name);
     std::string Key(const std::string& name);
+    std::string Drag(const std::string& name, const std::string& value);
     std::string Hold(const std::string& name, const std::string& seconds);
     std::string Scene(const Args& args);
     std::string SetClock(const std::string& text);

@@ -38,7 +38,10 @@ namespace {
 // No spin request, evaluation or panel move for this long means the machine is stuck.
 constexpr double kStallSeconds = 30;
 
-bool Open(const platform::Ref<platform::GameObject>& canvas) { return canvas && canvas->activeSelf(); }
+bool Open(const platform::Ref<platform::GameObject>& canvas) {
+    const platform::GameObject* go = canvas.get();
+    return go && go->activeSelf();
+}
 
 /// The panel has finished sliding in (local y 0): its controls are in place.
 bool SlidIn(const platform::Transform* panel) { return panel && panel->localPosition().y <= 0; }
@@ -89,7 +92,8 @@ void SimPlayer::Tally::Add(const Tally& o) {
 }
 
 bool SimPlayer::Ready() const {
-    return SlotManager::instance && machine_.get() == SlotManager::instance.get();
+    const SlotManager* slots = SlotManager::instance.get();
+    return slots && machine_.get() == slots;
 }
 
 void SimPlayer::SetUpMachine() {
@@ -115,7 +119,8 @@ void SimPlayer::SetUpMachine() {
 
 void SimPlayer::Act() {
     SetUpMachine();
-    if (!Ready()) {
+    SlotManager* slots = SlotManager::instance.get();
+    if (!slots || machine_.get() != slots) {
         if (PlayBonusRound()) return;
         // Neither the machine nor a bonus game is up (and none is loading): back to the machine.
         auto& scenes = platform::World::Current().scenes();
@@ -124,9 +129,9 @@ void SimPlayer::Act() {
             ReloadMachine();
         return;
     }
-    ObserveSpin();
+    ObserveSpin(*slots);
     ObserveEvaluation();
-    PlayPanels();
+    PlayPanels(*slots);
 
     const double now = platform::Time::time();
     if (now - lastProgress_ > kStallSeconds) {
@@ -142,12 +147,12 @@ void SimPlayer::Act() {
     }
 }
 
-void SimPlayer::ObserveSpin() {
-    SlotManager& slots = *SlotManager::instance;
+void SimPlayer::ObserveSpin(const SlotManager& slots) {
+    const bool freeSpins = game::GameOperations::instance->isFreeSpinEnable;
     int64_t betNow = 0;
     if (slots.isSpinning && !wasSpinning_) {
         ++tally_.spins;
-        if (game::GameOperations::instance->isFreeSpinEnable) ++tally_.freeSpins;
+        if (freeSpins) ++tally_.freeSpins;
         betNow = slots.totalBetAmount;
         tally_.bet += betNow;
         spinPending_ = false;
@@ -159,7 +164,6 @@ void SimPlayer::ObserveSpin() {
     tally_.credited += static_cast<int64_t>(balance) - lastBalance_ + betNow;
     lastBalance_ = balance;
 
-    const bool freeSpins = game::GameOperations::instance->isFreeSpinEnable;
     if (freeSpins && !wasFreeSpins_) ++tally_.freeSeries;
     wasFreeSpins_ = freeSpins;
 }
@@ -194,8 +198,7 @@ void SimPlayer::ObserveEvaluation() {
     wasEvaluated_ = evaluated;
 }
 
-void SimPlayer::PlayPanels() {
-    SlotManager& slots = *SlotManager::instance;
+void SimPlayer::PlayPanels(const SlotManager& slots) {
     const double now = platform::Time::time();
 
     if (Open(slots.gamblingCanvas)) {
@@ -247,11 +250,14 @@ bool SimPlayer::Idle() const {
     if (!Ready()) return false;
     const SlotManager& slots = *SlotManager::instance;
     if (slots.isSpinning || game::GameOperations::instance->isFreeSpinEnable) return false;
+    // The controls are back when the spin control's pick area is enabled again
+    // (looked at first: it is off while anything below is under way).
+    const platform::BoxCollider* pick = spinPick_.get();
+    if (!pick || !pick->isActiveAndEnabled()) return false;
     if (Open(slots.gamblingCanvas) || Open(slots.wheelCanvas) || Open(slots.tersureCanvas)) return false;
     if (auto* jackpot = game::JackpotManagerScript::instance.get(); jackpot && Open(jackpot->congrassPannel))
         return false;
-    // The controls are back when the spin control's pick area is enabled again.
-    return spinPick_ && spinPick_->isActiveAndEnabled();
+    return true;
 }
 
 bool SimPlayer::PlayBonusRound() {

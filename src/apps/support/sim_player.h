@@ -18,6 +18,7 @@
 
 namespace game {
 class MyButtonScript;
+class SlotManager;
 }
 namespace platform {
 class BoxCollider;
@@ -66,9 +67,9 @@ public:
 
 private:
     void SetUpMachine();
-    void ObserveSpin();
+    void ObserveSpin(const game::SlotManager& slots);
     void ObserveEvaluation();
-    void PlayPanels();
+    void PlayPanels(const game::SlotManager& slots);
     void ReloadMachine();
     /// Plays the bonus scene that is up; false when none is.
     bool PlayBonusRound();

@@ -13,6 +13,8 @@ public:
     virtual int Play(const std::string& clip, float volume, bool loop, bool muted) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetMuted(int voice, bool muted) = 0;
+    /// A new loudness for a playing voice, 0 to 1 (the player moved a volume).
+    virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void Update(float dt) = 0;
 };
@@ -24,22 +26,30 @@ public:
     int Play(const std::string& clip, float volume, bool loop, bool muted) override;
     void Stop(int voice) override;
     void SetMuted(int voice, bool muted) override;
+    void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
     void Update(float dt) override;
 
     void SetClipLength(const std::string& clip, float seconds) { lengths_[clip] = seconds; }
-    /// Every clip started, in order (muted ones too, flagged).
+    /// Every clip started, in order (muted ones too, flagged), with the loudness it started at.
     struct Played {
         std::string clip;
         bool muted;
+        float volume;
     };
     const std::vector<Played>& played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
+    /// What a playing voice of the clip sounds like now (loudness 0 while
+    /// muted); false when none plays. The latest voice when several do.
+    bool Hearing(const std::string& clip, float& loudness) const;
 
 private:
     struct Voice {
+        std::string clip;
         float remaining;
         bool loop;
+        float volume;
+        bool muted;
     };
     std::unordered_map<int, Voice> voices_;
     std::unordered_map<std::string, float> lengths_;

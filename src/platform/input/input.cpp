@@ -8,10 +8,13 @@ KeyCode KeyFromName(const std::string& name) {
         {"Enter", KeyCode::Return},        {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow},
         {"UpArrow", KeyCode::UpArrow},     {"DownArrow", KeyCode::DownArrow}, {"F11", KeyCode::F11},
         {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},             {"A", KeyCode::A},
-        {"B", KeyCode::B},                 {"M", KeyCode::M},                 {"P", KeyCode::P},
+        {"B", KeyCode::B},                 {"M", KeyCode::M},                 {"N", KeyCode::N},
+        {"P", KeyCode::P},
         {"R", KeyCode::R},                 {"T", KeyCode::T},                 {"Plus", KeyCode::Plus},
         {"Minus", KeyCode::Minus},         {"1", KeyCode::Digit1},            {"2", KeyCode::Digit2},
-        {"3", KeyCode::Digit3},            {"4", KeyCode::Digit4},
+        {"3", KeyCode::Digit3},            {"4", KeyCode::Digit4},            {"5", KeyCode::Digit5},
+        {"6", KeyCode::Digit6},            {"7", KeyCode::Digit7},            {"8", KeyCode::Digit8},
+        {"9", KeyCode::Digit9},
     };
     for (auto& [n, k] : names)
         if (name == n) return k;
@@ -19,7 +22,9 @@ KeyCode KeyFromName(const std::string& name) {
 }
 
 void Input::BeginFrame() {
-    down_.fill(false);
+    // Most frames have no key press to forget.
+    if (anyDown_) down_.fill(false);
+    anyDown_ = false;
     pointerDown_ = pointerUp_ = false;
     typed_.clear();
 }
@@ -28,6 +33,7 @@ void Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::KeyDown:
             down_[static_cast<size_t>(e.key)] = true;
+            anyDown_ = true;
             held_[static_cast<size_t>(e.key)] = true;
             break;
         case InputEvent::Type::KeyUp: held_[static_cast<size_t>(e.key)] = false; break;

@@ -23,9 +23,10 @@ public:
     void Apply(const InputEvent& e);
 
 private:
-    static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Digit4) + 1;
+    static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Digit9) + 1;
     std::array<bool, kKeys> down_{};
     std::array<bool, kKeys> held_{};
+    bool anyDown_ = false;  // a key went down since the last BeginFrame
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     Vector3 mouse_;
     std::string typed_;

@@ -19,6 +19,7 @@ class HeadlessInput : public InputBackend {
 public:
     void Push(const InputEvent& e) { queue_.push_back(e); }
     void Poll(std::vector<InputEvent>& out) override {
+        if (queue_.empty()) return;
         out.insert(out.end(), queue_.begin(), queue_.end());
         queue_.clear();
     }

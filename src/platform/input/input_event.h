@@ -7,7 +7,7 @@ namespace platform {
 
 enum class KeyCode : uint8_t {
     None, Escape, Space, Return, LeftArrow, RightArrow, UpArrow, DownArrow, F11, Backspace, Tab,
-    A, B, M, P, R, T, Plus, Minus, Digit1, Digit2, Digit3, Digit4,
+    A, B, M, N, P, R, T, Plus, Minus, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
 };
 
 struct InputEvent {
@@ -28,9 +28,11 @@ struct InputEvent {
     float x = 0, y = 0;  // screen pixels, origin top-left
     KeyCode key = KeyCode::None;
     std::string text;
+    /// A key pressed with Shift held (Shift+Tab goes back through the controls).
+    bool shift = false;
 };
 
-/// Turns key names used by scenarios ("Escape", "Space", "LeftArrow", ...) into codes.
+/// Turns key names used by scenarios ("Escape", "Space", "LeftArrow", "1" to "9", ...) into codes.
 KeyCode KeyFromName(const std::string& name);
 
 }  // namespace platform

@@ -27,6 +27,12 @@ void Component::SetEnabled(bool value) {
         World::Guard(this, "OnDisable", [&] { OnDisable(); });
 }
 
+void Component::WakeUpdate() {
+    if (!(flags_ & kUpdateAsleep)) return;
+    flags_ &= static_cast<uint8_t>(~kUpdateAsleep);
+    World::Current().Rejoin(this);
+}
+
 void Component::Expose(const std::string& method, std::function<void()> fn) {
     if (!calls_) calls_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
     (*calls_)[method] = std::move(fn);

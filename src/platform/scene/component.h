@@ -1,6 +1,7 @@
 #pragma once
 // Component: a behaviour attached to a scene object. The engine calls its
 // lifecycle virtuals in the frame order documented in world.h.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -12,6 +13,8 @@
 #include "platform/time/routine.h"
 
 namespace platform {
+
+enum class KeyCode : uint8_t;
 
 class GameObject;
 class Transform;
@@ -52,6 +55,12 @@ public:
     virtual void OnPointerUp() {}
     /// A press that started and ended on this object's collider.
     virtual void OnPointerClick() {}
+    /// A control says whether a press on its object's pick area would act on
+    /// it now (the keyboard focus moves only through such controls).
+    virtual bool TakesPress() const { return false; }
+    /// A key pressed while this control has the keyboard focus; true when the
+    /// control took it (a slider takes the arrows), and the key goes no further.
+    virtual bool OnFocusedKey(KeyCode /*key*/) { return false; }
     // Trigger contacts between two trigger colliders.
     virtual void OnTriggerEnter(BoxCollider* /*other*/) {}
     virtual void OnTriggerExit(BoxCollider* /*other*/) {}
@@ -89,7 +98,7 @@ protected:
     /// A component whose Update has nothing to do until something else wakes
     /// it leaves the per-frame calls (keeping its place in their order).
     void SleepUpdate() { flags_ |= kUpdateAsleep; }
-    void WakeUpdate() { flags_ &= static_cast<uint8_t>(~kUpdateAsleep); }
+    void WakeUpdate();
 
 private:
     friend class GameObject;
@@ -122,10 +131,15 @@ private:
         kWantsTriggers = 64,  // takes trigger contacts
         kUpdateAsleep = 128,  // Update is skipped until woken
     };
+    // The per-frame lists a component is in: it leaves a list while it is
+    // asleep, disabled or inactive, and rejoins it in its place when woken,
+    // enabled or activated.
+    enum : uint8_t { kInFixedList = 1, kInUpdateList = 2, kInLateList = 4 };
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;
     uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
+    uint8_t listed_ = 0;
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;

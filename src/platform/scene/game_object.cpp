@@ -12,6 +12,14 @@ GameObject* GameObject::parentObject() const {
     return transform_ && transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }
 
+void GameObject::SetTag(std::string t) {
+    if (t == tag_) return;
+    World& w = World::Current();
+    w.Untag(this);
+    tag_ = std::move(t);
+    w.Tag(this);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();

@@ -13,8 +13,10 @@
 #include "platform/render/render_backend.h"
 #include "platform/time/frame_time.h"
 #include "platform/tween/tween_service.h"
+#include "platform/ui/audio_source.h"
 #include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
+#include "platform/ui/keyboard_focus.h"
 
 namespace platform {
 namespace {
@@ -36,12 +38,14 @@ World::World(const Options& options) : screenWidth_(options.screenWidth), screen
     audio_ = std::make_unique<HeadlessAudio>();
     inputBackend_ = std::make_unique<HeadlessInput>();
     input_ = std::make_unique<Input>();
+    focus_ = std::make_unique<KeyboardFocus>(*this);
 }
 
 World::~World() {
     // Routines and tweens hold handles into objects: end them before the objects go.
     scheduler_.Clear();
     tweens_.reset();
+    focus_.reset();
     objects_.clear();
     if (tCurrent == this) tCurrent = previous_;
 }
@@ -57,6 +61,12 @@ void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(pre
 void World::SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 void World::SetRenderBackend(std::unique_ptr<RenderBackend> b) { render_ = std::move(b); }
 void World::SetAudioBackend(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
+
+void World::SetAudioMix(const AudioMix& mix) {
+    if (mix == mix_) return;
+    mix_ = mix;
+    for (AudioSource* source : FindObjectsOfType<AudioSource>(true)) source->ApplyMix();
+}
 void World::SetInputBackend(std::unique_ptr<InputBackend> b) { inputBackend_ = std::move(b); }
 void World::SetScreenSize(int w, int h) {
     screenWidth_ = std::max(1, w);
@@ -135,9 +145,11 @@ void World::RegisterComponent(Component* c) {
         c->flags_ = Component::kAwoken | Component::kStarted;  // transforms have no behaviour
         return;
     }
-    if (c->flags_ & Component::kWantsFixedUpdate) fixedList_.push_back(c);
-    if (c->flags_ & Component::kWantsUpdate) updateList_.push_back(c);
-    if (c->flags_ & Component::kWantsLateUpdate) lateList_.push_back(c);
+    for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
+        if (c->flags_ & list->wants) {
+            list->entries.push_back(c);
+            c->listed_ |= list->bit;
+        }
     if (batchDepth_ > 0)
         pendingAwake_.push_back(c);
     else if (c->gameObject()->activeInHierarchy())
@@ -145,6 +157,7 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::OnActivated(Component* c) {
+    Rejoin(c);
     if (batchDepth_ > 0 && !(c->flags_ & Component::kAwoken)) {
         // Still being built: it wakes when the batch closes.
         if (std::find(pendingAwake_.begin(), pendingAwake_.end(), c) == pendingAwake_.end()) pendingAwake_.push_back(c);
@@ -208,8 +221,9 @@ void World::DestroyComponentNow(Component* c) {
                                  componentDestroyQueue_.end());
     components_[c->listIndex_] = nullptr;
     ++nullComponents_;
-    for (auto* list : {&fixedList_, &updateList_, &lateList_})
-        if (auto it = std::find(list->begin(), list->end(), c); it != list->end()) *it = nullptr;
+    for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
+        if (c->listed_ & list->bit)
+            if (auto it = std::find(list->entries.begin(), list->entries.end(), c); it != list->entries.end()) *it = nullptr;
 }
 
 void World::DestroyNow(GameObject* go) {
@@ -223,6 +237,7 @@ void World::DestroyNow(GameObject* go) {
     }
     go->transform_->parent_ = nullptr;
     destroyQueue_.erase(std::remove(destroyQueue_.begin(), destroyQueue_.end(), go), destroyQueue_.end());
+    Untag(go);
     size_t index = go->worldIndex_;
     objects_[index].reset();
     ++nullObjects_;
@@ -323,16 +338,51 @@ GameObject* World::FindIncludingInactive(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+const std::string kUntagged = "Untagged";
+}  // namespace
+
+void World::Tag(GameObject* go) {
+    if (go->tag_ == kUntagged) return;
+    // Creation order is the order of the objects' places in objects_.
+    auto& list = tagged_[go->tag_];
+    auto at = std::lower_bound(list.begin(), list.end(), go,
+                               [](const GameObject* a, const GameObject* b) { return a->worldIndex_ < b->worldIndex_; });
+    list.insert(at, go);
+}
+
+void World::Untag(GameObject* go) {
+    if (go->tag_ == kUntagged) return;
+    auto it = tagged_.find(go->tag_);
+    if (it == tagged_.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), go), list.end());
+}
+
 GameObject* World::FindWithTag(const std::string& tag) const {
-    for (auto& go : objects_)
-        if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+    if (tag == kUntagged) {
+        for (auto& go : objects_)
+            if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) return go.get();
+        return nullptr;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (GameObject* go : it->second)
+        if (!go->destroying_ && go->activeInHierarchy_) return go;
     return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (auto& go : objects_)
-        if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+    if (tag == kUntagged) {
+        for (auto& go : objects_)
+            if (go && !go->destroying_ && go->activeInHierarchy_ && go->tag_ == tag) out.push_back(go.get());
+        return out;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return out;
+    for (GameObject* go : it->second)
+        if (!go->destroying_ && go->activeInHierarchy_) out.push_back(go);
     return out;
 }
 
@@ -371,6 +421,49 @@ BoxCollider* World::PickCollider(float sx, float sy) const {
         if (best) return best;
     }
     return nullptr;
+}
+
+bool World::ScreenToWorld(float sx, float sy, int layer, Vector3& world) const {
+    for (Camera* cam : Cameras()) {
+        if (!cam->Shows(layer) || !cam->ScreenPointInView(sx, sy)) continue;
+        world = cam->ScreenToWorldPoint({sx, sy, 0});
+        return true;
+    }
+    return false;
+}
+
+const Camera* World::PressPoint(const BoxCollider& c, float& sx, float& sy) const {
+    if (!c.isActiveAndEnabled() || c.IsDestroying()) return nullptr;
+    const BoxCollider::Box b = c.WorldBox();
+    for (Camera* cam : Cameras()) {
+        if (!cam->Shows(c.gameObject()->layer())) continue;
+        const Vector3 v = cam->WorldToViewportPoint({b.cx, b.cy, b.z});
+        if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1 || v.z < 0) continue;
+        const Vector3 s = cam->WorldToScreenPoint({b.cx, b.cy, b.z});
+        if (PickCollider(s.x, s.y) != &c) return nullptr;
+        sx = s.x;
+        sy = s.y;
+        return cam;
+    }
+    return nullptr;
+}
+
+void World::Deliver(BoxCollider* col, void (Component::*fn)(), const char* what) {
+    if (!col || !col->gameObject()) return;
+    std::vector<Component*> list;
+    for (auto& c : col->gameObject()->components()) list.push_back(c.get());
+    for (Component* c : list)
+        if (c->isActiveAndEnabled() && !c->IsDestroying()) Guard(c, what, [&] { (c->*fn)(); });
+}
+
+bool World::PressAsPointer(BoxCollider& c) {
+    float sx = 0, sy = 0;
+    if (!PressPoint(c, sx, sy)) return false;
+    Ref<BoxCollider> target(&c);
+    Deliver(target.get(), &Component::OnPointerDown, "OnPointerDown");
+    Deliver(target.get(), &Component::OnPointerUp, "OnPointerUp");
+    if (target && target->isActiveAndEnabled()) Deliver(target.get(), &Component::OnPointerClick, "OnPointerClick");
+    return true;
 }
 
 bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {
@@ -470,26 +563,22 @@ void World::DispatchInput() {
     if (pendingEvents_.empty()) return;
     auto events = std::move(pendingEvents_);
     pendingEvents_.clear();
-    auto send = [](BoxCollider* col, void (Component::*fn)(), const char* what) {
-        if (!col || !col->gameObject()) return;
-        std::vector<Component*> list;
-        for (auto& c : col->gameObject()->components()) list.push_back(c.get());
-        for (Component* c : list)
-            if (c->isActiveAndEnabled() && !c->IsDestroying()) Guard(c, what, [&] { (c->*fn)(); });
-    };
     for (const InputEvent& e : events) {
+        // A key that pressed the focused control goes no further.
+        if (e.type == InputEvent::Type::KeyDown && focus_->OnKeyDown(e)) continue;
         input_->Apply(e);
         if (e.type == InputEvent::Type::PointerDown) {
+            focus_->OnPointerPressed();
             BoxCollider* hit = PickCollider(e.x, e.y);
             pressed_ = Ref<BoxCollider>(hit);
-            send(hit, &Component::OnPointerDown, "OnPointerDown");
+            Deliver(hit, &Component::OnPointerDown, "OnPointerDown");
         } else if (e.type == InputEvent::Type::PointerUp) {
             BoxCollider* down = pressed_.get();
             pressed_.reset();
             if (!down) continue;
             BoxCollider* hit = PickCollider(e.x, e.y);
-            send(down, &Component::OnPointerUp, "OnPointerUp");
-            if (hit == down && down->isActiveAndEnabled()) send(down, &Component::OnPointerClick, "OnPointerClick");
+            Deliver(down, &Component::OnPointerUp, "OnPointerUp");
+            if (hit == down && down->isActiveAndEnabled()) Deliver(down, &Component::OnPointerClick, "OnPointerClick");
         }
     }
 }
@@ -515,33 +604,98 @@ void World::RunStarts() {
     pendingStart_.insert(pendingStart_.begin(), later.begin(), later.end());
 }
 
-void World::RunCallbacks(std::vector<Component*>& list, uint8_t wants, uint8_t asleep, void (Component::*fn)(),
-                         const char* what) {
+void World::Rejoin(Component* c) {
+    if (c->IsDestroying()) return;
+    for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
+        if ((c->flags_ & list->wants) && !(c->listed_ & list->bit) && !(c->flags_ & list->asleep)) Insert(*list, c);
+}
+
+void World::Insert(CallbackList& list, Component* c) {
+    c->listed_ |= list.bit;
+    // The list being walked takes it once the call under way returns.
+    if (list.walking) {
+        list.rejoins.push_back(c);
+        list.rejoined = true;
+        return;
+    }
+    auto& entries = list.entries;
+    entries.insert(entries.begin() + static_cast<long>(PlaceFor(entries, c, entries.size())), c);
+}
+
+size_t World::PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end) {
+    // After the last entry made before it (the entries left empty have no place).
+    size_t at = end;
+    while (at > 0 && (!entries[at - 1] || entries[at - 1]->listIndex_ > c->listIndex_)) --at;
+    return at;
+}
+
+World::Walk World::MergeRejoins(CallbackList& list, const Component* current, Walk walk) {
+    auto& entries = list.entries;
+    auto rejoins = std::move(list.rejoins);
+    list.rejoins.clear();
+    list.rejoined = false;
+    for (Component* c : rejoins) {
+        if (c->IsDestroying()) {
+            c->listed_ &= static_cast<uint8_t>(~list.bit);
+            continue;
+        }
+        // One made before the component just called waits for the next frame,
+        // as it would have had it never left; one made after it is called in
+        // its turn. Those made this frame stay past the end of the walk.
+        size_t place = PlaceFor(entries, c, entries.size());
+        if (c->listIndex_ > current->listIndex_)
+            place = std::max(place, walk.at + 1);
+        else
+            place = std::min(place, walk.at);
+        entries.insert(entries.begin() + static_cast<long>(place), c);
+        if (place <= walk.at) ++walk.at;
+        if (place <= walk.end) ++walk.end;
+    }
+    rejoins.clear();
+    list.rejoins = std::move(rejoins);  // keeps its storage for the next time
+    return walk;
+}
+
+void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what) {
     // Only components that override a callback stay in its list: the base
-    // version clears the component's flag the first time it runs.
-    const size_t n = list.size();
+    // version clears the component's flag the first time it runs. One asleep,
+    // disabled or inactive leaves the list until it rejoins.
+    auto& entries = list.entries;
+    const uint8_t skip = Component::kDestroying | list.asleep;
+    list.walking = true;
     bool dropped = false;
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
+    for (size_t i = 0, end = entries.size(); i < end; ++i) {
+        Component* c = entries[i];
         if (!c) {
             dropped = true;
             continue;
         }
         // isActiveAndEnabled, read in place: this loop runs for every component every frame.
-        if (!(c->flags_ & Component::kStarted) || (c->flags_ & (Component::kDestroying | asleep)) || !c->enabled_ ||
-            !c->gameObject_->activeInHierarchy())
+        if ((c->flags_ & skip) || !c->enabled_ || !c->gameObject_->activeInHierarchy()) {
+            entries[i] = nullptr;
+            c->listed_ &= static_cast<uint8_t>(~list.bit);
+            dropped = true;
             continue;
+        }
+        if (!(c->flags_ & Component::kStarted)) continue;  // starts in a later frame
         try {
             (c->*fn)();
         } catch (const std::exception& e) {
             ReportError(c, what, e.what());
         }
-        if (!(c->flags_ & wants) && list[i] == c) {
-            list[i] = nullptr;
+        if (list.rejoined) {
+            const Walk walk = MergeRejoins(list, c, {i, end});
+            i = walk.at;
+            end = walk.end;
+        }
+        if (!(c->flags_ & list.wants) && entries[i] == c) {
+            entries[i] = nullptr;
+            c->listed_ &= static_cast<uint8_t>(~list.bit);
             dropped = true;
         }
     }
-    if (dropped) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    list.walking = false;
+    if (dropped) entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
 }
 
 void World::Frame(float dt) {
@@ -563,16 +717,17 @@ void World::Frame(float dt) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-6 >= fixedStep_) {
         fixedAccumulator_ -= fixedStep_;
-        RunCallbacks(fixedList_, Component::kWantsFixedUpdate, 0, &Component::FixedUpdate, "FixedUpdate");
+        RunCallbacks(fixedList_, &Component::FixedUpdate, "FixedUpdate");
     }
 
     RunStarts();
-    RunCallbacks(updateList_, Component::kWantsUpdate, Component::kUpdateAsleep, &Component::Update, "Update");
+    RunCallbacks(updateList_, &Component::Update, "Update");
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrameRoutines();
     tweens_->Update(dt);
     RunTriggers();
-    RunCallbacks(lateList_, Component::kWantsLateUpdate, 0, &Component::LateUpdate, "LateUpdate");
+    RunCallbacks(lateList_, &Component::LateUpdate, "LateUpdate");
+    focus_->PlaceMarker();
 
     audio_->Update(dt);
     render_->Render(*this);

@@ -7,8 +7,9 @@
 // Frame order (World::Frame):
 //   1. time advances (Time::deltaTime, Time::time, frame count; a settable clock follows)
 //   2. input: pointer presses and releases are picked on box colliders through
-//      the cameras and delivered; key presses of this frame become readable;
-//      then the answers other threads posted to the main-thread queue run
+//      the cameras and delivered; the keyboard focus takes Tab and the keys
+//      that press its control; the other key presses of this frame become
+//      readable; then the answers other threads posted to the main-thread queue run
 //   3. FixedUpdate (once per fixed step that has elapsed)
 //   4. Start of components that are enabled and were created before this frame
 //   5. Update
@@ -16,7 +17,7 @@
 //   7. routines waiting for seconds or for the next frame
 //   8. tweens
 //   9. trigger contacts
-//  10. LateUpdate
+//  10. LateUpdate, then the keyboard focus places its marker
 //  11. render
 //  12. end-of-frame routines
 //  13. deferred destroys (Destroy now and Destroy after a delay that has passed)
@@ -24,8 +25,10 @@
 //  15. pending scene loads
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/audio/audio_mix.h"
 #include "platform/input/input_event.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
@@ -47,6 +50,7 @@ class InputBackend;
 class Input;
 class Camera;
 class BoxCollider;
+class KeyboardFocus;
 
 class World {
 public:
@@ -127,6 +131,8 @@ public:
     Clock& clock() { return *clock_; }
     Random& random() { return *random_; }
     Input& input() { return *input_; }
+    /// Tab, Shift+Tab and Enter through the controls of the screen or the topmost dialog.
+    KeyboardFocus& focus() { return *focus_; }
     /// The outside services (URL opener, ads, notifications, backend client...).
     ServiceRegistry& services() { return services_; }
     /// Where other threads post work for this world's thread (drained each frame).
@@ -138,6 +144,9 @@ public:
     void SetInputBackend(std::unique_ptr<InputBackend> backend);
     RenderBackend& renderBackend() { return *render_; }
     AudioBackend& audioBackend() { return *audio_; }
+    /// The loudness of music and effects; a change reaches the sounds now playing at once.
+    const AudioMix& audioMix() const { return mix_; }
+    void SetAudioMix(const AudioMix& mix);
     InputBackend& inputBackend() { return *inputBackend_; }
 
     // Screen and cameras.
@@ -148,6 +157,18 @@ public:
     std::vector<Camera*> Cameras() const;
     /// The collider under a screen point (pixels, origin top-left), through the cameras.
     BoxCollider* PickCollider(float screenX, float screenY) const;
+    /// The world point under a screen point, through the first camera that shows
+    /// both the point and the layer; false when none does (the pointer lies outside the picture).
+    bool ScreenToWorld(float screenX, float screenY, int layer, Vector3& world) const;
+    /// Where a pointer press reaches the collider: the screen point of its pick
+    /// area's middle through the camera that shows it, when nothing in front of
+    /// it would take the press there; null otherwise.
+    const Camera* PressPoint(const BoxCollider& c, float& sx, float& sy) const;
+    /// A pointer press and release at that point, delivered to the collider's
+    /// object as a player's would be; false (nothing delivered) when no press reaches it.
+    bool PressAsPointer(BoxCollider& c);
+    /// Every live box collider, in the order they were made.
+    const std::vector<BoxCollider*>& colliders() const { return colliders_; }
     /// Where a world point appears on screen through the first camera that shows it; false if none does.
     bool WorldToScreen(const Vector3& world, float& sx, float& sy) const;
 
@@ -165,6 +186,9 @@ public:
     // Used by GameObject and Component.
     void RegisterComponent(Component* c);
     void OnActivated(Component* c);
+    /// Puts a component back, in its place, into the per-frame lists it takes
+    /// part in and has left.
+    void Rejoin(Component* c);
     void OnDeactivated(Component* c);
     int currentSceneForNewObjects() const;
     /// While a batch is open, Awake and OnEnable of new components wait until
@@ -176,6 +200,10 @@ public:
     /// Destroys every object of the given scene (scene unload) except survivors.
     void UnloadSceneObjects(int sceneId);
     void BuildScene(int sceneId, const std::function<void()>& builder);
+    /// Keeps the objects of each tag at hand (GameObject::SetTag), so a search
+    /// by tag walks only the objects that carry it.
+    void Tag(GameObject* go);
+    void Untag(GameObject* go);
     void RegisterCollider(BoxCollider* c);
     void UnregisterCollider(BoxCollider* c);
     /// Keeps count of live trigger colliders, so frames without any skip the contact check.
@@ -189,8 +217,29 @@ private:
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void DispatchInput();
-    void RunCallbacks(std::vector<Component*>& list, uint8_t wants, uint8_t asleep, void (Component::*fn)(),
-                      const char* what);
+    static void Deliver(BoxCollider* col, void (Component::*fn)(), const char* what);
+    struct CallbackList {
+        std::vector<Component*> entries;  // creation order; null where one left
+        uint8_t bit;                      // Component::kIn...List
+        uint8_t wants;                    // Component::kWants...
+        uint8_t asleep;                   // the flag that skips it (0: none)
+        bool walking = false;             // its callbacks are being called
+        bool rejoined = false;            // rejoins waits for its place
+        // The components that rejoined it during the call under way.
+        std::vector<Component*> rejoins;
+    };
+    void RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what);
+    void Insert(CallbackList& list, Component* c);
+    /// Where c goes among the first `end` entries to keep creation order.
+    static size_t PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end);
+    /// Where a walk stands: the entry being called, and the end of the entries
+    /// that were there when it began.
+    struct Walk {
+        size_t at, end;
+    };
+    /// Puts the components that rejoined the list being walked in their
+    /// places, and moves the walk along with the entries.
+    static Walk MergeRejoins(CallbackList& list, const Component* current, Walk walk);
     void RunStarts();
     void RunTriggers();
     void ProcessDestroys();
@@ -198,8 +247,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
-    // The components that still take each per-frame callback, in creation order.
-    std::vector<Component*> fixedList_, updateList_, lateList_;
+    // The live objects of each tag but the default one, in creation order.
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    // The components that take each per-frame callback and may have something
+    // to do in it (awake, enabled and active, or not yet seen otherwise).
+    CallbackList fixedList_{{}, Component::kInFixedList, Component::kWantsFixedUpdate, 0};
+    CallbackList updateList_{{}, Component::kInUpdateList, Component::kWantsUpdate, Component::kUpdateAsleep};
+    CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, 0};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
@@ -227,8 +281,10 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<RenderBackend> render_;
     std::unique_ptr<AudioBackend> audio_;
+    AudioMix mix_;
     std::unique_ptr<InputBackend> inputBackend_;
     std::unique_ptr<Input> input_;
+    std::unique_ptr<KeyboardFocus> focus_;
     ServiceRegistry services_;
     std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     World* previous_ = nullptr;

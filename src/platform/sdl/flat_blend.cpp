@@ -3,12 +3,25 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <vector>
 
+#include "platform/sdl/simd_clones.h"
+
 namespace platform::sdl {
+namespace {
+
+// `base` plus what `keep` keeps of each pixel, two channels in each product:
+// each stays within its own 16 bits.
+SLOTS_SIMD_CLONES void BlendRow(uint32_t* row, int n, uint32_t base, uint32_t keep) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t d = row[x];
+        const uint32_t rb = ((d & 0xFF00FFu) * keep >> 8) & 0xFF00FFu;
+        const uint32_t ag = (((d >> 8) & 0xFF00FFu) * keep) & 0xFF00FF00u;
+        row[x] = base + (ag | rb);
+    }
+}
+
+}  // namespace
 
 FlatBlend::FlatBlend(SDL_Surface* target)
     : target_(target), argb_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888) {}
@@ -63,28 +76,8 @@ void FlatBlend::Blend(uint32_t pixel, const SDL_Rect& rect) {
     const uint32_t a = pixel >> 24, keep = 255 - a;
     uint32_t base = (255 * a >> 8) << 24;
     for (int shift = 0; shift < 24; shift += 8) base |= (((pixel >> shift) & 255) * a >> 8) << shift;
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch);
-        int x = x0;
-#if defined(__SSE2__)
-        // Four pixels at a time, each channel widened to 16 bits, where its product with `keep` fits.
-        const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(keep)),
-                      b = _mm_set1_epi32(static_cast<int>(base));
-        for (; x + 4 <= x1; x += 4) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), 8);
-            const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), 8);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi32(_mm_packus_epi16(lo, hi), b));
-        }
-#endif
-        for (; x < x1; ++x) {
-            // Two channels at a time: each product stays within its own 16 bits.
-            const uint32_t d = row[x];
-            const uint32_t rb = ((d & 0xFF00FFu) * keep >> 8) & 0xFF00FFu;
-            const uint32_t ag = (((d >> 8) & 0xFF00FFu) * keep) & 0xFF00FF00u;
-            row[x] = base + (ag | rb);
-        }
-    }
+    for (int y = y0; y < y1; ++y)
+        BlendRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) + x0, x1 - x0, base, keep);
 }
 
 }  // namespace platform::sdl

@@ -16,6 +16,9 @@ namespace {
 
 constexpr size_t kPixelBudget = size_t{32} << 20;
 constexpr int kSettleFrames = 6;
+// Scaled up by more than this from the nearest texture, a picture would show its
+// pixels as blocks (a banner popping up from nothing): its size gets a texture at once.
+constexpr float kMaxUpscale = 1.5f;
 // Tiles of this size are copied, blended or skipped as a whole: big enough that
 // the cost of one more copy call stays below what it saves.
 constexpr int kRegionTile = 32;
@@ -37,12 +40,13 @@ const Picture& Placeholder() {
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, const PictureLibrary& library, GlyphSource& glyphs,
-                           TextureFormats formats, const std::string& pictureFolder)
+                           TextureFormats formats, const std::string& pictureFolder, bool keepPixels)
     : renderer_(renderer),
       library_(library),
       glyphs_(glyphs),
       formats_(formats),
-      disk_(pictureFolder, pictureFolder.empty() ? std::string() : TtfFonts::Identity()) {}
+      disk_(pictureFolder, pictureFolder.empty() ? std::string() : TtfFonts::Identity()),
+      keepPixels_(keepPixels) {}
 
 PictureCache::~PictureCache() {
     for (auto& [name, sizes] : byName_)
@@ -77,7 +81,9 @@ const PictureCache::Entry* PictureCache::Get(const std::string& name, int w, int
         streak->frames = streak->lastFrame + 1 == frame_ ? streak->frames + 1 : 1;
         streak->lastFrame = frame_;
     }
-    if (best && streak->frames < kSettleFrames) {
+    const bool blocky =
+        best && std::max(static_cast<float>(w) / best->entry.width, static_cast<float>(h) / best->entry.height) > kMaxUpscale;
+    if (best && !blocky && streak->frames < kSettleFrames) {
         best->lastUsed = frame_;
         return &best->entry;
     }
@@ -110,6 +116,10 @@ const PictureCache::Entry* PictureCache::Create(const std::string& name, Sizes& 
     const auto* first = reinterpret_cast<const uint32_t*>(pixels.rgba.data());
     item->entry.uniform = std::all_of(first, first + static_cast<size_t>(w) * h, [&](uint32_t p) { return p == *first; });
     if (item->entry.uniform) std::memcpy(&item->entry.pixel, upload_.data(), 4);
+    if (keepPixels_) {
+        item->entry.pixels.resize(static_cast<size_t>(w) * h);
+        std::memcpy(item->entry.pixels.data(), upload_.data(), item->entry.pixels.size() * 4);
+    }
     item->lastUsed = frame_;
     pixelsHeld_ += static_cast<size_t>(w) * h;
     sizes.made.push_back(std::move(item));

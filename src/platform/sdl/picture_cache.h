@@ -2,11 +2,14 @@
 // PictureCache: textures of library pictures, each rasterised once per pixel
 // size. A new size of a picture that already has a texture is first drawn
 // scaled from the nearest one; it gets its own texture once it has been asked
-// for in several frames in a row (so a scale tween does not rasterise every frame).
+// for in several frames in a row (so a scale tween does not rasterise every frame),
+// or at once when the nearest one is so much smaller that its pixels would show.
 // Names missing from the library get a visible placeholder and one log line.
 // Each texture keeps how its pixels split by opacity, so that drawing it at its
 // own size can copy the opaque parts, blend the rest and skip what is empty.
-// With a picture folder, rasterised pixels are kept there between runs.
+// With a picture folder, rasterised pixels are kept there between runs. For a
+// software target the texture's pixels are also kept in memory, for drawing
+// them straight into the target.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -30,9 +33,10 @@ namespace platform::sdl {
 
 class PictureCache {
 public:
-    /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
+    /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept);
+    /// `keepPixels` keeps each texture's pixels in its entry.
     PictureCache(SDL_Renderer* renderer, const PictureLibrary& library, GlyphSource& glyphs, TextureFormats formats,
-                 const std::string& pictureFolder = {});
+                 const std::string& pictureFolder = {}, bool keepPixels = false);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -45,6 +49,8 @@ public:
         uint32_t format = 0;
         bool uniform = false;
         uint32_t pixel = 0;
+        // With `keepPixels`: the texture's pixels in `format`, rows packed.
+        std::vector<uint32_t> pixels;
         bool opaque() const { return regions.opaque(); }
     };
     void BeginFrame();
@@ -78,6 +84,7 @@ private:
     GlyphSource& glyphs_;
     TextureFormats formats_;
     PictureDiskCache disk_;
+    bool keepPixels_;
     std::unordered_map<std::string, Sizes> byName_;
     std::set<std::string> reported_;
     std::vector<uint8_t> upload_;

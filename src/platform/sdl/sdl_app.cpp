@@ -21,6 +21,7 @@
 #include "platform/sdl/desktop_notifications.h"
 #include "platform/sdl/sdl_clipboard.h"
 #include "platform/sdl/sdl_url_opener.h"
+#include "platform/sdl/sdl_window_mode.h"
 #include "platform/time/frame_time.h"
 
 namespace platform::sdl {
@@ -99,6 +100,7 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     world.services().Set<UrlOpener>(std::make_shared<SdlUrlOpener>());
     world.services().Set<Clipboard>(std::make_shared<SdlClipboard>());
     world.services().Set<LocalNotifications>(std::make_shared<DesktopNotifications>());
+    world.services().Set<WindowMode>(std::make_shared<SdlWindowMode>(window));
 
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     constexpr double kFrame = 1.0 / 60.0;
@@ -127,6 +129,7 @@ int RunWindowed(World& world, const PictureLibrary& pictures, const ClipLibrary&
     world.services().Set<UrlOpener>(UrlOpener::MakeDefault());
     world.services().Set<Clipboard>(Clipboard::MakeDefault());
     world.services().Set<LocalNotifications>(LocalNotifications::MakeDefault());
+    world.services().Set<WindowMode>(WindowMode::MakeDefault());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

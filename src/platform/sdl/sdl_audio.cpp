@@ -77,11 +77,10 @@ int SdlAudio::Play(const std::string& clip, float volume, bool loop, bool muted)
     if (!chunk) return 0;
     const int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (ch < 0 || ch >= kChannels) return 0;
-    const float v = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(ch, muted ? 0 : static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
     const int id = next_++;
     channelVoice_[static_cast<size_t>(ch)] = id;
-    voices_[id] = {ch, v};
+    voices_[id] = {ch, std::clamp(volume, 0.0f, 1.0f), muted};
+    Sound(id);
     return id;
 }
 
@@ -94,10 +93,28 @@ void SdlAudio::Stop(int voice) {
     voices_.erase(voice);
 }
 
-void SdlAudio::SetMuted(int voice, bool muted) {
+void SdlAudio::Sound(int voice) {
     const int ch = ChannelOf(voice);
     if (ch < 0) return;
-    Mix_Volume(ch, muted ? 0 : static_cast<int>(std::lround(voices_.at(voice).volume * MIX_MAX_VOLUME)));
+    const Voice& v = voices_.at(voice);
+    Mix_Volume(ch, v.muted ? 0 : static_cast<int>(std::lround(v.volume * MIX_MAX_VOLUME)));
+}
+
+void SdlAudio::SetMuted(int voice, bool muted) {
+    if (ChannelOf(voice) < 0) return;
+    voices_.at(voice).muted = muted;
+    Sound(voice);
+}
+
+void SdlAudio::SetVolume(int voice, float volume) {
+    if (ChannelOf(voice) < 0) return;
+    voices_.at(voice).volume = std::clamp(volume, 0.0f, 1.0f);
+    Sound(voice);
+}
+
+int SdlAudio::channelVolume(int voice) const {
+    const int ch = ChannelOf(voice);
+    return ch < 0 ? -1 : Mix_Volume(ch, -1);
 }
 
 bool SdlAudio::IsPlaying(int voice) const {

@@ -2,7 +2,8 @@
 // SdlAudio: plays clips of the clip library through SDL_mixer, one mixer
 // channel per voice. A clip is converted to the device's 16-bit stereo once,
 // the first time it plays. Muting a voice sets its channel's volume to zero,
-// so it keeps its place in time and is heard again when unmuted.
+// so it keeps its place in time and is heard again when unmuted; a new
+// volume reaches a playing voice the same way.
 #include <memory>
 #include <set>
 #include <string>
@@ -27,8 +28,11 @@ public:
     int Play(const std::string& clip, float volume, bool loop, bool muted) override;
     void Stop(int voice) override;
     void SetMuted(int voice, bool muted) override;
+    void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
     void Update(float dt) override;
+    /// The mixer volume of the voice's channel now (0 to 128); -1 when the voice is not playing.
+    int channelVolume(int voice) const;
 
 private:
     explicit SdlAudio(const ClipLibrary& clips) : clips_(clips) {}
@@ -39,7 +43,10 @@ private:
     struct Voice {
         int channel;
         float volume;
+        bool muted;
     };
+    /// Sets the voice's channel to its volume, or to silence while it is muted.
+    void Sound(int voice);
     Mix_Chunk* ChunkOf(const std::string& clip);
     int ChannelOf(int voice) const;
 

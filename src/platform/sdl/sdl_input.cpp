@@ -24,6 +24,7 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_a: return KeyCode::A;
         case SDLK_b: return KeyCode::B;
         case SDLK_m: return KeyCode::M;
+        case SDLK_n: return KeyCode::N;
         case SDLK_p: return KeyCode::P;
         case SDLK_r: return KeyCode::R;
         case SDLK_t: return KeyCode::T;
@@ -40,6 +41,16 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_KP_3: return KeyCode::Digit3;
         case SDLK_4:
         case SDLK_KP_4: return KeyCode::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5: return KeyCode::Digit5;
+        case SDLK_6:
+        case SDLK_KP_6: return KeyCode::Digit6;
+        case SDLK_7:
+        case SDLK_KP_7: return KeyCode::Digit7;
+        case SDLK_8:
+        case SDLK_KP_8: return KeyCode::Digit8;
+        case SDLK_9:
+        case SDLK_KP_9: return KeyCode::Digit9;
         default: return KeyCode::None;
     }
 }
@@ -65,11 +76,6 @@ void SdlInput::ToWindow(float lx, float ly, float& wx, float& wy) const {
     const Letterbox b = letterbox_();
     wx = b.ToOutputX(lx) * static_cast<float>(ww) / std::max(1, ow);
     wy = b.ToOutputY(ly) * static_cast<float>(wh) / std::max(1, oh);
-}
-
-void SdlInput::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlInput::Poll(std::vector<InputEvent>& out) {
@@ -123,7 +129,7 @@ void SdlInput::Poll(std::vector<InputEvent>& out) {
                 ev.key = MapKey(e.key.keysym.sym);
                 if (ev.key == KeyCode::None || (e.type == SDL_KEYDOWN && e.key.repeat)) break;
                 ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
-                if (ev.type == InputEvent::Type::KeyDown && ev.key == KeyCode::F11) ToggleFullscreen();
+                ev.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
                 out.push_back(ev);
                 break;
             }

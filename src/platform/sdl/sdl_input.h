@@ -2,7 +2,7 @@
 // SdlInput: the window's events as the engine's input events. Mouse and the
 // first finger of a touch screen become the pointer, in logical screen pixels
 // (the letterbox of the renderer undone); Escape, Space, Enter, the arrows,
-// Backspace, Tab and F11 become keys (F11 also switches full screen); typed
+// Backspace, Tab, F11 and the letter keys the game uses become keys; typed
 // text arrives as text; losing or gaining focus, minimising and restoring,
 // and closing the window become the application events.
 #include <functional>
@@ -27,8 +27,6 @@ public:
     void ToWindow(float lx, float ly, float& wx, float& wy) const;
 
 private:
-    void ToggleFullscreen();
-
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::function<Letterbox()> letterbox_;

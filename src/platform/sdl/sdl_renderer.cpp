@@ -10,9 +10,11 @@
 
 #include "platform/log/log.h"
 #include "platform/scene/world.h"
+#include "platform/sdl/alpha_blend.h"
 #include "platform/sdl/flat_blend.h"
 #include "platform/sdl/glyph_cache.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/screen_rotation.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_formats.h"
@@ -49,6 +51,13 @@ PixelRect Touched(float x0, float y0, float x1, float y1) {
 }
 
 bool PartlyFilled(const Image* image) { return image && image->filled && image->fillAmount < 1; }
+
+// The edges of the quad a picture is drawn to before rotation, in output pixels.
+struct Edges {
+    float x0, y0, x1, y1;
+    Edges(float cx, float cy, float w, float h) : x0(cx - w / 2), y0(cy - h / 2), x1(cx + w / 2), y1(cy + h / 2) {}
+    SDL_FRect rect() const { return {x0, y0, x1 - x0, y1 - y0}; }
+};
 
 // Where a line of a text starts, by the text's alignment in its box.
 float LineLeft(const Text& text, float cx, float boxW, float lineWidth) {
@@ -104,6 +113,8 @@ struct SdlRenderer::Item {
     PixelRect bounds;  // the output pixels it may touch, within its camera's viewport
     bool hidden = false;  // wholly under something opaque drawn later
     PixelRect hole;       // the largest part of it under something opaque drawn later
+    // Drawn scaled: its parts under something opaque drawn later, in `hidden_`.
+    size_t hiddenFirst = 0, hiddenEnd = 0;
 
 };
 
@@ -120,11 +131,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures,
       present_(present),
       fonts_(std::make_unique<TtfFonts>()),
       glyphs_(std::make_unique<GlyphCache>(renderer, *fonts_)),
-      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat), pictureFolder)),
-      texts_(std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha)) {
+      pictures_(std::make_unique<PictureCache>(renderer, pictures, *fonts_, TextureFormats::For(targetFormat), pictureFolder,
+                                               target != nullptr)) {
     SDL_RendererInfo info{};
     keepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (keepsPixels_ && target) flat_ = std::make_unique<FlatBlend>(target);
+    if (keepsPixels_ && target) {
+        flat_ = std::make_unique<FlatBlend>(target);
+        scaled_ = std::make_unique<ScaledCopy>(target);
+        blend_ = std::make_unique<AlphaBlend>(target);
+    }
+    texts_ = std::make_unique<TextCache>(renderer, *glyphs_, TextureFormats::For(targetFormat).alpha, blend_.get());
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -421,16 +437,36 @@ void SdlRenderer::Plan(int outputW, int outputH) {
         if (pass.clears) covers_.push_back({2 * pass.first + 1, pass.clip});
         for (size_t i = pass.first; i < pass.end; ++i) {
             const Item& it = items_[i];
-            if (!it.natural || it.rgba[3] != 255 || PartlyFilled(it.image)) continue;
-            PixelRect r = it.picture->regions.largestOpaque();
-            r = Intersect({it.ox + r.x, it.oy + r.y, r.w, r.h}, pass.clip);
+            if (!it.picture || it.rgba[3] != 255 || PartlyFilled(it.image)) continue;
+            PixelRect r;
+            if (it.natural) {
+                r = it.picture->regions.largestOpaque();
+                r = {it.ox + r.x, it.oy + r.y, r.w, r.h};
+            } else if (it.picture->opaque() && !it.flipX && !it.flipY && ScreenRotation::About(it.cx, it.cy, it.angle).none()) {
+                // A straight scaled copy of an opaque picture paints every pixel of its
+                // quad cut to whole pixels toward zero, as SDL's software renderer cuts it.
+                const SDL_FRect q = Edges(it.cx, it.cy, it.w, it.h).rect();
+                r = {static_cast<int>(q.x), static_cast<int>(q.y), static_cast<int>(q.w), static_cast<int>(q.h)};
+            } else {
+                continue;
+            }
+            r = Intersect(r, pass.clip);
             if (r.area() >= kMinCoverArea) covers_.push_back({2 * i + 2, r});
         }
     }
+    hidden_.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
         Item& it = items_[i];
         it.hidden = Covered(it.bounds, 2 * i + 2);
         it.hole = {};
+        it.hiddenFirst = it.hiddenEnd = hidden_.size();
+        if (!it.hidden && it.picture && !it.natural && scaled_) {
+            // All of it that opaque pictures paint over later is left out of its scaled copy.
+            for (const Cover& c : covers_)
+                if (const PixelRect under = Intersect(c.rect, it.bounds); c.time > 2 * i + 2 && under.area() >= kMinCoverArea)
+                    hidden_.push_back({under.x, under.y, under.w, under.h});
+            it.hiddenEnd = hidden_.size();
+        }
         if (it.hidden || !it.natural) continue;
         for (const Cover& c : covers_)
             if (const PixelRect under = Intersect(c.rect, it.bounds);
@@ -467,7 +503,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
     const uint8_t* rgba = it.rgba;
     const ScreenRotation rot = ScreenRotation::About(it.cx, it.cy, it.angle);
     // The quad in unrotated output space and the part of the picture it shows.
-    float x0 = it.cx - it.w / 2, y0 = it.cy - it.h / 2, x1 = it.cx + it.w / 2, y1 = it.cy + it.h / 2;
+    auto [x0, y0, x1, y1] = Edges(it.cx, it.cy, it.w, it.h);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     bool radial = false;
     float fill = 1;
@@ -510,18 +546,28 @@ void SdlRenderer::DrawPicture(const Item& it) {
             // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones
             // skipped, and what a later opaque picture paints over left out.
             // One colour over all of it, untinted: blended by our own code, straight into the target.
-            const bool flatBlend = flat_ && e->uniform && rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 &&
-                                   rgba[3] == 255 && flat_->Accepts(e->format, e->pixel);
+            const bool untinted = rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 && rgba[3] == 255;
+            const bool flatBlend = flat_ && e->uniform && untinted && flat_->Accepts(e->format, e->pixel);
+            // Other untinted pictures whose pixels are at hand: blended by our own code too.
+            const bool ownBlend =
+                blend_ && untinted && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && blend_->Accepts();
             auto copy = [&](const PixelRect& part, bool blend) {
                 PixelRect pieces[4];
                 const int n = Subtract({it.ox + part.x, it.oy + part.y, part.w, part.h}, it.hole, pieces);
                 if (blend && flatBlend) {
-                    SDL_Rect clip{0, 0, 1 << 20, 1 << 20};
-                    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-                    SDL_RenderFlush(renderer_);  // what SDL still holds goes under it
+                    const SDL_Rect clip = AlphaBlend::Clip(renderer_);
                     for (int k = 0; k < n; ++k) {
                         const PixelRect p = Intersect(pieces[k], {clip.x, clip.y, clip.w, clip.h});
                         if (p.area() > 0) flat_->Blend(e->pixel, {p.x, p.y, p.w, p.h});
+                    }
+                    return;
+                }
+                if (blend && ownBlend) {
+                    const SDL_Rect clip = AlphaBlend::Clip(renderer_);
+                    for (int k = 0; k < n; ++k) {
+                        const PixelRect& p = pieces[k];
+                        const uint32_t* from = e->pixels.data() + static_cast<size_t>(p.y - it.oy) * tw + (p.x - it.ox);
+                        blend_->Blend(from, tw, {p.x, p.y, p.w, p.h}, clip);
                     }
                     return;
                 }
@@ -545,7 +591,14 @@ void SdlRenderer::DrawPicture(const Item& it) {
         }
         const SDL_Rect from{src.x, src.y, src.w, src.h};
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetTextureBlendMode(texture, opaque && rgba[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool blend = !opaque || rgba[3] != 255;
+        // Untinted, scaled by our own code straight into the target.
+        if (scaled_ && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && rgba[0] == 255 && rgba[1] == 255 &&
+            rgba[2] == 255 && rgba[3] == 255 &&
+            scaled_->Draw({e->pixels.data(), tw, th}, from, dst, AlphaBlend::Clip(renderer_), blend,
+                          std::span(hidden_).subspan(it.hiddenFirst, it.hiddenEnd - it.hiddenFirst)))
+            return;
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(renderer_, texture, &from, &dst);
         return;
     }

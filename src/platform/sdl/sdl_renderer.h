@@ -23,6 +23,7 @@
 #include "platform/sdl/text_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace platform {
@@ -39,6 +40,8 @@ class GlyphCache;
 class PictureCache;
 class TextCache;
 class FlatBlend;
+class ScaledCopy;
+class AlphaBlend;
 
 class SdlRenderer : public RenderBackend {
 public:
@@ -46,7 +49,7 @@ public:
     /// (an SDL_PIXELFORMAT_*); presents each frame when `present` is set (a window).
     /// `pictureFolder` keeps rasterised pictures between runs (empty: none kept).
     /// `target`, when given, is the surface a software `renderer` draws into: flat
-    /// translucent pictures are then blended straight into it.
+    /// translucent pictures and scaled untinted ones are then drawn straight into it.
     SdlRenderer(SDL_Renderer* renderer, const PictureLibrary& pictures, bool present, uint32_t targetFormat,
                 const std::string& pictureFolder = {}, SDL_Surface* target = nullptr);
     ~SdlRenderer() override;
@@ -96,10 +99,13 @@ private:
     std::unique_ptr<PictureCache> pictures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<FlatBlend> flat_;
+    std::unique_ptr<ScaledCopy> scaled_;
+    std::unique_ptr<AlphaBlend> blend_;
     // Reused from frame to frame.
     std::vector<Item> items_;
     std::vector<Pass> passes_;
     std::vector<Cover> covers_;
+    std::vector<SDL_Rect> hidden_;
     bool clearOutput_ = true;
     // A software target keeps its pixels from frame to frame: only what changed is drawn again.
     bool keepsPixels_ = false;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/sdl/alpha_blend.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -17,8 +19,12 @@ constexpr uint64_t kForgetFrames = 600;
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, GlyphCache& glyphs, uint32_t textureFormat)
-    : renderer_(renderer), glyphs_(glyphs), format_(textureFormat), pixelFormat_(SDL_AllocFormat(textureFormat)) {}
+TextCache::TextCache(SDL_Renderer* renderer, GlyphCache& glyphs, uint32_t textureFormat, AlphaBlend* blend)
+    : renderer_(renderer),
+      glyphs_(glyphs),
+      blend_(textureFormat == SDL_PIXELFORMAT_ARGB8888 ? blend : nullptr),
+      format_(textureFormat),
+      pixelFormat_(SDL_AllocFormat(textureFormat)) {}
 
 TextCache::~TextCache() {
     for (auto& [owner, slot] : slots_) Release(slot.layout);
@@ -29,6 +35,7 @@ void TextCache::Release(Layout& layout) {
     for (Line& line : layout.lines) {
         if (line.texture) SDL_DestroyTexture(line.texture);
         line.texture = nullptr;
+        line.pixels.clear();
         line.composed = false;
     }
     layout.still = false;
@@ -126,6 +133,7 @@ void TextCache::MakeTexture(const Style& st, Line& line) {
     line.left = image_.left;
     line.textureW = image_.width;
     line.textureH = image_.height;
+    if (blend_) line.pixels = pixels_;
 }
 
 void TextCache::DrawLine(const Layout& layout, Line& line, float x, float y, const ScreenRotation& rotation) {
@@ -136,7 +144,10 @@ void TextCache::DrawLine(const Layout& layout, Line& line, float x, float y, con
         // Whole pixels, where the glyph path's copies land.
         const SDL_Rect dst{static_cast<int>(std::floor(x)) + line.left, static_cast<int>(std::floor(y)), line.textureW,
                            line.textureH};
-        SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+        if (!line.pixels.empty() && blend_->Accepts())
+            blend_->Blend(line.pixels.data(), line.textureW, dst, AlphaBlend::Clip(renderer_));
+        else
+            SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
         return;
     }
     glyphs_.DrawLine(line.text, st.px, st.bold, x, y, st.rgba, rotation);

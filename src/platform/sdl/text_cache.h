@@ -4,7 +4,8 @@
 // size and colour, for several frames in a row also gets one texture per line,
 // drawn in its colour: a single copy instead of one copy per glyph. A text that
 // keeps changing (a rolling number, a fade) is drawn glyph by glyph from the
-// glyph cache and makes no textures.
+// glyph cache and makes no textures. With an AlphaBlend for a software target,
+// the lines' pixels are kept too and blended straight into it.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -23,9 +24,12 @@ class Text;
 
 namespace platform::sdl {
 
+class AlphaBlend;
+
 class TextCache {
 public:
-    TextCache(SDL_Renderer* renderer, GlyphCache& glyphs, uint32_t textureFormat);
+    /// `blend` (not owned, may be null) blends into the target `renderer` draws into.
+    TextCache(SDL_Renderer* renderer, GlyphCache& glyphs, uint32_t textureFormat, AlphaBlend* blend = nullptr);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -42,6 +46,7 @@ public:
         float width = 0;
         SDL_Texture* texture = nullptr;  // the line in its colour, once the text holds still
         int left = 0, textureW = 0, textureH = 0;
+        std::vector<uint32_t> pixels;  // the texture's, kept for a blend of our own
         bool composed = false;  // a texture was tried for
     };
     struct Layout {
@@ -73,6 +78,7 @@ private:
 
     SDL_Renderer* renderer_;
     GlyphCache& glyphs_;
+    AlphaBlend* blend_;
     uint32_t format_;
     SDL_PixelFormat* pixelFormat_;  // the layout of format_
     std::unordered_map<const Text*, Slot> slots_;

@@ -21,6 +21,9 @@ void Scheduler::Clear() {
         if (e.handle) e.handle.destroy();
     entries_.clear();
     invokes_.clear();
+    nextFrameWake_ = nextSecondsFrame_ = UINT64_MAX;
+    nextSecondsAt_ = std::numeric_limits<double>::infinity();
+    endOfFrameWaiting_ = needsCompact_ = false;
     nextDue_ = std::numeric_limits<double>::infinity();
 }
 
@@ -115,6 +118,7 @@ void Scheduler::Advance(Entry& e) {
     if (it->stopped) {
         h.destroy();
         it->handle = {};
+        needsCompact_ = true;
         return;
     }
     Park(*it);
@@ -127,15 +131,19 @@ void Scheduler::Park(Entry& e) {
         case RoutineWait::Seconds:
             e.resumeAt = Time::time() + p.seconds;
             e.resumeFrame = frame + 1;
+            nextSecondsFrame_ = std::min(nextSecondsFrame_, e.resumeFrame);
+            nextSecondsAt_ = std::min(nextSecondsAt_, e.resumeAt);
             break;
         case RoutineWait::Frame:
         case RoutineWait::None:
             e.resumeFrame = frame + 1;
             e.resumeAt = 0;
+            nextFrameWake_ = std::min(nextFrameWake_, e.resumeFrame);
             break;
         case RoutineWait::EndOfFrame:
             e.resumeFrame = inEndOfFrame_ ? frame + 1 : frame;
             e.resumeAt = 0;
+            endOfFrameWaiting_ = true;
             break;
     }
 }
@@ -171,6 +179,7 @@ void Scheduler::StopInactiveOwners() {
 }
 
 void Scheduler::Compact() {
+    needsCompact_ = false;
     // A routine that stops itself (or is stopped while it runs) is destroyed once it has suspended.
     for (auto& e : entries_)
         if (e.stopped && !e.running && e.handle) {
@@ -185,14 +194,30 @@ void Scheduler::ResumeFrameRoutines() {
     if (entries_.empty()) return;
     const double now = Time::time();
     const uint64_t frame = Time::frameCount();
+    // Most frames, while every routine waits for seconds still to come, have none to resume.
+    if (frame < nextFrameWake_ && (frame < nextSecondsFrame_ || now + kTimeEpsilon < nextSecondsAt_)) {
+        if (needsCompact_) Compact();
+        return;
+    }
+    // The walk finds the waits still to come again; the routines resumed below add theirs.
+    nextFrameWake_ = nextSecondsFrame_ = UINT64_MAX;
+    nextSecondsAt_ = std::numeric_limits<double>::infinity();
     std::vector<RoutineId> ready = std::move(readyScratch_);  // routines may nest: take the list
     ready.clear();
     for (auto& e : entries_) {
         if (e.stopped || !e.handle || e.running) continue;
         auto w = e.handle.promise().wait;
         if (w == RoutineWait::EndOfFrame) continue;
-        if (frame < e.resumeFrame) continue;
-        if (w == RoutineWait::Seconds && now + kTimeEpsilon < e.resumeAt) continue;
+        const bool seconds = w == RoutineWait::Seconds;
+        if (frame < e.resumeFrame || (seconds && now + kTimeEpsilon < e.resumeAt)) {
+            if (seconds) {
+                nextSecondsFrame_ = std::min(nextSecondsFrame_, e.resumeFrame);
+                nextSecondsAt_ = std::min(nextSecondsAt_, e.resumeAt);
+            } else {
+                nextFrameWake_ = std::min(nextFrameWake_, e.resumeFrame);
+            }
+            continue;
+        }
         ready.push_back(e.id);
     }
     for (RoutineId id : ready) {
@@ -201,29 +226,39 @@ void Scheduler::ResumeFrameRoutines() {
         Component* c = it->owner.get();
         if (!c || c->IsDestroying() || !c->gameObject()->activeInHierarchy()) {
             it->stopped = true;
+            needsCompact_ = true;
             continue;
         }
         Advance(*it);
     }
     readyScratch_ = std::move(ready);
-    Compact();
+    if (needsCompact_) Compact();
 }
 
 void Scheduler::ResumeEndOfFrameRoutines() {
     if (entries_.empty()) return;
+    if (!endOfFrameWaiting_) {
+        if (needsCompact_) Compact();
+        return;
+    }
+    endOfFrameWaiting_ = false;  // found again below for those that wait on
     inEndOfFrame_ = true;
     const uint64_t frame = Time::frameCount();
     std::vector<RoutineId> ready;
-    for (auto& e : entries_)
-        if (!e.stopped && e.handle && !e.running && e.handle.promise().wait == RoutineWait::EndOfFrame && frame >= e.resumeFrame)
+    for (auto& e : entries_) {
+        if (e.stopped || !e.handle || e.running || e.handle.promise().wait != RoutineWait::EndOfFrame) continue;
+        if (frame >= e.resumeFrame)
             ready.push_back(e.id);
+        else
+            endOfFrameWaiting_ = true;
+    }
     for (RoutineId id : ready) {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.id == id; });
         if (it == entries_.end() || it->stopped || !it->handle) continue;
         Advance(*it);
     }
     inEndOfFrame_ = false;
-    Compact();
+    if (needsCompact_) Compact();
 }
 
 size_t Scheduler::RoutineCount() const {

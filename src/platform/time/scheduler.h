@@ -1,5 +1,6 @@
 #pragma once
 // The scheduler behind calls by name and timed routines.
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -65,6 +66,14 @@ private:
     /// No call is due before this time (the earliest due time, or earlier).
     double nextDue_ = std::numeric_limits<double>::infinity();
     std::vector<Entry> entries_;
+    // No routine waiting for a frame resumes before frame nextFrameWake_, none
+    // waiting for seconds before frame nextSecondsFrame_ and time
+    // nextSecondsAt_ (bounds: the earliest waits, or earlier).
+    uint64_t nextFrameWake_ = UINT64_MAX;
+    uint64_t nextSecondsFrame_ = UINT64_MAX;
+    double nextSecondsAt_ = std::numeric_limits<double>::infinity();
+    bool endOfFrameWaiting_ = false;  // some routine may wait for the end of a frame
+    bool needsCompact_ = false;       // some routine has ended or been stopped
     // Scratch lists reused every frame, so a frame allocates nothing.
     std::vector<size_t> dueScratch_;
     std::vector<uint64_t> seqScratch_;

@@ -152,7 +152,7 @@ Vector3 ReadVector(const Transform& t, bool position, bool local) {
 void TweenService::Begin(Tween& tween) {
     GameObject* go = tween.target.get();
     if (tween.hasTarget && !go) {
-        tween.dead = true;
+        tween.dead = anyDead_ = true;
         return;
     }
     if (tween.property == Property::Alpha) {
@@ -222,7 +222,7 @@ void TweenService::Apply(Tween& tween, float t) {
     if (tween.onUpdate) Guarded(tween.onUpdate);
     // A callback may have stopped or replaced this tween; then it does not complete.
     if (t >= 1 && !tween.dead) {
-        tween.dead = true;
+        tween.dead = anyDead_ = true;
         if (tween.onComplete) Guarded(tween.onComplete);
     }
 }
@@ -235,13 +235,15 @@ bool TweenService::SameProperty(const Tween& a, const Tween& b) const {
 template <class F>
 void TweenService::Kill(F&& match) {
     for (Tween& t : tweens_)
-        if (!t.dead && match(t)) t.dead = true;
+        if (!t.dead && match(t)) t.dead = anyDead_ = true;
     for (Tween& t : added_)
-        if (!t.dead && match(t)) t.dead = true;
+        if (!t.dead && match(t)) t.dead = anyDead_ = true;
     if (!updating_) Compact();
 }
 
 void TweenService::Compact() {
+    if (!anyDead_) return;
+    anyDead_ = false;
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
 }
 
@@ -279,7 +281,7 @@ void TweenService::Update(float dt) {
         Tween& tween = tweens_[i];
         if (tween.dead) continue;
         if (tween.hasTarget && !tween.target) {
-            tween.dead = true;
+            tween.dead = anyDead_ = true;
             continue;
         }
         if (!tween.begun) {

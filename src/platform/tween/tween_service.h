@@ -142,6 +142,7 @@ private:
     Ease defaultEase_ = Ease::easeOutExpo;
     TweenId nextId_ = 1;
     bool updating_ = false;
+    bool anyDead_ = false;  // some tween has completed or been stopped since the last pack
     std::vector<Tween> tweens_;
     std::vector<Tween> added_;  // started during Update; join at its end
 };

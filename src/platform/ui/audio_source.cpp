@@ -14,11 +14,17 @@ void AudioSource::SetMute(bool m) {
     if (voice_) World::Current().audioBackend().SetMuted(voice_, m);
 }
 
+float AudioSource::loudness() const { return volume * World::Current().audioMix().Gain(bus); }
+
+void AudioSource::ApplyMix() {
+    if (voice_) World::Current().audioBackend().SetVolume(voice_, loudness());
+}
+
 void AudioSource::Play() {
     if (!isActiveAndEnabled() || clip.empty()) return;
     AudioBackend& audio = World::Current().audioBackend();
     if (voice_) audio.Stop(voice_);
-    voice_ = audio.Play(clip, volume, loop, mute_);
+    voice_ = audio.Play(clip, loudness(), loop, mute_);
     ++playCount_;
 }
 

@@ -38,6 +38,7 @@ public:
     void OnPointerDown() override { held_ = true; }
     void OnPointerUp() override { held_ = false; }
     void OnPointerClick() override { Press(); }
+    bool TakesPress() const override { return interactable; }
 
 private:
     std::vector<std::function<void()>> listeners_;

@@ -35,6 +35,7 @@ public:
 
     /// Focuses this field and takes the focus from every other one.
     void OnPointerClick() override;
+    bool TakesPress() const override { return interactable; }
     void Update() override;
 
 private:

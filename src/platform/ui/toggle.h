@@ -23,6 +23,7 @@ public:
     void OnPointerClick() override {
         if (interactable) SetIsOn(!on_);
     }
+    bool TakesPress() const override { return interactable; }
 
 private:
     bool on_ = true;

@@ -7,11 +7,13 @@
 
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/render_backend.h"
 #include "platform/scene/world.h"
 #include "platform/time/frame_time.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window_mode.h"
 #include "platform/web/browser_clipboard.h"
 #include "platform/web/browser_notifications.h"
 #include "platform/web/browser_storage.h"
@@ -20,6 +22,10 @@
 // The size of the page's canvas in CSS pixels (the page lays it over the whole window).
 EM_JS(int, slots_canvas_css_width, (), { return Math.max(1, Math.round(Module.canvas.clientWidth || window.innerWidth)); });
 EM_JS(int, slots_canvas_css_height, (), { return Math.max(1, Math.round(Module.canvas.clientHeight || window.innerHeight)); });
+// Puts why the game could not start where the loading text was.
+EM_JS(void, slots_show_start_failure, (const char* why), {
+    if (Module.slotsShowStartFailure) Module.slotsShowStartFailure(UTF8ToString(why));
+});
 // Tells the page that the first frame is on the canvas (it hides the loading text).
 EM_JS(void, slots_first_frame, (), {
     if (Module.slotsFirstFrame) Module.slotsFirstFrame();
@@ -29,7 +35,7 @@ namespace platform::web {
 namespace {
 
 struct App {
-    std::unique_ptr<BrowserStorage> storage;
+    std::unique_ptr<BrowserStorage> storage;  // none for a world shown still
     WorldFactory makeWorld;
     const PictureLibrary* pictures = nullptr;
     const ClipLibrary* clips = nullptr;
@@ -39,12 +45,13 @@ struct App {
     double last = 0;
     uint64_t writes = 0;
     bool failed = false;
+    bool still = false;
 };
 App* gApp = nullptr;
 
-bool OpenCanvas(App& app) {
+bool OpenCanvas(App& app, std::string& why) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("cannot draw in the page: ") + SDL_GetError());
+        why = std::string("cannot draw in the page: ") + SDL_GetError();
         return false;
     }
     // The canvas follows the window (the page sizes it); its backing store has
@@ -55,7 +62,7 @@ bool OpenCanvas(App& app) {
     SDL_Renderer* renderer = app.window ? SDL_CreateRenderer(app.window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (app.window && !renderer) renderer = SDL_CreateRenderer(app.window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        Log::Error(std::string("cannot draw in the page: ") + SDL_GetError());
+        why = std::string("cannot draw in the page: ") + SDL_GetError();
         return false;
     }
     World& world = *app.world;
@@ -71,12 +78,15 @@ bool OpenCanvas(App& app) {
     world.services().Set<UrlOpener>(std::make_shared<BrowserUrlOpener>());
     world.services().Set<Clipboard>(std::make_shared<BrowserClipboard>());
     world.services().Set<LocalNotifications>(std::make_shared<BrowserNotifications>());
+    world.services().Set<WindowMode>(std::make_shared<sdl::SdlWindowMode>(app.window));
     return true;
 }
 
 void Start(App& app) {
-    app.world = app.makeWorld();
-    if (!app.world || !OpenCanvas(app)) {
+    std::string why;
+    app.world = app.makeWorld(why);
+    if (!app.world || !OpenCanvas(app, why)) {
+        ShowStartFailure(why);
         app.failed = true;
         emscripten_cancel_main_loop();
         return;
@@ -85,12 +95,26 @@ void Start(App& app) {
     app.last = emscripten_get_now();
 }
 
+// A world shown still: its state drawn without a frame run (time stays where
+// it is), then quit; no more frames are asked for.
+void ShowStill(App& app) {
+    World& world = *app.world;
+    world.renderBackend().Render(world);
+    slots_first_frame();
+    world.Quit();
+    emscripten_cancel_main_loop();
+}
+
 void Frame(void* arg) {
     App& app = *static_cast<App*>(arg);
     if (!app.world) {
-        if (!app.storage->loaded()) return;
+        if (app.storage && !app.storage->loaded()) return;
         Start(app);
         if (app.failed) return;
+        if (app.still) {
+            ShowStill(app);
+            return;
+        }
     }
     World& world = *app.world;
     const double now = emscripten_get_now();
@@ -108,13 +132,21 @@ void Frame(void* arg) {
 }  // namespace
 
 void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const PictureLibrary& pictures,
-                  const ClipLibrary& clips) {
+                  const ClipLibrary& clips, bool still) {
     gApp = new App;  // lives as long as the page
-    gApp->storage = std::make_unique<BrowserStorage>(dataDir);
+    gApp->still = still;
+    // A world shown still plays a scenario, which must not touch the
+    // player's saved progress: its folder lives in the page's memory only.
+    if (!still) gApp->storage = std::make_unique<BrowserStorage>(dataDir);
     gApp->makeWorld = std::move(makeWorld);
     gApp->pictures = &pictures;
     gApp->clips = &clips;
     emscripten_set_main_loop_arg(Frame, gApp, 0, false);
+}
+
+void ShowStartFailure(const std::string& why) {
+    Log::Error("slots: " + why);
+    slots_show_start_failure(why.c_str());
 }
 
 World* RunningWorld() { return gApp ? gApp->world.get() : nullptr; }

@@ -16,13 +16,22 @@ class ClipLibrary;
 
 namespace platform::web {
 
-using WorldFactory = std::function<std::unique_ptr<World>()>;
+/// Makes the world; on failure returns null with the reason in `why`.
+using WorldFactory = std::function<std::unique_ptr<World>(std::string& why)>;
 
 /// Starts the game and returns at once; the browser then calls the frames.
 /// `makeWorld` runs once the data folder is loaded; a null world ends the
-/// start (its reason is on the page through the log).
+/// start, and the page shows its reason (ShowStartFailure). With `still`, the world
+/// made (a scenario has played it) is only drawn as it stands, once, and then
+/// quits: the page keeps showing that frame, as a screenshot of it would; its
+/// data folder is then kept in the page's memory only, never in the
+/// browser's storage.
 void RunInBrowser(const std::string& dataDir, WorldFactory makeWorld, const PictureLibrary& pictures,
-                  const ClipLibrary& clips);
+                  const ClipLibrary& clips, bool still = false);
+
+/// Shows on the page, in place of the game, why the game could not start
+/// (a bad option in the page's address, a scenario that stopped); also logged.
+void ShowStartFailure(const std::string& why);
 
 /// The running world, or nullptr before it is made.
 World* RunningWorld();

@@ -362,6 +362,22 @@ void AddLobbyArt(PictureLibrary& lib) {
     }());
     lib.Add("lobby/switch_off", Switch(false));
     lib.Add("lobby/switch_on", Switch(true));
+    // The volume sliders: a dark groove, the gold of the volume set, a round knob.
+    lib.Add("lobby/slider_track", [] {
+        Picture p(80, 12);
+        p.Rect(0.5f, 0.5f, 79, 11, Paint::Vertical(H(0x0A0410), H(0x2A1A3A)).Outline(kInk, 1.2f), 5.5f);
+        return p;
+    }());
+    lib.Add("lobby/slider_fill", [] {
+        Picture p(80, 12);
+        p.Rect(0.5f, 0.5f, 79, 11, Paint::Vertical(H(0xFFE888), H(0xE09A10)).Outline(kInk, 1.2f), 5.5f);
+        return p;
+    }());
+    lib.Add("lobby/slider_knob", [] {
+        Picture p(34, 34);
+        p.Circle(17, 17, 15, Paint::Vertical(Color::white(), H(0xC8C8D0)).Outline(kInk, 2));
+        return p;
+    }());
     lib.Add("lobby/dim", Dim());
     lib.Add("lobby/panel", K::Panel(110, 80, H(0x3A1A5A), H(0x12061E), kGold, 6));
     lib.Add("lobby/dialog", K::Panel(80, 50, H(0x4A1A6A), H(0x16061E), kGold, 6));

@@ -1,0 +1,38 @@
+#include "core/screen_settings.h"
+
+#include "platform/input/input.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/scene/world.h"
+#include "platform/services/window_mode.h"
+
+namespace game {
+namespace {
+platform::WindowMode& Mode() { return platform::World::Current().services().Get<platform::WindowMode>(); }
+}  // namespace
+
+bool ScreenSettings::FullScreen() { return Mode().fullScreen(); }
+
+void ScreenSettings::SetFullScreen(bool on) {
+    Mode().SetFullScreen(on);
+    platform::World::Current().prefs().SetInt(kFullScreenKey, on ? 1 : 0);
+}
+
+void ScreenSettings::Awake() {
+    const platform::PrefsStore& prefs = platform::World::Current().prefs();
+    if (prefs.HasKey(kFullScreenKey)) Mode().SetFullScreen(prefs.GetInt(kFullScreenKey, 0) == 1);
+}
+
+void ScreenSettings::Update() {
+    platform::World& w = platform::World::Current();
+    const bool full = FullScreen();
+    if (w.input().GetKeyDown(platform::KeyCode::F11)) {
+        SetFullScreen(!full);
+        return;
+    }
+    // The window may also be switched from outside (the window manager, the
+    // browser's own full screen): the saved choice follows it.
+    platform::PrefsStore& prefs = w.prefs();
+    if ((prefs.GetInt(kFullScreenKey, 0) == 1) != full) prefs.SetInt(kFullScreenKey, full ? 1 : 0);
+}
+
+}  // namespace game

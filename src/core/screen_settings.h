@@ -1,0 +1,24 @@
+#pragma once
+// ScreenSettings: full screen or a window, switched by F11 in every scene and
+// by the settings' switch, and kept in the store so the next start opens the
+// same way. Until the player switches it the game opens as it always has.
+// Either way the picture is shown whole, letterboxed into the screen or window.
+#include "platform/scene/component.h"
+
+namespace game {
+
+class ScreenSettings : public platform::Component {
+public:
+    static constexpr const char* kFullScreenKey = "FullScreen";
+
+    static bool FullScreen();
+    /// Switches the window and saves the choice.
+    static void SetFullScreen(bool on);
+
+    /// Applies the saved choice, when there is one.
+    void Awake() override;
+    /// F11 switches; a switch made outside the game is saved as the player's choice.
+    void Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "platform/sdl/probe_images.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace platform::sdl {
+namespace {
+
+uint32_t* Row(SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); }
+
+}  // namespace
+
+ProbeImages::ProbeImages(int w, int h, const std::vector<uint32_t>& picture, int pictureW, SDL_BlendMode mode)
+    : w_(w), h_(h) {
+    const int pictureH = pictureW > 0 ? static_cast<int>(picture.size()) / pictureW : 0;
+    ours_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdls_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!ours_ || !sdls_ || pictureH <= 0 || !(renderer_ = SDL_CreateSoftwareRenderer(sdls_))) return;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pictureW, pictureH);
+    if (t && SDL_UpdateTexture(t, nullptr, picture.data(), pictureW * 4) == 0 && SDL_SetTextureBlendMode(t, mode) == 0)
+        texture_ = t;
+    else if (t)
+        SDL_DestroyTexture(t);
+}
+
+ProbeImages::~ProbeImages() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (sdls_) SDL_FreeSurface(sdls_);
+    if (ours_) SDL_FreeSurface(ours_);
+}
+
+void ProbeImages::Fill(const std::function<uint32_t()>& next) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) Row(ours_, y)[x] = Row(sdls_, y)[x] = next();
+}
+
+bool ProbeImages::Same() const {
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    for (int y = 0; y < h_; ++y)
+        if (!std::equal(Row(ours_, y), Row(ours_, y) + w_, Row(sdls_, y))) return false;
+    return true;
+}
+
+}  // namespace platform::sdl
