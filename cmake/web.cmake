@@ -28,7 +28,8 @@ file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
   src/missions/*.cpp src/online/*.cpp src/notify/*.cpp src/ads/*.cpp src/scenes/*.cpp)
 
 set(WEB_FLAGS -fexceptions)
-set(WEB_LIBS ${SLOTS_WEB_SYSROOT}/lib/libSDL2_ttf.a ${SLOTS_WEB_SYSROOT}/lib/libfreetype.a
+set(WEB_LIBS ${SLOTS_WEB_SYSROOT}/lib/libSDL2_ttf.a ${SLOTS_WEB_SYSROOT}/lib/libharfbuzz.a
+  ${SLOTS_WEB_SYSROOT}/lib/libfreetype.a
   ${SLOTS_WEB_SYSROOT}/lib/libSDL2_image.a ${SLOTS_WEB_SYSROOT}/lib/libSDL2_mixer.a
   ${SLOTS_WEB_SYSROOT}/lib/libSDL2.a ${SLOTS_WEB_SYSROOT}/lib/libsqlite3.a)
 
@@ -49,10 +50,13 @@ target_link_options(slots-web PRIVATE ${WEB_FLAGS}
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/game/data"
   # The machines' scenarios, which the page can play (?script=) to show a machine as its screenshot does.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/docs/examples/machines@/game/examples/machines"
+  # The lobby's, which shows its labels fitted as the desktop's are.
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/docs/examples/lobby.txt@/game/examples/lobby.txt"
   "SHELL:--preload-file ${SLOTS_FONT_SOURCE_DIR}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${SLOTS_FONT_SOURCE_DIR}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/src/platform/web/shell.html")
 # The packaged files go into index.data at the link: a changed one links again.
-file(GLOB_RECURSE WEB_PACKAGED_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${CMAKE_SOURCE_DIR}/docs/examples/machines/*)
+file(GLOB_RECURSE WEB_PACKAGED_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/* ${CMAKE_SOURCE_DIR}/docs/examples/machines/*
+  ${CMAKE_SOURCE_DIR}/docs/examples/lobby.txt)
 set_target_properties(slots-web PROPERTIES OUTPUT_NAME index SUFFIX .html
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/web/shell.html;${WEB_PACKAGED_FILES}")

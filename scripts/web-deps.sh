@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Builds the libraries the browser version links (SDL2, FreeType, SDL2_ttf,
-# SDL2_image, SDL2_mixer, SQLite) from Debian's source packages with
+# Builds the libraries the browser version links (SDL2, FreeType, HarfBuzz,
+# SDL2_ttf, SDL2_image, SDL2_mixer, SQLite) from Debian's source packages with
 # emscripten, once, into a cache folder outside the clone, and prints that
 # folder. A second run finds the stamp and returns at once; two runs at the
 # same time (two clones) build it once, the second waits for the first.
 # Only the parts the game uses are built: SDL2 without joysticks, haptics,
 # sensors or power, the add-ons without external codecs (the game plays raw
-# PCM and reads PNG through stb).
+# PCM and reads PNG through stb). SDL2_ttf shapes its text with HarfBuzz, as
+# the desktop's does, so that a label is measured and fitted the same.
 #   SLOTS_WEB_DEPS   the cache folder (default ~/.cache/slots-web-deps)
 set -euo pipefail
 cache="${SLOTS_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/slots-web-deps}"
 sysroot="$cache/sysroot"
-stamp="$cache/stamp-v2"
+stamp="$cache/stamp-v3"
 if [ -f "$stamp" ]; then echo "$sysroot"; exit 0; fi
 mkdir -p "$cache"
 exec 9>"$cache/lock"
@@ -65,9 +66,11 @@ wait_all() {  # wait_all PID...: waits for every one, fails when any failed
 
 # The sources are fetched one after the other (apt-get source shares its
 # folder); SDL2's configuration, long and single-threaded (every check is an
-# emscripten compile and link), runs beside FreeType's and SQLite's builds.
+# emscripten compile and link), runs beside FreeType's, HarfBuzz's (which
+# needs FreeType) and SQLite's builds.
 sdl2_src="$(fetch libsdl2)"
 freetype_src="$(fetch freetype)"
+harfbuzz_src="$(fetch harfbuzz)"
 sqlite_src="$(fetch sqlite3)"
 ttf_src="$(fetch libsdl2-ttf)"
 image_src="$(fetch libsdl2-image)"
@@ -76,15 +79,19 @@ mixer_src="$(fetch libsdl2-mixer)"
 cmake_lib sdl2 "$sdl2_src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
   -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF &
 sdl2_pid=$!
-cmake_lib freetype "$freetype_src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+{
+  cmake_lib freetype "$freetype_src" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  cmake_lib harfbuzz "$harfbuzz_src" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+    -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
+} &
 freetype_pid=$!
 sqlite_lib "$sqlite_src" &
 sqlite_pid=$!
 wait_all "$sdl2_pid" "$freetype_pid" "$sqlite_pid"
 
-# The add-ons need SDL2 (and SDL2_ttf FreeType) installed, not each other.
-cmake_lib sdl2-ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF &
+# The add-ons need SDL2 (and SDL2_ttf FreeType and HarfBuzz) installed, not each other.
+cmake_lib sdl2-ttf "$ttf_src" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF &
 ttf_pid=$!
 cmake_lib sdl2-image "$image_src" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \

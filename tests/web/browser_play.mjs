@@ -39,16 +39,17 @@ const check = (ok, what) => {
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The machine scenario both programs play and show, and how far their pictures may differ. The
-// desktop's picture comes from SDL's software renderer, the page's from SDL's OpenGL ES renderer
-// through WebGL (SwiftShader here): the same pictures and the same FreeType glyphs, but where a
-// text or a picture falls between two pixels the two round its place differently (the page's text
-// sits a pixel lower), and blended edges round their colours differently. So a pixel is matched
-// within one pixel of its place, and differs when none there is within kChannel of 255 in each
-// of red, green and blue. Measured on the Casino scenario: 0.06% of the pixels differ, scattered
-// over the edges of outlined text, at most 32 in a 16x16 tile. One changed digit puts 91 in a
-// tile, a frame 0.2 s apart 6.5% of the pixels.
-const kScenario = "machines/casino.txt";
+// The scenarios both programs play and show (a machine, and the lobby with its fitted labels), and
+// how far their pictures may differ. The desktop's picture comes from SDL's software renderer, the
+// page's from SDL's OpenGL ES renderer through WebGL (SwiftShader here): the same pictures and the
+// same FreeType glyphs, but where a text or a picture falls between two pixels the two round its
+// place differently (the page's text sits a pixel lower), and blended edges round their colours
+// differently. So a pixel is matched within one pixel of its place, and differs when none there is
+// within kChannel of 255 in each of red, green and blue. Measured on the Casino scenario: 0.06% of the pixels differ, scattered
+// over the edges of outlined text, at most 32 in a 16x16 tile; on the lobby 0.07%, at most 32. One
+// changed digit puts 91 in a tile, a frame 0.2 s apart 6.5% of the pixels, a lobby label fitted
+// one size smaller (text laid out without shaping) 190.
+const kScenarios = ["machines/casino.txt", "lobby.txt"];
 const kSeed = "1";
 const kChannel = 48;
 const kShare = 0.005;
@@ -109,37 +110,38 @@ const browser = await puppeteer.launch({
 // minutes), below the test command's 10 minutes a test.
 const timer = setTimeout(() => { console.log("FAILED: the run took longer than 480 s"); process.exit(1); }, 480000);
 
-// A machine after a scenario, in the page and on the desktop, each from a new player's progress
+// A scene after a scenario, in the page and on the desktop, each from a new player's progress
 // (the page's in a tab beside the player's game, whose saved progress it must leave alone).
-async function compareWithDesktop() {
+async function compareWithDesktop(scenario) {
+  const name = path.basename(scenario, ".txt");
   const page = await browser.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-  await page.goto(`${origin}/?seed=${kSeed}&script=/game/examples/${kScenario}`, { waitUntil: "load", timeout: 60000 });
+  await page.goto(`${origin}/?seed=${kSeed}&script=/game/examples/${scenario}`, { waitUntil: "load", timeout: 60000 });
   await page.waitForFunction(() => window.slotsFirstFrameAt !== undefined, { timeout: 60000 }).catch(() => {
-    throw new Error(`the scenario's page showed no frame within 60 s (${errors.join(" | ") || "no error on its console"})`);
+    throw new Error(`${scenario}'s page showed no frame within 60 s (${errors.join(" | ") || "no error on its console"})`);
   });
   // Two animation frames: the still frame is on the screen, not only in the canvas.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  const webShot = path.join(shotDir, "compare-web.png");
+  const webShot = path.join(shotDir, `compare-${name}-web.png`);
   await page.screenshot({ path: webShot });
-  const desktopShot = path.join(shotDir, "compare-desktop.png");
-  const desktop = spawnSync(gameProgram, ["--data-dir", path.join(temporary, "desktop"), "--seed", kSeed, "--script",
-                                          path.join(repository, "docs/examples", kScenario), "--screenshot",
+  const desktopShot = path.join(shotDir, `compare-${name}-desktop.png`);
+  const desktop = spawnSync(gameProgram, ["--data-dir", path.join(temporary, "desktop-" + name), "--seed", kSeed, "--script",
+                                          path.join(repository, "docs/examples", scenario), "--screenshot",
                                           desktopShot, "--after", "0"], { encoding: "utf8", timeout: 120000 });
-  check(desktop.status === 0, `the desktop program renders the scenario (exit ${desktop.status}${desktop.stderr ? ": " + desktop.stderr : ""})`);
+  check(desktop.status === 0, `the desktop program renders ${scenario} (exit ${desktop.status}${desktop.stderr ? ": " + desktop.stderr : ""})`);
   if (desktop.status === 0) {
-    const r = await comparePictures(page, desktopShot, webShot, path.join(shotDir, "compare-difference.png"), kChannel,
+    const r = await comparePictures(page, desktopShot, webShot, path.join(shotDir, `compare-${name}-difference.png`), kChannel,
                                     kTile);
     check(r.share !== undefined && r.share <= kShare && r.densestTile <= kTileMost,
-          `the page shows the scenario's frame as the desktop does (${r.sizes.join(" and ")}` +
+          `the page shows ${scenario}'s frame as the desktop does (${r.sizes.join(" and ")}` +
           (r.share === undefined ? ")" :
            `: ${(100 * r.share).toFixed(3)}% of the pixels differ, at most ${100 * kShare}% allowed; ${r.densestTile} ` +
            `in the worst ${kTile}x${kTile} tile, at most ${kTileMost} allowed; largest difference ${r.largest}; ` +
            `${(100 * r.shareInPlace).toFixed(2)}% differ at the very same place)`));
   }
-  check(errors.length === 0, "no script errors in the scenario's page" + (errors.length ? ": " + errors.join(" | ") : ""));
+  check(errors.length === 0, `no script errors in ${scenario}'s page` + (errors.length ? ": " + errors.join(" | ") : ""));
   await page.close();
 }
 
@@ -261,7 +263,7 @@ try {
   // Whatever the spin paid, the balance is saved by now; a reload must show the same.
   await new Promise((r) => setTimeout(r, 4000));
   const kept = await page.evaluate(() => window.slots.coins());
-  await compareWithDesktop();
+  for (const scenario of kScenarios) await compareWithDesktop(scenario);
   await page.bringToFront();
   await page.reload({ waitUntil: "load", timeout: 60000 });
   await waitFor("the first frame after the reload", () => window.slotsFirstFrameAt !== undefined, undefined, 60000);
