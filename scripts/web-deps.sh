@@ -3,7 +3,10 @@
 # SDL2_ttf, SDL2_image, SDL2_mixer, SQLite) from Debian's source packages with
 # emscripten, once, into a cache folder outside the clone, and prints that
 # folder. A second run finds the stamp and returns at once; two runs at the
-# same time (two clones) build it once, the second waits for the first.
+# same time (two clones) build it once, the second waits for the first. Each
+# version of this set of libraries has its own stamp, build folders and
+# sysroot, so a clone that still builds an earlier version keeps linking the
+# libraries it expects.
 # Only the parts the game uses are built: SDL2 without joysticks, haptics,
 # sensors or power, the add-ons without external codecs (the game plays raw
 # PCM and reads PNG through stb). SDL2_ttf shapes its text with HarfBuzz, as
@@ -11,8 +14,10 @@
 #   SLOTS_WEB_DEPS   the cache folder (default ~/.cache/slots-web-deps)
 set -euo pipefail
 cache="${SLOTS_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/slots-web-deps}"
-sysroot="$cache/sysroot"
-stamp="$cache/stamp-v3"
+version=v3
+sysroot="$cache/sysroot-$version"
+builds="$cache/build-$version"
+stamp="$cache/stamp-$version"
 if [ -f "$stamp" ]; then echo "$sysroot"; exit 0; fi
 mkdir -p "$cache"
 exec 9>"$cache/lock"
@@ -20,7 +25,7 @@ flock 9
 if [ -f "$stamp" ]; then echo "$sysroot"; exit 0; fi
 jobs="${SLOTS_JOBS:-$(nproc)}"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-mkdir -p "$cache/src" "$cache/build" "$sysroot"
+mkdir -p "$cache/src" "$builds" "$sysroot"
 
 fetch() {  # fetch SOURCE-PACKAGE: unpacks Debian's source once; prints its folder
   local pkg="$1"
@@ -36,7 +41,7 @@ fetch() {  # fetch SOURCE-PACKAGE: unpacks Debian's source once; prints its fold
 
 cmake_lib() {  # cmake_lib NAME SOURCE-DIR ARGS...: configures, builds and installs one library
   local name="$1" src="$2"; shift 2
-  local b="$cache/build/$name"
+  local b="$builds/$name"
   echo "web deps: $name" >&2
   emcmake cmake -S "$src" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
     -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
@@ -45,7 +50,7 @@ cmake_lib() {  # cmake_lib NAME SOURCE-DIR ARGS...: configures, builds and insta
 }
 
 sqlite_lib() {  # sqlite_lib SOURCE-DIR: the amalgamation, compiled into one archive
-  local sq="$1" sqb="$cache/build/sqlite3"
+  local sq="$1" sqb="$builds/sqlite3"
   echo "web deps: sqlite3" >&2
   mkdir -p "$sqb"
   if [ ! -f "$sqb/sqlite3.c" ]; then
@@ -61,7 +66,7 @@ sqlite_lib() {  # sqlite_lib SOURCE-DIR: the amalgamation, compiled into one arc
 wait_all() {  # wait_all PID...: waits for every one, fails when any failed
   local failed=0 pid
   for pid in "$@"; do wait "$pid" || failed=1; done
-  [ "$failed" -eq 0 ] || { echo "error: a web library did not build (logs in $cache/build/)" >&2; exit 1; }
+  [ "$failed" -eq 0 ] || { echo "error: a web library did not build (logs in $builds/)" >&2; exit 1; }
 }
 
 # The sources are fetched one after the other (apt-get source shares its
