@@ -94,7 +94,8 @@ private:
     const std::string* Prepared(std::string_view sql, int params) {
         auto found = prepared_.find(sql);
         if (found != prepared_.end()) return &found->second;
-        std::string name = "s" + std::to_string(prepared_.size());
+        std::string name = "s";
+        name += std::to_string(prepared_.size());
         PGresult* result = PQprepare(conn_, name.c_str(), std::string(sql).c_str(), params, nullptr);
         bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
         std::string what = ok ? "" : std::string("postgresql: ") + PQresultErrorMessage(result);

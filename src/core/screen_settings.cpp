@@ -22,9 +22,18 @@ void ScreenSettings::Awake() {
     if (prefs.HasKey(kFullScreenKey)) Mode().SetFullScreen(prefs.GetInt(kFullScreenKey, 0) == 1);
 }
 
+platform::WindowMode& ScreenSettings::WindowNow() {
+    platform::ServiceRegistry& services = platform::World::Current().services();
+    if (!window_ || services.changes() != windowChanges_) {
+        window_ = &services.Get<platform::WindowMode>();
+        windowChanges_ = services.changes();
+    }
+    return *window_;
+}
+
 void ScreenSettings::Update() {
     platform::World& w = platform::World::Current();
-    const bool full = FullScreen();
+    const bool full = WindowNow().fullScreen();
     if (w.input().GetKeyDown(platform::KeyCode::F11)) {
         SetFullScreen(!full);
         return;
@@ -32,7 +41,11 @@ void ScreenSettings::Update() {
     // The window may also be switched from outside (the window manager, the
     // browser's own full screen): the saved choice follows it.
     platform::PrefsStore& prefs = w.prefs();
+    if (checked_ && full == checkedFull_ && prefs.changes() == checkedChanges_) return;
     if ((prefs.GetInt(kFullScreenKey, 0) == 1) != full) prefs.SetInt(kFullScreenKey, full ? 1 : 0);
+    checked_ = true;
+    checkedFull_ = full;
+    checkedChanges_ = prefs.changes();
 }
 
 }  // namespace game

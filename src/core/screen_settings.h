@@ -3,7 +3,13 @@
 // by the settings' switch, and kept in the store so the next start opens the
 // same way. Until the player switches it the game opens as it always has.
 // Either way the picture is shown whole, letterboxed into the screen or window.
+#include <cstdint>
+
 #include "platform/scene/component.h"
+
+namespace platform {
+class WindowMode;
+}
 
 namespace game {
 
@@ -19,6 +25,18 @@ public:
     void Awake() override;
     /// F11 switches; a switch made outside the game is saved as the player's choice.
     void Update() override;
+
+private:
+    platform::WindowMode& WindowNow();
+
+    // The window service found last and the registry's change count then.
+    platform::WindowMode* window_ = nullptr;
+    uint64_t windowChanges_ = 0;
+    // The window state and store change count last brought into step: while
+    // neither moves there is nothing to compare.
+    bool checked_ = false;
+    bool checkedFull_ = false;
+    uint64_t checkedChanges_ = 0;
 };
 
 }  // namespace game

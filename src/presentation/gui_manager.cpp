@@ -87,6 +87,8 @@ void GUIManager::Start() {
 
 void GUIManager::Update() {
     const platform::Input& input = platform::World::Current().input();
+    // Everything below answers a key that went down this frame.
+    if (!input.AnyKeyDown()) return;
     // The back key goes back only when the back control would take a press
     // (not during a spin, its panel or the hand-over to a bonus round), and
     // waits for the spin and its panel: leaving then would drop the spin's

@@ -60,8 +60,12 @@ TEST(Ladder, GeneratedLaddersNeverJoinTwoRungsAtOneLane) {
                 const bool rung = g.grid[static_cast<size_t>(c)][static_cast<size_t>(y)];
                 rungs += rung ? 1 : 0;
                 // No rungs in the top and bottom rows, none side by side.
-                if (y == 0 || y == g.rows - 1) EXPECT_FALSE(rung);
-                if (c >= 3 && rung) EXPECT_FALSE(g.grid[static_cast<size_t>(c - 2)][static_cast<size_t>(y)]) << c << "," << y;
+                if (y == 0 || y == g.rows - 1) {
+                    EXPECT_FALSE(rung);
+                }
+                if (c >= 3 && rung) {
+                    EXPECT_FALSE(g.grid[static_cast<size_t>(c - 2)][static_cast<size_t>(y)]) << c << "," << y;
+                }
             }
         }
         EXPECT_GT(rungs, 0);
@@ -108,8 +112,9 @@ TEST(Ladder, APickedLaneEndsInALaneNamingOneOfTheSixPrizesAsAFreePick) {
         EXPECT_EQ(h.Text("Label"), game::FormatThousands(prize));
         // A free pick: the prize is named, and nothing on screen calls it a win.
         for (platform::Text* text : h.world.FindObjectsOfType<platform::Text>())
-            if (text->gameObject()->activeInHierarchy())
+            if (text->gameObject()->activeInHierarchy()) {
                 EXPECT_EQ(text->text.find("WIN"), std::string::npos) << text->gameObject()->name() << ": " << text->text;
+            }
         EXPECT_TRUE(g.takeButton->interactable);
         EXPECT_FALSE(h.Active("Ladder Cursor"));
         // Every step of the path was drawn.

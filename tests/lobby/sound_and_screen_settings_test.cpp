@@ -164,6 +164,14 @@ TEST_F(SoundAndScreenSettingsTest, TheFullScreenSwitchAndF11Agree) {
         h.Frames(2);
         EXPECT_TRUE(shown(h));
         EXPECT_EQ(h.world.prefs().GetInt("FullScreen", -1), 1);
+        // The saved choice changed behind the window's back is brought back in step.
+        for (auto change : {+[](platform::PrefsStore& p) { p.SetInt("FullScreen", 0); },
+                            +[](platform::PrefsStore& p) { p.DeleteKey("FullScreen"); },
+                            +[](platform::PrefsStore& p) { p.DeleteAll(); }}) {
+            change(h.world.prefs());
+            h.Frames(1);
+            EXPECT_EQ(h.world.prefs().GetInt("FullScreen", -1), 1);
+        }
     });
     // F11 on a machine and in a mini game; the lobby's switch shows where it stands.
     Session("scene \"Game Play\" Casino\nwait 0.3\nkey F11\nscene \"Ladder Game\"\nwait 0.3\nkey F11\n" +

@@ -157,7 +157,7 @@ TEST_F(ThirtyDaySoak, EveryCoinIsAccountedForAndNoClaimPaysTwice) {
             Close();
             Open(later);
             Frames(2);
-            if (auto* welcome = world->Find("Return Reward Panel")) ADD_FAILURE() << "a second return reward within the interval";
+            EXPECT_EQ(world->Find("Return Reward Panel"), nullptr) << "a second return reward within the interval";
             Run(141);
             Claim("Challenge Button", daily->challengeCoins, true);
             // A kill right after the claim: the claim and its coins were saved together.

@@ -42,7 +42,9 @@ protected:
         return *game;
     }
     void OpenLoginPanel() {
-        if (!game->Active("LoginPanel")) ASSERT_TRUE(game->Press("Account Button"));
+        if (!game->Active("LoginPanel")) {
+            ASSERT_TRUE(game->Press("Account Button"));
+        }
         ASSERT_TRUE(game->Active("LoginPanel"));
     }
     void Register(const std::string& email, const std::string& password, const std::string& name) {
@@ -146,12 +148,16 @@ TEST_F(AccountControllerTest, OnlyTheLogButtonLogsOutSoThatTheNextStartLogsInAga
         ASSERT_TRUE(game->Settle());
         EXPECT_FALSE(AccountController::HasLogedIn);
         EXPECT_EQ(game->Text("Account Login Button Caption"), "Login");
-        if (*c.message) EXPECT_EQ(game->Text("Account Message Text"), c.message);
+        if (*c.message) {
+            EXPECT_EQ(game->Text("Account Message Text"), c.message);
+        }
 
         Start();
         ASSERT_TRUE(game->Settle());
         EXPECT_EQ(AccountController::HasLogedIn, c.logsInAgain);
-        if (!c.logsInAgain) EXPECT_NE(game->LogText().find("Needs login/register"), std::string::npos);
+        if (!c.logsInAgain) {
+            EXPECT_NE(game->LogText().find("Needs login/register"), std::string::npos);
+        }
         game.reset();
         std::swap(data.path, fresh.path);
     }

@@ -81,8 +81,9 @@ TEST(AccountServiceFailuresTest, AServiceDownSlowOrBrokenLeavesAGuestWithTheMess
         EXPECT_EQ(game.Text("Account Message Text"), c.message);
         EXPECT_FALSE(AccountController::HasLogedIn);
         EXPECT_EQ(game.Text("Account Name Text"), "Guest");
-        if (std::string(c.name) == "slow" || std::string(c.name) == "a byte at a time")
+        if (std::string(c.name) == "slow" || std::string(c.name) == "a byte at a time") {
             EXPECT_GT(frames, 100);  // the wait never held a frame up
+        }
         EXPECT_EQ(game::Game::noOfCoinsLeft, 50000);
         EXPECT_EQ(game.Text("Balance Text"), "50,000");
         // The automatic login of a returning player fails the same way.

@@ -38,6 +38,20 @@ using namespace platform;
 
 constexpr const char* kChildVariable = "SLOTS_WINDOW_TEST_PREFS";
 
+/// The child's world on the store the parent named, every scene registered.
+struct ChildWorld {
+    World world;
+    explicit ChildWorld(const char* prefs) : world(Options(prefs)) {
+        scenes::ResetGameWorld();
+        scenes::RegisterAllScenes(world);
+    }
+    static World::Options Options(const char* prefs) {
+        World::Options options;
+        options.prefsPath = prefs;
+        return options;
+    }
+};
+
 // Clicks the spin button a moment after the scene is up, then closes the window.
 class Player : public Component {
 public:
@@ -57,11 +71,8 @@ TEST(SdlWindowChild, PlaysASpinAndCloses) {
     const char* prefs = std::getenv(kChildVariable);
     if (!prefs) GTEST_SKIP() << "runs inside xvfb-run, started by SdlWindowTest.ClickSpinThenCloseSavesTheBalance";
     ASSERT_TRUE(sdl::SdlDisplayAvailable());
-    World::Options options;
-    options.prefsPath = prefs;
-    World world(options);
-    scenes::ResetGameWorld();
-    scenes::RegisterAllScenes(world);
+    ChildWorld child(prefs);
+    World& world = child.world;
     world.prefs().SetInt("Instruction Shown Game Play", 1);
     // A window with no line win, so the whole bet leaves the balance.
     game::ColumnManager::forcedWindow = game::ColumnManager::Window{{{0, 1, 2, 3, 4}, {5, 6, 7, 8, 0}, {1, 2, 3, 4, 5}}};
@@ -160,11 +171,8 @@ TEST(SdlWindowChild, ResizedAndFullScreenWindowsShowThePictureWhole) {
     const char* prefs = std::getenv(kChildVariable);
     if (!prefs) GTEST_SKIP() << "runs inside xvfb-run, started by SdlWindowTest.ResizedAndFullScreenWindowsShowThePictureWhole";
     ASSERT_TRUE(sdl::SdlDisplayAvailable());
-    World::Options options;
-    options.prefsPath = prefs;
-    World world(options);
-    scenes::ResetGameWorld();
-    scenes::RegisterAllScenes(world);
+    ChildWorld child(prefs);
+    World& world = child.world;
     // Reminders were answered at an earlier start: nothing covers the lobby.
     world.prefs().SetInt("NotificationPermissionAsked", 1);
     world.prefs().SetInt("NotificationPermissionGranted", 1);

@@ -160,7 +160,9 @@ TEST_F(AutoSpinTest, AProgressiveJackpotStopsItOrIsTakenOnTheWay) {
         EXPECT_EQ(SpinsUntilStopped(kLosing), stop ? 1 : 10);
         // A jackpot stop leaves its confirmation to the player.
         EXPECT_EQ(h->Active("Jackpot Congratulation"), stop);
-        if (stop) ASSERT_TRUE(h->Press("Jackpot OK Button"));
+        if (stop) {
+            ASSERT_TRUE(h->Press("Jackpot OK Button"));
+        }
         h->Run(1);
         EXPECT_GT(game::Game::noOfCoinsLeft, 50000);  // the jackpots were paid
     }

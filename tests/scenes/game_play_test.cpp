@@ -124,7 +124,9 @@ TEST(GamePlay, TheWinOpensThePanelOfTheFirstThresholdItReaches) {
         for (int i = 0; i < 600 && !h.Active(c.canvas); ++i) h.Frames(1);
         EXPECT_TRUE(h.Active(c.canvas));
         for (const char* other : {"Gambling Canvas", "Wheel Canvas", "Treasure Canvas"}) {
-            if (std::string(other) != c.canvas) EXPECT_FALSE(h.Active(other)) << other;
+            if (std::string(other) != c.canvas) {
+                EXPECT_FALSE(h.Active(other)) << other;
+            }
         }
     }
 }

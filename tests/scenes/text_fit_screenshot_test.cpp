@@ -129,9 +129,10 @@ TEST_P(TextFitTest, EveryStepOfTheTutorialKeepsItsTextsInsideAndItsArrowsClearOf
         arrow.SetActive(false);
         img.Render(h.world);
         EXPECT_GT(region(a, 0.3f, 0.3f).Distance(arrowShown), 30) << arrowName << " is not drawn";
-        if (numberName)
+        if (numberName) {
             EXPECT_LT(region(h.Object(numberName).transform()->position(), 0.6f, 0.3f).Distance(numberShown), 3)
                 << arrowName << " covers " << numberName;
+        }
         arrow.SetActive(true);
     };
     h.Run(2.1);

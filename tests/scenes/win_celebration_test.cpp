@@ -139,7 +139,9 @@ TEST(WinCelebration, ALevelUpShowsTheLevelItsBonusAndWhatItOpens) {
         const int32_t bonus = data->userRanks[static_cast<size_t>(c.fromRank + 1)].bonusCoins;
         EXPECT_EQ(h.Text("Reward Text"), "LEVEL BONUS +" + game::FormatThousands(bonus) + " COINS");
         EXPECT_EQ(h.Active("Unlock Text"), std::string(c.opens) != "");
-        if (*c.opens) EXPECT_EQ(h.Text("Unlock Text"), c.opens);
+        if (*c.opens) {
+            EXPECT_EQ(h.Text("Unlock Text"), c.opens);
+        }
     }
 }
 

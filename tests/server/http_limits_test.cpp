@@ -71,7 +71,9 @@ TEST(HttpLimitsTest, HeaderBlocksPastTheLimitsAreRefused) {
         connection.Send(c.request);
         std::string answer = connection.ReadResponse(5s);
         EXPECT_EQ(RawConnection::Status(answer), c.status) << c.what << ": " << answer.substr(0, 200);
-        if (c.status != 200) EXPECT_TRUE(connection.ClosedWithin(5s)) << c.what;
+        if (c.status != 200) {
+            EXPECT_TRUE(connection.ClosedWithin(5s)) << c.what;
+        }
     }
 }
 
@@ -93,7 +95,9 @@ TEST(HttpLimitsTest, BodiesPastTheLimitAreRefusedWhateverTheFraming) {
         }
         connection.Send("0\r\n\r\n");
         std::string answer = connection.ReadResponse(5s);
-        if (!answer.empty()) EXPECT_EQ(RawConnection::Status(answer), 413) << answer;
+        if (!answer.empty()) {
+            EXPECT_EQ(RawConnection::Status(answer), 413) << answer;
+        }
         EXPECT_TRUE(answer.empty() || connection.ClosedWithin(5s));
     }
     // A declared length past the limit is answered before any body is sent.

@@ -11,6 +11,9 @@ class Input {
 public:
     bool GetKeyDown(KeyCode k) const { return down_[static_cast<size_t>(k)]; }
     bool GetKey(KeyCode k) const { return held_[static_cast<size_t>(k)]; }
+    /// True when some key went down this frame: a key-driven Update asks this
+    /// before it looks through its keys.
+    bool AnyKeyDown() const { return anyDown_; }
     bool GetMouseButtonDown() const { return pointerDown_; }
     bool GetMouseButtonUp() const { return pointerUp_; }
     bool GetMouseButton() const { return pointerHeld_; }

@@ -138,9 +138,13 @@ void PrefsStore::DeleteAll() {
     changed_.clear();
     clearAll_ = true;
     ++deletions_;
+    ++changes_;
 }
 
-void PrefsStore::MarkChanged(const std::string& key) { changed_.insert(key); }
+void PrefsStore::MarkChanged(const std::string& key) {
+    changed_.insert(key);
+    ++changes_;
+}
 
 bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || !changed_.empty(); }
 

@@ -57,6 +57,9 @@ public:
     /// Grows whenever a save reaches the file, so that a holder of a copy of
     /// the file (the browser's storage) knows when to take a new one.
     uint64_t writes() const { return writes_; }
+    /// Grows whenever a value is set to something new or deleted, so that a
+    /// component that keeps a value in step with the store looks at it only then.
+    uint64_t changes() const { return changes_; }
 
     /// Writes every change since the last save in one transaction; does
     /// nothing when nothing changed. On a write failure the changes stay
@@ -77,6 +80,7 @@ private:
     using Value = std::variant<int, float, std::string>;
     uint64_t deletions_ = 0;
     uint64_t writes_ = 0;
+    uint64_t changes_ = 0;
 
     void Set(const std::string& key, Value value);
     void MarkChanged(const std::string& key);

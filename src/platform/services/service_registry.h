@@ -4,6 +4,7 @@
 // Get<T>() installs T::MakeDefault() (the headless or recording form) the
 // first time it is asked for and nothing was set, so game code never meets a
 // missing service; a desktop driver or a test sets the real one with Set<T>().
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -15,6 +16,7 @@ public:
     template <class T>
     void Set(std::shared_ptr<T> service) {
         services_[std::type_index(typeid(T))] = std::move(service);
+        ++changes_;
     }
     /// The service set for T, or nullptr.
     template <class T>
@@ -31,10 +33,17 @@ public:
         Set<T>(std::move(made));
         return ref;
     }
-    void Clear() { services_.clear(); }
+    void Clear() {
+        services_.clear();
+        ++changes_;
+    }
+    /// Grows whenever a service is set or cleared: a per-frame caller may keep
+    /// the service it found while this stays the same.
+    uint64_t changes() const { return changes_; }
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace platform
