@@ -266,6 +266,13 @@ TEST(CoinSafety, ACollectedWinIsOnDiskWhenTheCollectReturns) {
 
 // Closing the game (the window's close, a quit) while a win is still to be
 // paid pays it: whether it waits for its panel or the panel holds it.
+/// The path of a store that does not exist yet, in `dir` made empty.
+std::string EmptyStoreIn(const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return (dir / "prefs.sqlite").string();
+}
+
 TEST(CoinSafety, ClosingTheGameWhileAWinIsStillToBePaidPaysIt) {
     struct Case {
         const char* when;
@@ -281,9 +288,7 @@ TEST(CoinSafety, ClosingTheGameWhileAWinIsStillToBePaidPaysIt) {
     const auto dir = std::filesystem::temp_directory_path() / ("slots-coin-quit-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / "prefs.sqlite").string();
+        const std::string path = EmptyStoreIn(dir);
         SceneHarness::Options options;
         options.prefsPath = path;
         SceneHarness h(options);
@@ -308,9 +313,7 @@ TEST(CoinSafety, ClosingTheGameWithAJackpotWonButNotConfirmedPaysIt) {
     const auto dir = std::filesystem::temp_directory_path() / ("slots-jackpot-quit-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / "prefs.sqlite").string();
+        const std::string path = EmptyStoreIn(dir);
         SceneHarness::Options options;
         options.prefsPath = path;
         SceneHarness h(options);
