@@ -134,11 +134,13 @@ constexpr bool TableInEnumOrder() {
 }
 static_assert(TableInEnumOrder(), "kCurves must list every Ease once, in enumerator order");
 
+}  // namespace
+
 // The shape at t, remembered: tweens of one length started on frame
 // boundaries go through the same progress values again and again (the reels'
 // symbols settle with the same elastic curve after every spin), and a curve
 // such as the elastic one costs an exponential and a sine.
-float Shape(Ease ease, float t) {
+float EasedProgress(Ease ease, float t) {
     struct Entry {
         uint32_t bits = 0;
         Ease ease = Ease::linear;
@@ -152,19 +154,16 @@ float Shape(Ease ease, float t) {
     return e.value;
 }
 
-}  // namespace
-
 float Evaluate(Ease ease, float start, float end, float t) {
     if (t <= 0) return start;
     if (t >= 1) return ease == Ease::punch ? start : end;
-    return start + (end - start) * Shape(ease, t);
+    return start + (end - start) * EasedProgress(ease, t);
 }
 
 Vector3 Evaluate(Ease ease, const Vector3& start, const Vector3& end, float t) {
     if (t <= 0) return start;
     if (t >= 1) return ease == Ease::punch ? start : end;
-    const float s = Shape(ease, t);
-    return {start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s, start.z + (end.z - start.z) * s};
+    return Between(start, end, EasedProgress(ease, t));
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {

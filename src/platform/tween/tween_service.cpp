@@ -128,6 +128,7 @@ TweenId TweenService::Start(Tween tween, TweenOptions& options) {
     tween.local = options.local;
     tween.onUpdate = std::move(options.onUpdate);
     tween.onComplete = std::move(options.onComplete);
+    tween.plain = tween.property != Property::Alpha && tween.property != Property::Value && !tween.onUpdate;
     TweenId id = tween.id;
     if (tween.delay <= 0) {
         Begin(tween);
@@ -173,7 +174,7 @@ void TweenService::Begin(Tween& tween) {
         } else if (tween.reverse) {
             tween.start = tween.given;
             tween.end = tween.final = current;
-            Write(tween, tween.start);
+            Write(*go->transform(), tween.property, tween.local, tween.start);
         } else {
             tween.start = current;
             tween.end = tween.final = tween.given;
@@ -185,17 +186,16 @@ void TweenService::Begin(Tween& tween) {
     tween.begun = true;
 }
 
-void TweenService::Write(const Tween& tween, const Vector3& value) {
-    Transform* t = tween.target.get()->transform();
-    switch (tween.property) {
+void TweenService::Write(Transform& transform, Property property, bool local, const Vector3& value) {
+    switch (property) {
         case Property::Position:
-            tween.local ? t->SetLocalPosition(value) : t->SetPosition(value);
+            local ? transform.SetLocalPosition(value) : transform.SetPosition(value);
             break;
         case Property::Scale:
-            t->SetLocalScale(value);
+            transform.SetLocalScale(value);
             break;
         case Property::Rotation:
-            tween.local ? t->SetLocalEulerAngles(value) : t->SetEulerAngles(value);
+            local ? transform.SetLocalEulerAngles(value) : transform.SetEulerAngles(value);
             break;
         case Property::Alpha:
         case Property::Value:
@@ -216,7 +216,8 @@ void TweenService::Apply(Tween& tween, float t) {
                 if (Graphic* g = f.graphic.get()) g->color.a = Evaluate(tween.ease, f.start, f.end, t);
             break;
         default:
-            Write(tween, t >= 1 ? tween.final : Evaluate(tween.ease, tween.start, tween.end, t));
+            Write(*tween.target.get()->transform(), tween.property, tween.local,
+                  t >= 1 ? tween.final : Evaluate(tween.ease, tween.start, tween.end, t));
             break;
     }
     if (tween.onUpdate) Guarded(tween.onUpdate);
@@ -276,11 +277,16 @@ float TweenService::Progress(const Tween& tween) {
 void TweenService::Update(float dt) {
     if (tweens_.empty()) return;
     updating_ = true;
+    // Tweens started together on one curve reach the same progress in the same
+    // step (the symbols of a reel settling): the curve is read once for them all.
+    Ease lastEase = Ease::linear;
+    float lastT = -1, lastShape = 0;
     // Callbacks add to added_, never to tweens_, so these references stay valid.
     for (size_t i = 0; i < tweens_.size(); ++i) {
         Tween& tween = tweens_[i];
         if (tween.dead) continue;
-        if (tween.hasTarget && !tween.target) {
+        GameObject* go = tween.target.get();
+        if (tween.hasTarget && !go) {
             tween.dead = anyDead_ = true;
             continue;
         }
@@ -293,7 +299,22 @@ void TweenService::Update(float dt) {
         } else {
             tween.elapsed += dt;
         }
-        Apply(tween, Progress(tween));
+        const float t = Progress(tween);
+        // The common step: no callback to run and not the last step.
+        if (tween.plain && t < 1) {
+            Vector3 value = tween.start;
+            if (t > 0) {
+                if (t != lastT || tween.ease != lastEase) {
+                    lastT = t;
+                    lastEase = tween.ease;
+                    lastShape = EasedProgress(tween.ease, t);
+                }
+                value = Between(tween.start, tween.end, lastShape);
+            }
+            Write(*go->transform(), tween.property, tween.local, value);
+            continue;
+        }
+        Apply(tween, t);
     }
     updating_ = false;
     Compact();

@@ -33,6 +33,7 @@ namespace platform {
 
 class GameObject;
 class Graphic;
+class Transform;
 
 /// Identifies one started tween; 0 is none.
 using TweenId = uint64_t;
@@ -112,6 +113,7 @@ private:
         bool hasTarget = false;
         bool begun = false;
         bool dead = false;
+        bool plain = false;  // moves, scales or turns its object with no per-step callback
         Ref<GameObject> target;  // the object moved, or the owner of a value tween
         // Times are summed in double so that N frames of 1/N s reach exactly 1 s.
         double delay = 0;
@@ -132,8 +134,8 @@ private:
     /// Applies the value at progress t and runs the callbacks; t = 1 completes the tween.
     void Apply(Tween& tween, float t);
     static float Progress(const Tween& tween);
-    /// Sets the moved, scaled or rotated property of the tween's object.
-    static void Write(const Tween& tween, const Vector3& value);
+    /// Sets the moved, scaled or rotated property of an object.
+    static void Write(Transform& transform, Property property, bool local, const Vector3& value);
     bool SameProperty(const Tween& a, const Tween& b) const;
     void Compact();
     template <class F>
