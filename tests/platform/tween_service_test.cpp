@@ -350,6 +350,73 @@ TEST_F(TweenServiceTest, StopStopAllAndIsTweening) {
     EXPECT_THROW(tweens.MoveTo(nullptr, {1, 1, 1}, 1), MissingReference);
 }
 
+// Tweens begun together on one curve share one reading of it. Each must still
+// move exactly as it would alone, whatever happens to the tweens around it:
+// stopped, replaced, their object destroyed, or begun a few frames later.
+TEST_F(TweenServiceTest, TweensBegunTogetherMoveExactlyAsTheyWouldAlone) {
+    constexpr int kObjects = 7;
+    struct Pair {
+        GameObject* together;
+        GameObject* alone;
+        TweenService solo;  // the lone object's own service
+        TweenId ids[2] = {0, 0};
+    };
+    std::vector<Pair> pairs(kObjects);
+    for (int i = 0; i < kObjects; ++i) {
+        Pair& p = pairs[i];
+        p.together = world.CreateGameObject("together");
+        p.alone = world.CreateGameObject("alone");
+        for (GameObject* g : {p.together, p.alone}) g->transform()->SetPosition({0.5f * i, -1.25f * i, 0});
+    }
+    auto move = [&](int i, const Vector3& to, float seconds = 1) {
+        Pair& p = pairs[i];
+        p.ids[0] = tweens.MoveTo(p.together, to, seconds, {.ease = Ease::elastic});
+        p.ids[1] = p.solo.MoveTo(p.alone, to, seconds, {.ease = Ease::elastic});
+    };
+    auto stop = [&](int i) {
+        tweens.Stop(pairs[i].ids[0]);
+        pairs[i].solo.Stop(pairs[i].ids[1]);
+    };
+    auto frames = [&](int n) {
+        for (int f = 0; f < n; ++f) {
+            tweens.Update(kFrame);
+            for (Pair& p : pairs) p.solo.Update(kFrame);
+            for (int i = 0; i < kObjects; ++i) {
+                Pair& p = pairs[i];
+                if (!p.together) continue;
+                ASSERT_EQ(p.together->transform()->position(), p.alone->transform()->position())
+                    << "object " << i << " scale " << p.together->transform()->localScale().x;
+                ASSERT_EQ(p.together->transform()->localScale(), p.alone->transform()->localScale()) << "object " << i;
+            }
+        }
+    };
+
+    for (int i = 0; i < 3; ++i) move(i, {1.0f * i, 4, 0});
+    frames(10);
+    move(3, {-2, 1, 0});  // a second group, ten frames behind the first
+    move(4, {-3, 1, 0});
+    move(6, {-4, 1, 0}, 0.5f);  // begun with them, over another time
+    frames(5);
+    stop(3);  // the second group's first: the next keeps its own clock
+    frames(5);
+    stop(1);  // inside the first group
+    frames(3);
+    world.Destroy(pairs[0].together);  // the first group's first
+    world.Destroy(pairs[0].alone);
+    world.Frame(kFrame);
+    pairs[0].together = nullptr;
+    frames(3);
+    move(2, {7, 7, 0});  // replaces its running tween, on a new clock
+    move(5, {0, -6, 0});
+    for (int i : {4, 5}) {  // a scale begun in the same frame: another property
+        tweens.ScaleTo(pairs[i].together, {2, 3, 1}, 1, {.ease = Ease::elastic});
+        pairs[i].solo.ScaleTo(pairs[i].alone, {2, 3, 1}, 1, {.ease = Ease::elastic});
+    }
+    frames(70);
+    EXPECT_EQ(tweens.Count(), 0u);
+    EXPECT_EQ(pairs[5].together->transform()->position(), (Vector3{0, -6, 0}));
+}
+
 TEST_F(TweenServiceTest, RotationsTurnTheShortWayRound) {
     go->transform()->SetEulerAngles({0, 0, 350});
     tweens.RotateTo(go, {0, 0, 10}, 1, {.ease = Ease::linear});

@@ -163,7 +163,7 @@ float Evaluate(Ease ease, float start, float end, float t) {
 Vector3 Evaluate(Ease ease, const Vector3& start, const Vector3& end, float t) {
     if (t <= 0) return start;
     if (t >= 1) return ease == Ease::punch ? start : end;
-    return Between(start, end, EasedProgress(ease, t));
+    return start + (end - start) * EasedProgress(ease, t);
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {

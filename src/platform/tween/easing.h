@@ -58,11 +58,6 @@ Vector3 Evaluate(Ease ease, const Vector3& start, const Vector3& end, float t);
 /// The curve's eased progress at t strictly between 0 and 1: 0 stands for the
 /// start value and 1 for the end value (beyond them where the curve overshoots).
 float EasedProgress(Ease ease, float t);
-/// The value that eased progress s stands for between start and end, per axis.
-inline Vector3 Between(const Vector3& start, const Vector3& end, float s) {
-    return {start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s, start.z + (end.z - start.z) * s};
-}
-
 /// Configuration names are the enumerator names ("easeOutExpo", "linear", "elastic").
 std::optional<Ease> EaseFromName(std::string_view name);
 std::string_view EaseName(Ease ease);

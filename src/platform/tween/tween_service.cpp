@@ -137,7 +137,10 @@ TweenId TweenService::Start(Tween tween, TweenOptions& options) {
             return id;
         }
     }
-    (updating_ ? added_ : tweens_).push_back(std::move(tween));
+    std::vector<Tween>& list = updating_ ? added_ : tweens_;
+    tween.follows = !list.empty() && SharesClock(list.back(), tween);
+    lastStarted_ = id;
+    list.push_back(std::move(tween));
     return id;
 }
 
@@ -181,12 +184,13 @@ void TweenService::Begin(Tween& tween) {
         }
         if (tween.property == Property::Rotation) tween.end = tween.start + ShortestTurn(tween.start, tween.final);
         if (tween.ease == Ease::punch) tween.final = tween.start;
+        tween.change = tween.end - tween.start;
     }
     Kill([&](const Tween& other) { return other.begun && other.id != tween.id && SameProperty(other, tween); });
     tween.begun = true;
 }
 
-void TweenService::Write(Transform& transform, Property property, bool local, const Vector3& value) {
+inline void TweenService::Write(Transform& transform, Property property, bool local, const Vector3& value) {
     switch (property) {
         case Property::Position:
             local ? transform.SetLocalPosition(value) : transform.SetPosition(value);
@@ -201,6 +205,24 @@ void TweenService::Write(Transform& transform, Property property, bool local, co
         case Property::Value:
             break;
     }
+}
+
+template <TweenService::Property property, bool local>
+TweenService::Tween* TweenService::StepRun(Tween* tween, const Tween* last, Transform& transform, double step,
+                                           float t, float shape) {
+    Write(transform, property, local, t > 0 ? tween->start + tween->change * shape : tween->start);
+    while (tween + 1 != last && tween[1].follows) {
+        ++tween;
+        if (tween->dead) continue;
+        GameObject* go = tween->target.get();
+        if (!go) {
+            tween->dead = anyDead_ = true;
+            continue;
+        }
+        tween->elapsed += step;
+        Write(*go->transform(), property, local, t > 0 ? tween->start + tween->change * shape : tween->start);
+    }
+    return tween;
 }
 
 void TweenService::Apply(Tween& tween, float t) {
@@ -233,6 +255,12 @@ bool TweenService::SameProperty(const Tween& a, const Tween& b) const {
     return a.property != Property::Value || (!a.name.empty() && a.name == b.name);
 }
 
+bool TweenService::SharesClock(const Tween& previous, const Tween& next) const {
+    return previous.id == lastStarted_ && previous.plain && next.plain && previous.begun && next.begun &&
+           !previous.dead && previous.duration == next.duration && previous.ease == next.ease &&
+           previous.property == next.property && previous.local == next.local;
+}
+
 template <class F>
 void TweenService::Kill(F&& match) {
     for (Tween& t : tweens_)
@@ -245,7 +273,21 @@ void TweenService::Kill(F&& match) {
 void TweenService::Compact() {
     if (!anyDead_) return;
     anyDead_ = false;
-    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    // A tween that kept the clock of a removed one keeps the clock of the one
+    // before that, if the removed one kept it too.
+    bool linked = true;
+    auto kept = tweens_.begin();
+    for (auto it = tweens_.begin(); it != tweens_.end(); ++it) {
+        if (it->dead) {
+            linked = linked && it->follows;
+            continue;
+        }
+        it->follows = it->follows && linked;
+        linked = true;
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
+    }
+    tweens_.erase(kept, tweens_.end());
 }
 
 void TweenService::Stop(TweenId id) {
@@ -275,52 +317,56 @@ float TweenService::Progress(const Tween& tween) {
 }
 
 void TweenService::Update(float dt) {
+    lastStarted_ = 0;
     if (tweens_.empty()) return;
     updating_ = true;
-    // Tweens started together on one curve reach the same progress in the same
-    // step (the symbols of a reel settling): the curve is read once for them all.
-    Ease lastEase = Ease::linear;
-    float lastT = -1, lastShape = 0;
-    // Callbacks add to added_, never to tweens_, so these references stay valid.
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        Tween& tween = tweens_[i];
-        if (tween.dead) continue;
-        GameObject* go = tween.target.get();
-        if (tween.hasTarget && !go) {
-            tween.dead = anyDead_ = true;
+    const double step = dt;
+    // Callbacks add to added_, never to tweens_, and nothing packs tweens_
+    // during the walk, so it keeps its storage and its size.
+    for (Tween *tween = tweens_.data(), *last = tween + tweens_.size(); tween != last; ++tween) {
+        if (tween->dead) continue;
+        GameObject* go = tween->target.get();
+        if (tween->hasTarget && !go) {
+            tween->dead = anyDead_ = true;
             continue;
         }
-        if (!tween.begun) {
-            tween.delay -= dt;
-            if (tween.delay > kSlack) continue;
-            Begin(tween);
-            if (tween.dead) continue;
-            tween.elapsed = std::max(0.0, -tween.delay);  // the part of this step past the delay
+        if (!tween->begun) {
+            tween->delay -= step;
+            if (tween->delay > kSlack) continue;
+            Begin(*tween);
+            if (tween->dead) continue;
+            tween->elapsed = std::max(0.0, -tween->delay);  // the part of this step past the delay
         } else {
-            tween.elapsed += dt;
+            tween->elapsed += step;
         }
-        const float t = Progress(tween);
-        // The common step: no callback to run and not the last step.
-        if (tween.plain && t < 1) {
-            Vector3 value = tween.start;
-            if (t > 0) {
-                if (t != lastT || tween.ease != lastEase) {
-                    lastT = t;
-                    lastEase = tween.ease;
-                    lastShape = EasedProgress(tween.ease, t);
-                }
-                value = Between(tween.start, tween.end, lastShape);
+        const float t = Progress(*tween);
+        // The common step: no callback to run and not the last step. The
+        // tweens that follow this one stand at the same point of the curve.
+        if (tween->plain && t < 1) {
+            const float shape = t > 0 ? EasedProgress(tween->ease, t) : 0;
+            Transform& transform = *go->transform();
+            switch (tween->property) {
+                case Property::Position:
+                    tween = tween->local ? StepRun<Property::Position, true>(tween, last, transform, step, t, shape)
+                                         : StepRun<Property::Position, false>(tween, last, transform, step, t, shape);
+                    break;
+                case Property::Scale:
+                    tween = StepRun<Property::Scale, false>(tween, last, transform, step, t, shape);
+                    break;
+                default:
+                    tween = tween->local ? StepRun<Property::Rotation, true>(tween, last, transform, step, t, shape)
+                                         : StepRun<Property::Rotation, false>(tween, last, transform, step, t, shape);
+                    break;
             }
-            Write(*go->transform(), tween.property, tween.local, value);
             continue;
         }
-        Apply(tween, t);
+        Apply(*tween, t);
     }
     updating_ = false;
-    Compact();
-    for (Tween& t : added_)
-        if (!t.dead) tweens_.push_back(std::move(t));
+    // Tweens started during the walk join at the end, in the order they were started.
+    for (Tween& tween : added_) tweens_.push_back(std::move(tween));
     added_.clear();
+    Compact();
 }
 
 }  // namespace platform

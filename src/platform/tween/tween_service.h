@@ -114,6 +114,9 @@ private:
         bool begun = false;
         bool dead = false;
         bool plain = false;  // moves, scales or turns its object with no per-step callback
+        // Began together with the tween before it in the list, on the same
+        // property and curve over the same time, so both stand at the same progress.
+        bool follows = false;
         Ref<GameObject> target;  // the object moved, or the owner of a value tween
         // Times are summed in double so that N frames of 1/N s reach exactly 1 s.
         double delay = 0;
@@ -121,6 +124,7 @@ private:
         float duration = 0;
         Vector3 given;              // the target, start or amount as requested
         Vector3 start, end, final;  // start and end of the curve; final is set on completion
+        Vector3 change;             // end - start
         std::vector<FadeTarget> fades;
         std::string name;
         std::function<void(float)> onValue;
@@ -136,13 +140,21 @@ private:
     static float Progress(const Tween& tween);
     /// Sets the moved, scaled or rotated property of an object.
     static void Write(Transform& transform, Property property, bool local, const Vector3& value);
+    /// Steps a tween of the given property that has just advanced to progress
+    /// t (below 1, eased to `shape`) and the tweens that follow it; returns
+    /// the last one stepped.
+    template <Property property, bool local>
+    Tween* StepRun(Tween* tween, const Tween* last, Transform& transform, double step, float t, float shape);
     bool SameProperty(const Tween& a, const Tween& b) const;
+    /// Whether `next`, just begun, keeps the clock of `previous`, begun since the last Update.
+    bool SharesClock(const Tween& previous, const Tween& next) const;
     void Compact();
     template <class F>
     void Kill(F&& match);
 
     Ease defaultEase_ = Ease::easeOutExpo;
     TweenId nextId_ = 1;
+    TweenId lastStarted_ = 0;  // the latest tween listed since the last Update began
     bool updating_ = false;
     bool anyDead_ = false;  // some tween has completed or been stopped since the last pack
     std::vector<Tween> tweens_;
