@@ -134,24 +134,31 @@ constexpr bool TableInEnumOrder() {
 }
 static_assert(TableInEnumOrder(), "kCurves must list every Ease once, in enumerator order");
 
-}  // namespace
-
 // The shape at t, remembered: tweens of one length started on frame
 // boundaries go through the same progress values again and again (the reels'
 // symbols settle with the same elastic curve after every spin), and a curve
 // such as the elastic one costs an exponential and a sine.
-float EasedProgress(Ease ease, float t) {
-    struct Entry {
-        uint32_t bits = 0;
-        Ease ease = Ease::linear;
-        bool used = false;
-        float value = 0;
-    };
-    thread_local std::array<Entry, 4096> memo{};
-    const uint32_t bits = std::bit_cast<uint32_t>(t);
-    Entry& e = memo[(bits ^ (bits >> 13) ^ (static_cast<uint32_t>(ease) * 0x9E3779B1u)) & 4095u];
-    if (!e.used || e.bits != bits || e.ease != ease) e = {bits, ease, true, kCurves[static_cast<size_t>(ease)].shape(t)};
+struct MemoEntry {
+    uint32_t bits = 0;
+    uint8_t ease = 0xFF;  // no curve: the entry is empty
+    float value = 0;
+};
+
+thread_local std::array<MemoEntry, 4096> memo{};
+
+// Out of line, so that reading a remembered value saves no registers.
+[[gnu::noinline]] float Remember(MemoEntry& e, Ease ease, float t) {
+    e = {std::bit_cast<uint32_t>(t), static_cast<uint8_t>(ease), kCurves[static_cast<size_t>(ease)].shape(t)};
     return e.value;
+}
+
+}  // namespace
+
+float EasedProgress(Ease ease, float t) {
+    const uint32_t bits = std::bit_cast<uint32_t>(t);
+    MemoEntry& e = memo[(bits ^ (bits >> 13) ^ (static_cast<uint32_t>(ease) * 0x9E3779B1u)) & 4095u];
+    if (e.bits == bits && e.ease == static_cast<uint8_t>(ease)) return e.value;
+    return Remember(e, ease, t);
 }
 
 float Evaluate(Ease ease, float start, float end, float t) {
