@@ -104,7 +104,7 @@ TweenId TweenService::Value(float from, float to, float time, std::function<void
     tween.start.x = from;
     tween.end.x = to;
     tween.duration = time;
-    tween.onValue = std::move(onUpdate);
+    ExtrasOf(tween).onValue = std::move(onUpdate);
     return Start(std::move(tween), options);
 }
 
@@ -113,12 +113,17 @@ TweenId TweenService::Value(GameObject* owner, std::string name, float from, flo
     Tween tween;
     tween.target = owner;
     tween.hasTarget = owner != nullptr;
-    tween.name = std::move(name);
+    ExtrasOf(tween).name = std::move(name);
     tween.start.x = from;
     tween.end.x = to;
     tween.duration = time;
-    tween.onValue = std::move(onUpdate);
+    ExtrasOf(tween).onValue = std::move(onUpdate);
     return Start(std::move(tween), options);
+}
+
+TweenService::Extras& TweenService::ExtrasOf(Tween& tween) {
+    if (!tween.extras) tween.extras = std::make_unique<Extras>();
+    return *tween.extras;
 }
 
 TweenId TweenService::Start(Tween tween, TweenOptions& options) {
@@ -126,9 +131,10 @@ TweenId TweenService::Start(Tween tween, TweenOptions& options) {
     tween.ease = options.ease.value_or(defaultEase_);
     tween.delay = options.delay;
     tween.local = options.local;
-    tween.onUpdate = std::move(options.onUpdate);
-    tween.onComplete = std::move(options.onComplete);
-    tween.plain = tween.property != Property::Alpha && tween.property != Property::Value && !tween.onUpdate;
+    if (options.onUpdate) ExtrasOf(tween).onUpdate = std::move(options.onUpdate);
+    if (options.onComplete) ExtrasOf(tween).onComplete = std::move(options.onComplete);
+    tween.plain = tween.property != Property::Alpha && tween.property != Property::Value &&
+                  !(tween.extras && tween.extras->onUpdate);
     TweenId id = tween.id;
     if (tween.delay <= 0) {
         Begin(tween);
@@ -163,7 +169,7 @@ void TweenService::Begin(Tween& tween) {
         float given = tween.given.x;
         for (Graphic* g : go->GetComponentsInChildren<Graphic>(true)) {
             float own = g->color.a;
-            tween.fades.push_back({g, tween.reverse ? given : own, tween.reverse ? own : given});
+            ExtrasOf(tween).fades.push_back({g, tween.reverse ? given : own, tween.reverse ? own : given});
             if (tween.reverse) g->color.a = given;
         }
     } else if (tween.property != Property::Value) {
@@ -226,33 +232,37 @@ TweenService::Tween* TweenService::StepRun(Tween* tween, const Tween* last, Tran
 }
 
 void TweenService::Apply(Tween& tween, float t) {
+    Extras* extras = tween.extras.get();
     switch (tween.property) {
         case Property::Value:
-            if (tween.onValue) {
+            if (extras && extras->onValue) {
                 float v = Evaluate(tween.ease, tween.start.x, tween.end.x, t);
-                Guarded([&] { tween.onValue(v); });
+                Guarded([&] { extras->onValue(v); });
             }
             break;
         case Property::Alpha:
-            for (const FadeTarget& f : tween.fades)
-                if (Graphic* g = f.graphic.get()) g->color.a = Evaluate(tween.ease, f.start, f.end, t);
+            if (extras)
+                for (const FadeTarget& f : extras->fades)
+                    if (Graphic* g = f.graphic.get()) g->color.a = Evaluate(tween.ease, f.start, f.end, t);
             break;
         default:
             Write(*tween.target.get()->transform(), tween.property, tween.local,
                   t >= 1 ? tween.final : Evaluate(tween.ease, tween.start, tween.end, t));
             break;
     }
-    if (tween.onUpdate) Guarded(tween.onUpdate);
+    if (extras && extras->onUpdate) Guarded(extras->onUpdate);
     // A callback may have stopped or replaced this tween; then it does not complete.
     if (t >= 1 && !tween.dead) {
         tween.dead = anyDead_ = true;
-        if (tween.onComplete) Guarded(tween.onComplete);
+        if (extras && extras->onComplete) Guarded(extras->onComplete);
     }
 }
 
 bool TweenService::SameProperty(const Tween& a, const Tween& b) const {
     if (a.property != b.property || !(a.target == b.target)) return false;
-    return a.property != Property::Value || (!a.name.empty() && a.name == b.name);
+    if (a.property != Property::Value) return true;
+    // Value tweens always carry their extras.
+    return !a.extras->name.empty() && a.extras->name == b.extras->name;
 }
 
 bool TweenService::SharesClock(const Tween& previous, const Tween& next) const {

@@ -21,6 +21,7 @@
 // - An exception thrown by a callback is logged as an error, never propagated.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,6 +104,14 @@ private:
         Ref<Graphic> graphic;
         float start = 0, end = 0;
     };
+    /// What only some tweens have, kept apart so that the common tween stays
+    /// small to step, to start and to pack.
+    struct Extras {
+        std::vector<FadeTarget> fades;
+        std::string name;
+        std::function<void(float)> onValue;
+        std::function<void()> onUpdate, onComplete;
+    };
     struct Tween {
         TweenId id = 0;
         Property property = Property::Value;
@@ -125,12 +134,10 @@ private:
         Vector3 given;              // the target, start or amount as requested
         Vector3 start, end, final;  // start and end of the curve; final is set on completion
         Vector3 change;             // end - start
-        std::vector<FadeTarget> fades;
-        std::string name;
-        std::function<void(float)> onValue;
-        std::function<void()> onUpdate, onComplete;
+        std::unique_ptr<Extras> extras;  // set when the tween has any of them
     };
 
+    static Extras& ExtrasOf(Tween& tween);
     static Tween MakeObjectTween(GameObject* go, Property property, const Vector3& given, float time, bool reverse);
     TweenId Start(Tween tween, TweenOptions& options);
     /// Reads the start values and replaces the running tween of the same property.
