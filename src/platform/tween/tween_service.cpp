@@ -196,7 +196,7 @@ void TweenService::Begin(Tween& tween) {
     tween.begun = true;
 }
 
-inline void TweenService::Write(Transform& transform, Property property, bool local, const Vector3& value) {
+inline void TweenService::Write(Transform& transform, Property property, bool local, Vector3 value) {
     switch (property) {
         case Property::Position:
             local ? transform.SetLocalPosition(value) : transform.SetPosition(value);

@@ -146,7 +146,7 @@ private:
     void Apply(Tween& tween, float t);
     static float Progress(const Tween& tween);
     /// Sets the moved, scaled or rotated property of an object.
-    static void Write(Transform& transform, Property property, bool local, const Vector3& value);
+    static void Write(Transform& transform, Property property, bool local, Vector3 value);
     /// Steps a tween of the given property that has just advanced to progress
     /// t (below 1, eased to `shape`) and the tweens that follow it; returns
     /// the last one stepped.
