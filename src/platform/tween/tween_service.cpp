@@ -326,11 +326,8 @@ float TweenService::Progress(const Tween& tween) {
     return static_cast<float>(tween.elapsed / tween.duration);
 }
 
-void TweenService::Update(float dt) {
-    lastStarted_ = 0;
-    if (tweens_.empty()) return;
+void TweenService::Advance(double step) {
     updating_ = true;
-    const double step = dt;
     // Callbacks add to added_, never to tweens_, and nothing packs tweens_
     // during the walk, so it keeps its storage and its size.
     for (Tween *tween = tweens_.data(), *last = tween + tweens_.size(); tween != last; ++tween) {

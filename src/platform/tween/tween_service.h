@@ -96,7 +96,10 @@ public:
     bool IsTweening(GameObject* go) const;
 
     /// Advances every tween by dt seconds.
-    void Update(float dt);
+    void Update(float dt) {
+        lastStarted_ = 0;
+        if (!tweens_.empty()) Advance(dt);
+    }
 
 private:
     enum class Property : uint8_t { Position, Scale, Rotation, Alpha, Value };
@@ -137,6 +140,7 @@ private:
         std::unique_ptr<Extras> extras;  // set when the tween has any of them
     };
 
+    void Advance(double step);
     static Extras& ExtrasOf(Tween& tween);
     static Tween MakeObjectTween(GameObject* go, Property property, const Vector3& given, float time, bool reverse);
     TweenId Start(Tween tween, TweenOptions& options);
