@@ -192,7 +192,7 @@ void TweenService::Begin(Tween& tween) {
         if (tween.ease == Ease::punch) tween.final = tween.start;
         tween.change = tween.end - tween.start;
     }
-    Kill([&](const Tween& other) { return other.begun && other.id != tween.id && SameProperty(other, tween); });
+    Kill([&](const Tween& other) { return SameProperty(other, tween) && other.begun && other.id != tween.id; });
     tween.begun = true;
 }
 
@@ -259,7 +259,7 @@ void TweenService::Apply(Tween& tween, float t) {
 }
 
 bool TweenService::SameProperty(const Tween& a, const Tween& b) const {
-    if (a.property != b.property || !(a.target == b.target)) return false;
+    if (!(a.target == b.target) || a.property != b.property) return false;
     if (a.property != Property::Value) return true;
     // Value tweens always carry their extras.
     return !a.extras->name.empty() && a.extras->name == b.extras->name;
