@@ -350,6 +350,33 @@ TEST_F(TweenServiceTest, StopStopAllAndIsTweening) {
     EXPECT_THROW(tweens.MoveTo(nullptr, {1, 1, 1}, 1), MissingReference);
 }
 
+// Every step of a move lands exactly on the curve's value at the step's
+// progress, for every curve, whether the tween leads its run or follows it.
+TEST_F(TweenServiceTest, EveryStepLandsExactlyOnTheCurve) {
+    const Vector3 from{1, 2, 3}, to{-4, 5.5f, 0.25f};
+    const float seconds = 0.7f;  // not a whole number of frames
+    for (int e = 0; e <= static_cast<int>(Ease::punch); ++e) {
+        const Ease ease = static_cast<Ease>(e);
+        SCOPED_TRACE(EaseName(ease));
+        GameObject* lead = world.CreateGameObject("lead");
+        GameObject* follower = world.CreateGameObject("follower");
+        for (GameObject* g : {lead, follower}) {
+            g->transform()->SetPosition(from);
+            tweens.MoveTo(g, to, seconds, {.ease = ease});
+        }
+        double elapsed = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            tweens.Update(kFrame);
+            elapsed += kFrame;
+            const float t = elapsed >= seconds - 1e-6 ? 1 : static_cast<float>(elapsed / seconds);
+            const Vector3 expected = Evaluate(ease, from, to, t);
+            ASSERT_EQ(lead->transform()->position(), expected) << "frame " << frame;
+            ASSERT_EQ(follower->transform()->position(), expected) << "frame " << frame;
+        }
+        EXPECT_EQ(tweens.Count(), 0u);
+    }
+}
+
 // Tweens begun together on one curve share one reading of it. Each must still
 // move exactly as it would alone, whatever happens to the tweens around it:
 // stopped, replaced, their object destroyed, or begun a few frames later.
