@@ -131,6 +131,7 @@ TweenId TweenService::Start(Tween tween, TweenOptions& options) {
     tween.ease = options.ease.value_or(defaultEase_);
     tween.delay = options.delay;
     tween.local = options.local;
+    tween.until = tween.duration - kSlack;
     if (options.onUpdate) ExtrasOf(tween).onUpdate = std::move(options.onUpdate);
     if (options.onComplete) ExtrasOf(tween).onComplete = std::move(options.onComplete);
     tween.plain = tween.property != Property::Alpha && tween.property != Property::Value &&
@@ -322,7 +323,7 @@ bool TweenService::IsTweening(GameObject* go) const {
 }
 
 float TweenService::Progress(const Tween& tween) {
-    if (tween.elapsed >= tween.duration - kSlack) return 1;
+    if (tween.elapsed >= tween.until) return 1;
     return static_cast<float>(tween.elapsed / tween.duration);
 }
 

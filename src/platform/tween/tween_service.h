@@ -133,6 +133,7 @@ private:
         // Times are summed in double so that N frames of 1/N s reach exactly 1 s.
         double delay = 0;
         double elapsed = 0;
+        double until = 0;  // the elapsed time that counts as the end: duration less the slack
         float duration = 0;
         Vector3 given;              // the target, start or amount as requested
         Vector3 start, end, final;  // start and end of the curve; final is set on completion
