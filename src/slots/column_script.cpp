@@ -56,6 +56,7 @@ void ColumnScript::StartSpin() {
     const int pictures = slotItemList.empty() ? 0 : static_cast<int>(slotItemList.front()->slotItemTextures.size());
     turn_ = DrawReelTurn(platform::World::Current().random(), std::move(stack), luckChance, pictures, wrapsPerSpin);
     wrapsDone_ = 0;
+    symbolsFrees_ = ~uint64_t{0};
     WakeUpdate();
     if (turn_.empty()) Stop();
 }
@@ -67,6 +68,33 @@ void ColumnScript::FinishTurn() {
     while (isSpinning) MoveLastItem();
 }
 
+ColumnScript::Symbol* ColumnScript::TakeSymbols() {
+    symbols_.clear();
+    symbolsFrees_ = ~uint64_t{0};
+    for (const auto& ref : slotItemList) {
+        SlotItem* item = ref.get();
+        if (!item) {
+            symbols_.clear();
+            return nullptr;
+        }
+        symbols_.push_back({item, item->transform()});
+    }
+    symbolsFrees_ = platform::HandleTable::Frees();
+    return symbols_.data();
+}
+
+inline SlotManager& ColumnScript::Slots() {
+    if (slotsFrees_ == platform::HandleTable::Frees() && slotsRef_ == SlotManager::instance) return *slots_;
+    return TakeSlots();
+}
+
+SlotManager& ColumnScript::TakeSlots() {
+    slots_ = &*SlotManager::instance;
+    slotsRef_ = SlotManager::instance;
+    slotsFrees_ = platform::HandleTable::Frees();
+    return *slots_;
+}
+
 void ColumnScript::Update() {
     if (!isSpinning) {
         SleepUpdate();
@@ -76,38 +104,89 @@ void ColumnScript::Update() {
         FinishTurn();
         return;
     }
-    const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();
-    const platform::Vector3 down{0, step, 0};
+    const float step = Slots().ReelSpeed() * platform::Time::deltaTime();
+    const size_t n = slotItemList.size();
+    if (n == 0) return;
     // The symbols hang from the reel. A reel that is a root, unscaled and
     // unturned (as every machine builds it) is a plain offset: the moves are
-    // the same sums as the general ones below, without the walk each time.
-    platform::Transform* reel = transform();
+    // the same sums as the general ones, without the walk each time.
+    const platform::Transform* reel = transform();
     const bool plain = !reel->parent() && reel->localScale() == platform::Vector3::one() &&
                        reel->localEulerAngles().z == 0;
-    const platform::Vector3 offset = reel->localPosition();
-    for (auto& item : slotItemList) {
-        platform::Transform* t = item->transform();
-        if (plain && t->parent() == reel)
-            t->SetLocalPosition(((t->localPosition() + offset) - down) - offset);
-        else
-            t->SetPosition(t->position() - down);
-    }
+    Symbol* symbols = Symbols();
+    float bottom = 0;
+    const size_t moved = symbols && plain ? MovePlain(symbols, n, reel, step, bottom) : 0;
+    if (moved < n) bottom = MoveRest(moved, plain, step);
     // However long the frame, every symbol that passed the bottom edge wraps.
-    while (isSpinning && !slotItemList.empty() && slotItemList.back()->transform()->position().y < kBottomEdge)
-        MoveLastItem();
+    if (bottom >= kBottomEdge) return;
+    MoveLastItem();
+    while (isSpinning && slotItemList.back()->transform()->position().y < kBottomEdge) MoveLastItem();
+}
+
+size_t ColumnScript::MovePlain(const Symbol* symbols, size_t n, const platform::Transform* reel, float step,
+                               float& bottom) {
+    // The general move is ((local + reel) - (0, step, 0)) - reel; taking away
+    // a zero changes no number, so x and z skip it.
+    const platform::Vector3 offset = reel->localPosition();
+    for (size_t i = 0; i < n; ++i) {
+        platform::Transform* t = symbols[i].transform;
+        if (t->parent() != reel) return i;
+        platform::Vector3 p = t->localPosition();
+        p.x = (p.x + offset.x) - offset.x;
+        p.y = ((p.y + offset.y) - step) - offset.y;
+        p.z = (p.z + offset.z) - offset.z;
+        t->SetLocalPosition(p);
+        if (i + 1 == n) bottom = p.y + offset.y;
+    }
+    return n;
+}
+
+float ColumnScript::MoveRest(size_t from, bool plain, float step) {
+    Symbol* symbols = Symbols();
+    platform::Transform* reel = transform();
+    const platform::Vector3 offset = reel->localPosition();
+    const platform::Vector3 down{0, step, 0};
+    float bottom = 0;
+    for (size_t i = from; i < slotItemList.size(); ++i) {
+        platform::Transform* t = symbols ? symbols[i].transform : slotItemList[i]->transform();
+        if (plain && t->parent() == reel) {
+            const platform::Vector3 p = ((t->localPosition() + offset) - down) - offset;
+            t->SetLocalPosition(p);
+            bottom = p.y + offset.y;
+        } else {
+            t->SetPosition(t->position() - down);
+            bottom = t->position().y;
+        }
+    }
+    return bottom;
 }
 
 void ColumnScript::MoveLastItem() {
     const size_t n = slotItemList.size();
     if (n == 0 || wrapsDone_ >= turn_.size()) return;
-    platform::Ref<SlotItem> last = slotItemList[n - 1];
-    last->ShowSymbol(turn_[wrapsDone_++]);
-    platform::Transform* first = slotItemList[0]->transform();
-    last->transform()->SetPosition(first->position() + platform::Vector3{0, SlotManager::instance->verticalGap, 0});
-    // Rotate the stack: the last symbol becomes the top one.
-    for (size_t i = n - 1; i > 0; --i) slotItemList[i] = slotItemList[i - 1];
-    slotItemList[0] = last;
-    for (size_t i = 0; i < n; ++i) slotItemList[i]->indexInColumn = static_cast<int>(i);
+    // Rotates the stack: the last symbol becomes the top one, one gap above it.
+    if (Symbol* symbols = Symbols()) {
+        const Symbol last = symbols[n - 1];
+        last.item->ShowSymbol(turn_[wrapsDone_++]);
+        last.transform->SetPosition(symbols[0].transform->position() + platform::Vector3{0, Slots().verticalGap, 0});
+        const platform::Ref<SlotItem> lastRef = slotItemList[n - 1];
+        for (size_t i = n - 1; i > 0; --i) {
+            symbols[i] = symbols[i - 1];
+            slotItemList[i] = slotItemList[i - 1];
+            symbols[i].item->indexInColumn = static_cast<int>(i);
+        }
+        symbols[0] = last;
+        slotItemList[0] = lastRef;
+        last.item->indexInColumn = 0;
+    } else {
+        platform::Ref<SlotItem> last = slotItemList[n - 1];
+        last->ShowSymbol(turn_[wrapsDone_++]);
+        platform::Transform* first = slotItemList[0]->transform();
+        last->transform()->SetPosition(first->position() + platform::Vector3{0, Slots().verticalGap, 0});
+        for (size_t i = n - 1; i > 0; --i) slotItemList[i] = slotItemList[i - 1];
+        slotItemList[0] = last;
+        for (size_t i = 0; i < n; ++i) slotItemList[i]->indexInColumn = static_cast<int>(i);
+    }
     if (wrapsDone_ == turn_.size()) Stop();
 }
 

@@ -5,15 +5,18 @@
 // stops at its last wrap. Showing the turn faster (turbo) or at once (a quick
 // stop) brings the same symbols to rest.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/math.h"
 #include "platform/scene/ref.h"
 
 namespace game {
 
 class SlotItem;
+class SlotManager;
 
 class ColumnScript : public platform::Component {
 public:
@@ -56,6 +59,36 @@ public:
 
 private:
     void Stop();
+    /// The stack's objects as plain pointers, in list order, or null when an
+    /// engine object was freed since they were taken (they are then read
+    /// through the handles again, which report a symbol that is gone).
+    struct Symbol {
+        SlotItem* item;
+        platform::Transform* transform;
+    };
+    Symbol* Symbols() {
+        return symbolsFrees_ == platform::HandleTable::Frees() && symbols_.size() == slotItemList.size()
+                   ? symbols_.data()
+                   : TakeSymbols();
+    }
+    Symbol* TakeSymbols();
+    /// Moves the symbols down by `step` while each hangs straight from the
+    /// plain reel, with the sums of the general move; gives how many it moved
+    /// and, when it moved them all, the last one's height in the world.
+    static size_t MovePlain(const Symbol* symbols, size_t n, const platform::Transform* reel, float step,
+                            float& bottom);
+    /// Moves the symbols from row `from` on down by `step`; gives the last one's height in the world.
+    float MoveRest(size_t from, bool plain, float step);
+    /// The spin controller, looked up through its handle again once an
+    /// engine object was freed or another controller took over.
+    SlotManager& Slots();
+    SlotManager& TakeSlots();
+
+    std::vector<Symbol> symbols_;
+    uint64_t symbolsFrees_ = ~uint64_t{0};
+    SlotManager* slots_ = nullptr;
+    platform::Ref<SlotManager> slotsRef_;
+    uint64_t slotsFrees_ = ~uint64_t{0};
 
     std::optional<std::array<int, 3>> forcedRows_;
     /// The symbols of this spin's wraps, and how many have been shown.
