@@ -1,5 +1,7 @@
 #include "slots/column_script.h"
 
+#include <bit>
+
 #include "core/sound_fx_manager.h"
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
@@ -56,7 +58,7 @@ void ColumnScript::StartSpin() {
     const int pictures = slotItemList.empty() ? 0 : static_cast<int>(slotItemList.front()->slotItemTextures.size());
     turn_ = DrawReelTurn(platform::World::Current().random(), std::move(stack), luckChance, pictures, wrapsPerSpin);
     wrapsDone_ = 0;
-    symbolsFrees_ = ~uint64_t{0};
+    heldFrees_ = ~uint64_t{0};
     WakeUpdate();
     if (turn_.empty()) Stop();
 }
@@ -68,32 +70,42 @@ void ColumnScript::FinishTurn() {
     while (isSpinning) MoveLastItem();
 }
 
-ColumnScript::Symbol* ColumnScript::TakeSymbols() {
+inline bool ColumnScript::Held() {
+    return (heldFrees_ == platform::HandleTable::Frees() && heldSlots_ == SlotManager::instance &&
+            symbols_.size() == slotItemList.size()) ||
+           Retake();
+}
+
+bool ColumnScript::Retake() {
     symbols_.clear();
-    symbolsFrees_ = ~uint64_t{0};
+    heldFrees_ = ~uint64_t{0};
+    slots_ = SlotManager::instance.get();
+    heldSlots_ = SlotManager::instance;
+    if (!slots_) return false;
     for (const auto& ref : slotItemList) {
         SlotItem* item = ref.get();
         if (!item) {
             symbols_.clear();
-            return nullptr;
+            return false;
         }
         symbols_.push_back({item, item->transform()});
     }
-    symbolsFrees_ = platform::HandleTable::Frees();
-    return symbols_.data();
+    heldFrees_ = platform::HandleTable::Frees();
+    return true;
 }
 
-inline SlotManager& ColumnScript::Slots() {
-    if (slotsFrees_ == platform::HandleTable::Frees() && slotsRef_ == SlotManager::instance) return *slots_;
-    return TakeSlots();
+namespace {
+// A reel that is a root, unscaled and unturned (as every machine builds it)
+// is a plain offset for the symbols hanging from it. The numbers are compared
+// by their bits, which is the same test: 1 has one pattern, 0 two (+0 and -0).
+bool PlainReel(const platform::Transform& reel) {
+    constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.0f);
+    const platform::Vector3 scale = reel.localScale();
+    const uint32_t turned = std::bit_cast<uint32_t>(reel.localEulerAngles().z) << 1;
+    return !reel.parent() && ((std::bit_cast<uint32_t>(scale.x) ^ kOne) | (std::bit_cast<uint32_t>(scale.y) ^ kOne) |
+                              (std::bit_cast<uint32_t>(scale.z) ^ kOne) | turned) == 0;
 }
-
-SlotManager& ColumnScript::TakeSlots() {
-    slots_ = &*SlotManager::instance;
-    slotsRef_ = SlotManager::instance;
-    slotsFrees_ = platform::HandleTable::Frees();
-    return *slots_;
-}
+}  // namespace
 
 void ColumnScript::Update() {
     if (!isSpinning) {
@@ -104,51 +116,48 @@ void ColumnScript::Update() {
         FinishTurn();
         return;
     }
-    const float step = Slots().ReelSpeed() * platform::Time::deltaTime();
-    const size_t n = slotItemList.size();
-    if (n == 0) return;
-    // The symbols hang from the reel. A reel that is a root, unscaled and
-    // unturned (as every machine builds it) is a plain offset: the moves are
-    // the same sums as the general ones, without the walk each time.
     const platform::Transform* reel = transform();
-    const bool plain = !reel->parent() && reel->localScale() == platform::Vector3::one() &&
-                       reel->localEulerAngles().z == 0;
-    Symbol* symbols = Symbols();
     float bottom = 0;
-    const size_t moved = symbols && plain ? MovePlain(symbols, n, reel, step, bottom) : 0;
-    if (moved < n) bottom = MoveRest(moved, plain, step);
+    if (Held()) {
+        const float step = slots_->ReelSpeed() * platform::Time::deltaTime();
+        const bool plain = PlainReel(*reel);
+        const size_t moved = plain ? MovePlain(reel, step, bottom) : 0;
+        if (moved < symbols_.size()) bottom = MoveRest(moved, plain, step);
+    } else {
+        const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();
+        if (slotItemList.empty()) return;
+        bottom = MoveRest(0, PlainReel(*reel), step);
+    }
     // However long the frame, every symbol that passed the bottom edge wraps.
-    if (bottom >= kBottomEdge) return;
-    MoveLastItem();
-    while (isSpinning && slotItemList.back()->transform()->position().y < kBottomEdge) MoveLastItem();
+    if (bottom < kBottomEdge) WrapPassed();
 }
 
-size_t ColumnScript::MovePlain(const Symbol* symbols, size_t n, const platform::Transform* reel, float step,
-                               float& bottom) {
+size_t ColumnScript::MovePlain(const platform::Transform* reel, float step, float& bottom) {
     // The general move is ((local + reel) - (0, step, 0)) - reel; taking away
     // a zero changes no number, so x and z skip it.
-    const platform::Vector3 offset = reel->localPosition();
-    for (size_t i = 0; i < n; ++i) {
-        platform::Transform* t = symbols[i].transform;
-        if (t->parent() != reel) return i;
-        platform::Vector3 p = t->localPosition();
-        p.x = (p.x + offset.x) - offset.x;
-        p.y = ((p.y + offset.y) - step) - offset.y;
-        p.z = (p.z + offset.z) - offset.z;
-        t->SetLocalPosition(p);
-        if (i + 1 == n) bottom = p.y + offset.y;
+    const platform::Vector3 o = reel->localPosition();
+    const Symbol* const first = symbols_.data();
+    const Symbol* const end = first + symbols_.size();
+    float y = 0;
+    for (const Symbol* s = first; s != end; ++s) {
+        platform::Transform* t = s->transform;
+        if (t->parent() != reel) return static_cast<size_t>(s - first);
+        const platform::Vector3 l = t->localPosition();
+        y = ((l.y + o.y) - step) - o.y;
+        t->SetLocalPosition({(l.x + o.x) - o.x, y, (l.z + o.z) - o.z});
     }
-    return n;
+    if (first != end) bottom = y + o.y;
+    return symbols_.size();
 }
 
 float ColumnScript::MoveRest(size_t from, bool plain, float step) {
-    Symbol* symbols = Symbols();
+    const bool held = !symbols_.empty();
     platform::Transform* reel = transform();
     const platform::Vector3 offset = reel->localPosition();
     const platform::Vector3 down{0, step, 0};
     float bottom = 0;
     for (size_t i = from; i < slotItemList.size(); ++i) {
-        platform::Transform* t = symbols ? symbols[i].transform : slotItemList[i]->transform();
+        platform::Transform* t = held ? symbols_[i].transform : slotItemList[i]->transform();
         if (plain && t->parent() == reel) {
             const platform::Vector3 p = ((t->localPosition() + offset) - down) - offset;
             t->SetLocalPosition(p);
@@ -161,14 +170,20 @@ float ColumnScript::MoveRest(size_t from, bool plain, float step) {
     return bottom;
 }
 
+void ColumnScript::WrapPassed() {
+    MoveLastItem();
+    while (isSpinning && slotItemList.back()->transform()->position().y < kBottomEdge) MoveLastItem();
+}
+
 void ColumnScript::MoveLastItem() {
     const size_t n = slotItemList.size();
     if (n == 0 || wrapsDone_ >= turn_.size()) return;
     // Rotates the stack: the last symbol becomes the top one, one gap above it.
-    if (Symbol* symbols = Symbols()) {
+    if (Held()) {
+        Symbol* symbols = symbols_.data();
         const Symbol last = symbols[n - 1];
         last.item->ShowSymbol(turn_[wrapsDone_++]);
-        last.transform->SetPosition(symbols[0].transform->position() + platform::Vector3{0, Slots().verticalGap, 0});
+        last.transform->SetPosition(symbols[0].transform->position() + platform::Vector3{0, slots_->verticalGap, 0});
         const platform::Ref<SlotItem> lastRef = slotItemList[n - 1];
         for (size_t i = n - 1; i > 0; --i) {
             symbols[i] = symbols[i - 1];
@@ -182,7 +197,7 @@ void ColumnScript::MoveLastItem() {
         platform::Ref<SlotItem> last = slotItemList[n - 1];
         last->ShowSymbol(turn_[wrapsDone_++]);
         platform::Transform* first = slotItemList[0]->transform();
-        last->transform()->SetPosition(first->position() + platform::Vector3{0, Slots().verticalGap, 0});
+        last->transform()->SetPosition(first->position() + platform::Vector3{0, SlotManager::instance->verticalGap, 0});
         for (size_t i = n - 1; i > 0; --i) slotItemList[i] = slotItemList[i - 1];
         slotItemList[0] = last;
         for (size_t i = 0; i < n; ++i) slotItemList[i]->indexInColumn = static_cast<int>(i);

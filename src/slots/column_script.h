@@ -59,36 +59,31 @@ public:
 
 private:
     void Stop();
-    /// The stack's objects as plain pointers, in list order, or null when an
-    /// engine object was freed since they were taken (they are then read
-    /// through the handles again, which report a symbol that is gone).
+    /// Plain pointers to the stack's objects (in list order) and to the spin
+    /// controller, taken from their handles and good while no engine object
+    /// has been freed since, the controller is the same and the stack keeps
+    /// its size. Held() takes them again when that no longer holds, and is
+    /// false while one of them is gone: the handles are read then, and report it.
     struct Symbol {
         SlotItem* item;
         platform::Transform* transform;
     };
-    Symbol* Symbols() {
-        return symbolsFrees_ == platform::HandleTable::Frees() && symbols_.size() == slotItemList.size()
-                   ? symbols_.data()
-                   : TakeSymbols();
-    }
-    Symbol* TakeSymbols();
+    bool Held();
+    bool Retake();
     /// Moves the symbols down by `step` while each hangs straight from the
     /// plain reel, with the sums of the general move; gives how many it moved
     /// and, when it moved them all, the last one's height in the world.
-    static size_t MovePlain(const Symbol* symbols, size_t n, const platform::Transform* reel, float step,
-                            float& bottom);
-    /// Moves the symbols from row `from` on down by `step`; gives the last one's height in the world.
+    size_t MovePlain(const platform::Transform* reel, float step, float& bottom);
+    /// Moves the symbols from row `from` on down by `step` in the world;
+    /// gives the last one's height in the world.
     float MoveRest(size_t from, bool plain, float step);
-    /// The spin controller, looked up through its handle again once an
-    /// engine object was freed or another controller took over.
-    SlotManager& Slots();
-    SlotManager& TakeSlots();
+    /// Wraps every symbol that passed the bottom edge.
+    void WrapPassed();
 
     std::vector<Symbol> symbols_;
-    uint64_t symbolsFrees_ = ~uint64_t{0};
     SlotManager* slots_ = nullptr;
-    platform::Ref<SlotManager> slotsRef_;
-    uint64_t slotsFrees_ = ~uint64_t{0};
+    platform::Ref<SlotManager> heldSlots_;
+    uint64_t heldFrees_ = ~uint64_t{0};
 
     std::optional<std::array<int, 3>> forcedRows_;
     /// The symbols of this spin's wraps, and how many have been shown.

@@ -180,7 +180,8 @@ void SlotManager::startGambling() {
     // panel slides over it, and the winning lines are shown once first.
     const bool waitForLines =
         showingWinningLines && !collectWinsAtOnce && !autoSpinning && linesWaited_ < kLinesWaitLimit;
-    if (CelebrationOnScreen() || waitForLines) {
+    // A wait for the lines needs no search for popups.
+    if (waitForLines || CelebrationOnScreen()) {
         if (waitForLines) linesWaited_ += kPopupWaitSeconds;
         Invoke("startGambling", kPopupWaitSeconds);
         return;
