@@ -99,7 +99,7 @@ namespace {
 // is a plain offset for the symbols hanging from it. The numbers are compared
 // by their bits, which is the same test: 1 has one pattern, 0 two (+0 and -0).
 bool PlainReel(const platform::Transform& reel) {
-    constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.0f);
+    constexpr uint32_t kOne = 0x3F800000;  // the bits of 1.0f
     const platform::Vector3 scale = reel.localScale();
     const uint32_t turned = std::bit_cast<uint32_t>(reel.localEulerAngles().z) << 1;
     return !reel.parent() && ((std::bit_cast<uint32_t>(scale.x) ^ kOne) | (std::bit_cast<uint32_t>(scale.y) ^ kOne) |
