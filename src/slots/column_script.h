@@ -26,7 +26,10 @@ public:
     int columnIndex = 0;
     /// Wraps of the stack in every spin (from the machine's data).
     int wrapsPerSpin = 14;
-    /// The stack, list index = row, top first.
+    /// The stack, list index = row, top first. Only the reel rearranges it (at
+    /// each wrap); a turning reel moves these objects through pointers taken at
+    /// the start of its spin, taken again when an engine object is freed or the
+    /// stack changes size.
     std::vector<platform::Ref<SlotItem>> slotItemList;
     bool isSpinning = false;
     /// A quick stop was asked: the rest of the turn is played out at once.
