@@ -1,6 +1,8 @@
 #include "presentation/slot_item_effects.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "core/game.h"
@@ -12,6 +14,21 @@
 #include "slots/slot_item.h"
 
 namespace game {
+namespace {
+// Symbols highlighted together pulse in step, one after the other in the
+// frame: the sine of a phase is worked out once and given again for the same
+// phase (compared by its bits, since the sine keeps the sign of a zero).
+float PulseSine(float phase) {
+    thread_local uint32_t lastPhase = 0;
+    thread_local float lastSine = 0;
+    const uint32_t bits = std::bit_cast<uint32_t>(phase);
+    if (bits != lastPhase) {
+        lastPhase = bits;
+        lastSine = std::sin(phase);
+    }
+    return lastSine;
+}
+}  // namespace
 
 SlotItemEffects::SlotItemEffects() { Expose("DoAnimation", [this] { DoAnimation(); }); }
 
@@ -37,7 +54,7 @@ void SlotItemEffects::Update() {
         return;
     }
     glowTime_ += platform::Time::deltaTime();
-    const float k = 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * glowTime_ / glowPeriod);
+    const float k = 0.5f + 0.5f * PulseSine(2 * std::numbers::pi_v<float> * glowTime_ / glowPeriod);
     pulse->color.a = 0.35f + 0.65f * k;
     const float s = 1.0f + 0.08f * k;
     go->transform()->SetLocalScale({s, s, 1});
