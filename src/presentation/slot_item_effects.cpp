@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 #include "core/game.h"
@@ -15,18 +14,13 @@
 
 namespace game {
 namespace {
-// Symbols highlighted together pulse in step, one after the other in the
-// frame: the sine of a phase is worked out once and given again for the same
-// phase (compared by its bits, since the sine keeps the sign of a zero).
+// The sine of a pulse's phase, worked out once for the symbols that pulse in
+// step (the phase is compared by its bits: the sine keeps the sign of a zero).
 float PulseSine(float phase) {
-    thread_local uint32_t lastPhase = 0;
-    thread_local float lastSine = 0;
+    SlotItemEffects::Pulse& last = SlotItemEffects::lastPulse;
     const uint32_t bits = std::bit_cast<uint32_t>(phase);
-    if (bits != lastPhase) {
-        lastPhase = bits;
-        lastSine = std::sin(phase);
-    }
-    return lastSine;
+    if (bits != last.phaseBits) last = {bits, std::sin(phase)};
+    return last.sine;
 }
 }  // namespace
 
