@@ -1,5 +1,6 @@
 #include "presentation/slot_item_effects.h"
 
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,16 @@
 #include "slots/slot_item.h"
 
 namespace game {
+namespace {
+// The sine of a pulse's phase, worked out once for the symbols that pulse in
+// step (the phase is compared by its bits: the sine keeps the sign of a zero).
+float PulseSine(float phase) {
+    SlotItemEffects::Pulse& last = SlotItemEffects::lastPulse;
+    const uint32_t bits = std::bit_cast<uint32_t>(phase);
+    if (bits != last.phaseBits) last = {bits, std::sin(phase)};
+    return last.sine;
+}
+}  // namespace
 
 SlotItemEffects::SlotItemEffects() { Expose("DoAnimation", [this] { DoAnimation(); }); }
 
@@ -21,23 +32,24 @@ void SlotItemEffects::Start() {
 
 void SlotItemEffects::Update() {
     // Nothing to pulse until the next highlight wakes it.
-    if (!glow) {
+    platform::SpriteRenderer* pulse = glow.get();
+    if (!pulse) {
         SleepUpdate();
         return;
     }
     // A symbol whose line was cut short by a new spin is still marked as
     // highlighted: the glow goes with the spin request, before its reel turns.
-    const bool show = isHighlighting && mySlotItemScript && !mySlotItemScript->spin &&
-                      Game::currentGameState != GameState::isSpining;
-    platform::GameObject* go = glow->gameObject();
+    const SlotItem* item = mySlotItemScript.get();
+    const bool show = isHighlighting && item && !item->spin && Game::currentGameState != GameState::isSpining;
+    platform::GameObject* go = pulse->gameObject();
     if (go->activeSelf() != show) go->SetActive(show);
     if (!show) {
         if (!isHighlighting) SleepUpdate();
         return;
     }
     glowTime_ += platform::Time::deltaTime();
-    const float k = 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * glowTime_ / glowPeriod);
-    glow->color.a = 0.35f + 0.65f * k;
+    const float k = 0.5f + 0.5f * PulseSine(2 * std::numbers::pi_v<float> * glowTime_ / glowPeriod);
+    pulse->color.a = 0.35f + 0.65f * k;
     const float s = 1.0f + 0.08f * k;
     go->transform()->SetLocalScale({s, s, 1});
 }

@@ -1,6 +1,8 @@
 #pragma once
 // SlotItemEffects: the highlight animation of one symbol on a winning line,
 // and the glow that pulses behind it while it is highlighted.
+#include <cstdint>
+
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 #include "platform/scene/ref.h"
@@ -19,6 +21,14 @@ public:
     /// highlighted and resting, pulsing once every `glowPeriod` seconds.
     platform::Ref<platform::SpriteRenderer> glow;
     float glowPeriod = 0.6f;
+    /// The last phase a glow pulsed at on this thread, by its bits, and its
+    /// sine: symbols highlighted together pulse in step, one after the other
+    /// in a frame, and share it. Put back when a world starts.
+    struct Pulse {
+        uint32_t phaseBits;
+        float sine;
+    };
+    static inline thread_local Pulse lastPulse;
 
     SlotItemEffects();
 

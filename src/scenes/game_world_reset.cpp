@@ -22,6 +22,7 @@
 #include "presentation/gui_manager.h"
 #include "presentation/line_animation_script.h"
 #include "presentation/pay_table_popup_script.h"
+#include "presentation/slot_item_effects.h"
 #include "presentation/tutorial_script_game_play.h"
 #include "slots/column_manager.h"
 #include "slots/game_operations.h"
@@ -66,6 +67,7 @@ void ResetGameWorld() {
     PayTablePopupScript::instance = {};
     TutorialScriptGamePlay::instance = {};
     FreeSpinIndicationScript::instance = {};
+    SlotItemEffects::lastPulse = SlotItemEffects::Pulse{};
 
     // Bonus games.
     TersureScript::instance = {};

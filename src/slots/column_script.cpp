@@ -1,5 +1,7 @@
 #include "slots/column_script.h"
 
+#include <bit>
+
 #include "core/sound_fx_manager.h"
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
@@ -56,6 +58,7 @@ void ColumnScript::StartSpin() {
     const int pictures = slotItemList.empty() ? 0 : static_cast<int>(slotItemList.front()->slotItemTextures.size());
     turn_ = DrawReelTurn(platform::World::Current().random(), std::move(stack), luckChance, pictures, wrapsPerSpin);
     wrapsDone_ = 0;
+    heldFrees_ = ~uint64_t{0};
     WakeUpdate();
     if (turn_.empty()) Stop();
 }
@@ -67,6 +70,43 @@ void ColumnScript::FinishTurn() {
     while (isSpinning) MoveLastItem();
 }
 
+inline bool ColumnScript::Held() {
+    return (heldFrees_ == platform::HandleTable::Frees() && heldSlots_ == SlotManager::instance &&
+            symbols_.size() == slotItemList.size()) ||
+           Retake();
+}
+
+bool ColumnScript::Retake() {
+    symbols_.clear();
+    heldFrees_ = ~uint64_t{0};
+    slots_ = SlotManager::instance.get();
+    heldSlots_ = SlotManager::instance;
+    if (!slots_) return false;
+    for (const auto& ref : slotItemList) {
+        SlotItem* item = ref.get();
+        if (!item) {
+            symbols_.clear();
+            return false;
+        }
+        symbols_.push_back({item, item->transform()});
+    }
+    heldFrees_ = platform::HandleTable::Frees();
+    return true;
+}
+
+namespace {
+// A reel that is a root, unscaled and unturned (as every machine builds it)
+// is a plain offset for the symbols hanging from it. The numbers are compared
+// by their bits, which is the same test: 1 has one pattern, 0 two (+0 and -0).
+bool PlainReel(const platform::Transform& reel) {
+    constexpr uint32_t kOne = 0x3F800000;  // the bits of 1.0f
+    const platform::Vector3 scale = reel.localScale();
+    const uint32_t turned = std::bit_cast<uint32_t>(reel.localEulerAngles().z) << 1;
+    return !reel.parent() && ((std::bit_cast<uint32_t>(scale.x) ^ kOne) | (std::bit_cast<uint32_t>(scale.y) ^ kOne) |
+                              (std::bit_cast<uint32_t>(scale.z) ^ kOne) | turned) == 0;
+}
+}  // namespace
+
 void ColumnScript::Update() {
     if (!isSpinning) {
         SleepUpdate();
@@ -76,38 +116,92 @@ void ColumnScript::Update() {
         FinishTurn();
         return;
     }
-    const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();
-    const platform::Vector3 down{0, step, 0};
-    // The symbols hang from the reel. A reel that is a root, unscaled and
-    // unturned (as every machine builds it) is a plain offset: the moves are
-    // the same sums as the general ones below, without the walk each time.
-    platform::Transform* reel = transform();
-    const bool plain = !reel->parent() && reel->localScale() == platform::Vector3::one() &&
-                       reel->localEulerAngles().z == 0;
-    const platform::Vector3 offset = reel->localPosition();
-    for (auto& item : slotItemList) {
-        platform::Transform* t = item->transform();
-        if (plain && t->parent() == reel)
-            t->SetLocalPosition(((t->localPosition() + offset) - down) - offset);
-        else
-            t->SetPosition(t->position() - down);
+    const platform::Transform* reel = transform();
+    float bottom = 0;
+    if (Held()) {
+        const float step = slots_->ReelSpeed() * platform::Time::deltaTime();
+        const bool plain = PlainReel(*reel);
+        const size_t moved = plain ? MovePlain(reel, step, bottom) : 0;
+        if (moved < symbols_.size()) bottom = MoveRest(moved, plain, step);
+    } else {
+        const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();
+        if (slotItemList.empty()) return;
+        bottom = MoveRest(0, PlainReel(*reel), step);
     }
     // However long the frame, every symbol that passed the bottom edge wraps.
-    while (isSpinning && !slotItemList.empty() && slotItemList.back()->transform()->position().y < kBottomEdge)
-        MoveLastItem();
+    if (bottom < kBottomEdge) WrapPassed();
+}
+
+size_t ColumnScript::MovePlain(const platform::Transform* reel, float step, float& bottom) {
+    // The general move is ((local + reel) - (0, step, 0)) - reel; taking away
+    // a zero changes no number, so x and z skip it.
+    const platform::Vector3 o = reel->localPosition();
+    const Symbol* const first = symbols_.data();
+    const Symbol* const end = first + symbols_.size();
+    float y = 0;
+    for (const Symbol* s = first; s != end; ++s) {
+        platform::Transform* t = s->transform;
+        if (t->parent() != reel) return static_cast<size_t>(s - first);
+        const platform::Vector3 l = t->localPosition();
+        y = ((l.y + o.y) - step) - o.y;
+        t->SetLocalPosition({(l.x + o.x) - o.x, y, (l.z + o.z) - o.z});
+    }
+    if (first != end) bottom = y + o.y;
+    return symbols_.size();
+}
+
+float ColumnScript::MoveRest(size_t from, bool plain, float step) {
+    const bool held = !symbols_.empty();
+    platform::Transform* reel = transform();
+    const platform::Vector3 offset = reel->localPosition();
+    const platform::Vector3 down{0, step, 0};
+    float bottom = 0;
+    for (size_t i = from; i < slotItemList.size(); ++i) {
+        platform::Transform* t = held ? symbols_[i].transform : slotItemList[i]->transform();
+        if (plain && t->parent() == reel) {
+            const platform::Vector3 p = ((t->localPosition() + offset) - down) - offset;
+            t->SetLocalPosition(p);
+            bottom = p.y + offset.y;
+        } else {
+            t->SetPosition(t->position() - down);
+            bottom = t->position().y;
+        }
+    }
+    return bottom;
+}
+
+void ColumnScript::WrapPassed() {
+    MoveLastItem();
+    while (isSpinning && slotItemList.back()->transform()->position().y < kBottomEdge) MoveLastItem();
 }
 
 void ColumnScript::MoveLastItem() {
     const size_t n = slotItemList.size();
     if (n == 0 || wrapsDone_ >= turn_.size()) return;
-    platform::Ref<SlotItem> last = slotItemList[n - 1];
-    last->ShowSymbol(turn_[wrapsDone_++]);
-    platform::Transform* first = slotItemList[0]->transform();
-    last->transform()->SetPosition(first->position() + platform::Vector3{0, SlotManager::instance->verticalGap, 0});
-    // Rotate the stack: the last symbol becomes the top one.
-    for (size_t i = n - 1; i > 0; --i) slotItemList[i] = slotItemList[i - 1];
-    slotItemList[0] = last;
-    for (size_t i = 0; i < n; ++i) slotItemList[i]->indexInColumn = static_cast<int>(i);
+    // Rotates the stack: the last symbol becomes the top one, one gap above it.
+    if (Held()) {
+        Symbol* symbols = symbols_.data();
+        const Symbol last = symbols[n - 1];
+        last.item->ShowSymbol(turn_[wrapsDone_++]);
+        last.transform->SetPosition(symbols[0].transform->position() + platform::Vector3{0, slots_->verticalGap, 0});
+        const platform::Ref<SlotItem> lastRef = slotItemList[n - 1];
+        for (size_t i = n - 1; i > 0; --i) {
+            symbols[i] = symbols[i - 1];
+            slotItemList[i] = slotItemList[i - 1];
+            symbols[i].item->indexInColumn = static_cast<int>(i);
+        }
+        symbols[0] = last;
+        slotItemList[0] = lastRef;
+        last.item->indexInColumn = 0;
+    } else {
+        platform::Ref<SlotItem> last = slotItemList[n - 1];
+        last->ShowSymbol(turn_[wrapsDone_++]);
+        platform::Transform* first = slotItemList[0]->transform();
+        last->transform()->SetPosition(first->position() + platform::Vector3{0, SlotManager::instance->verticalGap, 0});
+        for (size_t i = n - 1; i > 0; --i) slotItemList[i] = slotItemList[i - 1];
+        slotItemList[0] = last;
+        for (size_t i = 0; i < n; ++i) slotItemList[i]->indexInColumn = static_cast<int>(i);
+    }
     if (wrapsDone_ == turn_.size()) Stop();
 }
 

@@ -5,15 +5,18 @@
 // stops at its last wrap. Showing the turn faster (turbo) or at once (a quick
 // stop) brings the same symbols to rest.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/math.h"
 #include "platform/scene/ref.h"
 
 namespace game {
 
 class SlotItem;
+class SlotManager;
 
 class ColumnScript : public platform::Component {
 public:
@@ -23,7 +26,10 @@ public:
     int columnIndex = 0;
     /// Wraps of the stack in every spin (from the machine's data).
     int wrapsPerSpin = 14;
-    /// The stack, list index = row, top first.
+    /// The stack, list index = row, top first. Only the reel rearranges it (at
+    /// each wrap); a turning reel moves these objects through pointers taken at
+    /// the start of its spin, taken again when an engine object is freed or the
+    /// stack changes size.
     std::vector<platform::Ref<SlotItem>> slotItemList;
     bool isSpinning = false;
     /// A quick stop was asked: the rest of the turn is played out at once.
@@ -56,6 +62,31 @@ public:
 
 private:
     void Stop();
+    /// Plain pointers to the stack's objects (in list order) and to the spin
+    /// controller, taken from their handles and good while no engine object
+    /// has been freed since, the controller is the same and the stack keeps
+    /// its size. Held() takes them again when that no longer holds, and is
+    /// false while one of them is gone: the handles are read then, and report it.
+    struct Symbol {
+        SlotItem* item;
+        platform::Transform* transform;
+    };
+    bool Held();
+    bool Retake();
+    /// Moves the symbols down by `step` while each hangs straight from the
+    /// plain reel, with the sums of the general move; gives how many it moved
+    /// and, when it moved them all, the last one's height in the world.
+    size_t MovePlain(const platform::Transform* reel, float step, float& bottom);
+    /// Moves the symbols from row `from` on down by `step` in the world;
+    /// gives the last one's height in the world.
+    float MoveRest(size_t from, bool plain, float step);
+    /// Wraps every symbol that passed the bottom edge.
+    void WrapPassed();
+
+    std::vector<Symbol> symbols_;
+    SlotManager* slots_ = nullptr;
+    platform::Ref<SlotManager> heldSlots_;
+    uint64_t heldFrees_ = ~uint64_t{0};
 
     std::optional<std::array<int, 3>> forcedRows_;
     /// The symbols of this spin's wraps, and how many have been shown.

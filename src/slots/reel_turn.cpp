@@ -11,13 +11,13 @@ std::vector<int> DrawReelTurn(platform::Random& random, std::vector<StackSymbol>
     std::vector<int> turn;
     if (stack.empty()) return turn;
     turn.reserve(static_cast<size_t>(std::max(wraps, 0)));
+    // Each wrap moves the bottom symbol to the top. The stack is not moved:
+    // after k wraps its bottom is the symbol that started k rows above it.
+    const size_t n = stack.size();
     for (int k = 0; k < wraps; ++k) {
-        StackSymbol wrapped = stack.back();
+        StackSymbol& wrapped = stack[n - 1 - static_cast<size_t>(k) % n];
         wrapped.symbol = DrawSymbol(random, wrapped.lucky, luckChance, wrapped.symbol, pictureCount);
         turn.push_back(wrapped.symbol);
-        // The wrapped symbol goes to the top of the stack.
-        stack.pop_back();
-        stack.insert(stack.begin(), wrapped);
     }
     return turn;
 }

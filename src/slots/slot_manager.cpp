@@ -28,9 +28,6 @@
 namespace game {
 namespace {
 constexpr const char* kTotalSpendingsKey = "TotalSpendings";
-// Turbo turns the reels this much faster and shortens the settlement's waits
-// by the same measure.
-constexpr float kTurboFactor = 2.5f;
 // Panels slide on their local y axis between shown (0) and hidden (640).
 constexpr float kPanelShown = 0;
 constexpr float kPanelHidden = 640;
@@ -107,7 +104,6 @@ void SlotManager::SetCollectWinsAtOnce(bool on) {
 
 float SlotManager::Pace(float seconds) const { return turbo ? seconds / kTurboFactor : seconds; }
 
-float SlotManager::ReelSpeed() const { return turbo ? spinSpeed * kTurboFactor : spinSpeed; }
 
 void SlotManager::OnSpinComplete() {
     const int roll = platform::World::Current().random().Range(0, 1001);
@@ -184,7 +180,8 @@ void SlotManager::startGambling() {
     // panel slides over it, and the winning lines are shown once first.
     const bool waitForLines =
         showingWinningLines && !collectWinsAtOnce && !autoSpinning && linesWaited_ < kLinesWaitLimit;
-    if (CelebrationOnScreen() || waitForLines) {
+    // A wait for the lines needs no search for popups.
+    if (waitForLines || CelebrationOnScreen()) {
         if (waitForLines) linesWaited_ += kPopupWaitSeconds;
         Invoke("startGambling", kPopupWaitSeconds);
         return;

@@ -31,6 +31,9 @@ public:
     /// The saved play options (1 on, 0 or absent off).
     static constexpr const char* kTurboKey = "Turbo";
     static constexpr const char* kCollectAtOnceKey = "CollectWinsAtOnce";
+    /// Turbo turns the reels this much faster and shortens the settlement's
+    /// waits by the same measure.
+    static constexpr float kTurboFactor = 2.5f;
 
     /// Symbol template per theme, indexed by Themes value.
     std::vector<platform::Template> themeSlotItemPrefabArray;
@@ -103,7 +106,7 @@ public:
     /// A wait of the spin road as this pace runs it: shorter with turbo.
     float Pace(float seconds) const;
     /// The reels' scroll speed at this pace, world units per second.
-    float ReelSpeed() const;
+    float ReelSpeed() const { return turbo ? spinSpeed * kTurboFactor : spinSpeed; }
     void OnSpinComplete();
     void _StopSpinSound();
     void _SpinCompleted();
