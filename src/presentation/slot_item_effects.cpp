@@ -21,16 +21,15 @@ void SlotItemEffects::Start() {
 
 void SlotItemEffects::Update() {
     // Nothing to pulse until the next highlight wakes it.
-    platform::SpriteRenderer* sprite = glow.get();
-    if (!sprite) {
+    if (!glow) {
         SleepUpdate();
         return;
     }
     // A symbol whose line was cut short by a new spin is still marked as
     // highlighted: the glow goes with the spin request, before its reel turns.
-    const SlotItem* item = isHighlighting ? mySlotItemScript.get() : nullptr;
-    const bool show = item && !item->spin && Game::currentGameState != GameState::isSpining;
-    platform::GameObject* go = sprite->gameObject();
+    const bool show = isHighlighting && mySlotItemScript && !mySlotItemScript->spin &&
+                      Game::currentGameState != GameState::isSpining;
+    platform::GameObject* go = glow->gameObject();
     if (go->activeSelf() != show) go->SetActive(show);
     if (!show) {
         if (!isHighlighting) SleepUpdate();
@@ -38,7 +37,7 @@ void SlotItemEffects::Update() {
     }
     glowTime_ += platform::Time::deltaTime();
     const float k = 0.5f + 0.5f * std::sin(2 * std::numbers::pi_v<float> * glowTime_ / glowPeriod);
-    sprite->color.a = 0.35f + 0.65f * k;
+    glow->color.a = 0.35f + 0.65f * k;
     const float s = 1.0f + 0.08f * k;
     go->transform()->SetLocalScale({s, s, 1});
 }

@@ -1,9 +1,5 @@
 #include "platform/scene/game_object.h"
 
-#include <algorithm>
-#include <array>
-#include <vector>
-
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -50,28 +46,15 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     World& w = World::Current();
     for (auto& c : components_) {
-        // The transform has no behaviour to wake or put to sleep.
-        if (c.get() == transform_ || c->IsDestroying() || !c->enabled()) continue;
+        if (c->IsDestroying() || !c->enabled()) continue;
         if (now)
             w.OnActivated(c.get());
         else
             w.OnDeactivated(c.get());
     }
-    // Children may be destroyed or re-parented by the callbacks: walk a copy,
-    // kept on the stack for the usual handful of children.
-    const std::vector<Transform*>& children = transform_->children();
-    const size_t n = children.size();
-    if (n == 0) return;
-    std::array<Transform*, 16> few;
-    std::vector<Transform*> many;
-    Transform* const* kids = few.data();
-    if (n <= few.size()) {
-        std::copy(children.begin(), children.end(), few.begin());
-    } else {
-        many = children;
-        kids = many.data();
-    }
-    for (size_t i = 0; i < n; ++i) kids[i]->gameObject()->RefreshActive(now);
+    // Children may be destroyed or re-parented by the callbacks: walk a copy.
+    auto kids = transform_->children();
+    for (Transform* child : kids) child->gameObject()->RefreshActive(now);
 }
 
 }  // namespace platform
