@@ -29,23 +29,24 @@ void CoinShower::Start() {
 void CoinShower::Update() {
     const float dt = platform::Time::deltaTime();
     elapsed_ += dt;
-    for (size_t i = 0; i < falls_.size() && i < coins.size(); ++i) {
+    const size_t n = std::min(falls_.size(), coins.size());
+    for (size_t i = 0; i < n; ++i) {
         Fall& f = falls_[i];
-        platform::GameObject* coin = coins[i].get();
-        if (!coin) continue;
         if (f.wait > 0) {
             f.wait -= dt;
             continue;
         }
+        platform::GameObject* coin = coins[i].get();
+        if (!coin) continue;
         if (f.y < bottom) {
             if (elapsed_ >= duration) {
-                coin->SetActive(false);
+                if (coin->activeSelf()) coin->SetActive(false);
                 continue;
             }
             f.y = top;  // in again from the top, with the speed it started with
             f.speed = StartSpeed(i);
         }
-        coin->SetActive(true);
+        if (!coin->activeSelf()) coin->SetActive(true);
         f.speed += kGravity * dt;
         f.y -= f.speed * dt;
         f.flip += 7.0f * dt;

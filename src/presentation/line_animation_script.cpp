@@ -1,5 +1,6 @@
 #include "presentation/line_animation_script.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/format_thousands.h"
@@ -74,21 +75,49 @@ void LineAnimationScript::CreateBoxesForLines() {
     for (const auto& line : rewardedLines) CreateBoxesOnALine(*line);
 }
 
+LineAnimationScript::KeptBoxes& LineAnimationScript::KeptFor(const LineItem& line) {
+    const size_t index = static_cast<size_t>(std::max(line.lineNumberIndex, 0));
+    if (index >= keptBoxes_.size()) keptBoxes_.resize(index + 1);
+    return keptBoxes_[index];
+}
+
+void LineAnimationScript::AddBox(KeptBoxes& kept, const platform::Vector3& at) {
+    platform::GameObject* box = platform::Instantiate(highlightBoxPrefab, at, platform::Vector3::zero());
+    if (!box) return;
+    kept.boxes.emplace_back(box);
+    kept.renderers.emplace_back(box->GetComponentInChildren<platform::SpriteRenderer>(true));
+}
+
 void LineAnimationScript::CreateBoxesOnALine(LineItem& line) {
-    auto& world = platform::World::Current();
-    platform::GameObject* container = world.CreateGameObject("Line Boxes");
-    container->SetTag("ItemInication");
+    KeptBoxes& kept = KeptFor(line);
+    // A line's boxes are built once per scene; a box lost on its own takes the set with it.
+    if (!kept.container || std::any_of(kept.boxes.begin(), kept.boxes.end(), [](const auto& b) { return !b; })) {
+        if (kept.container) platform::Destroy(kept.container.get());
+        platform::GameObject* container = platform::World::Current().CreateGameObject("Line Boxes");
+        container->SetTag("ItemInication");
+        kept = {container, {}, {}};
+    }
+    platform::GameObject* container = kept.container.get();
     line.normalItemBoxContainer = container;
     const platform::Color tint = LineColors::instance->lineColors.at(static_cast<size_t>(line.lineNumberIndex));
     const int matched = line.NoOfItemMatched();
+    size_t used = 0;
     for (int i = 0; i < matched && i < static_cast<int>(line.lineSlotItems.size()); ++i) {
-        platform::Vector3 at = line.lineSlotItems[static_cast<size_t>(i)]->transform()->position();
-        platform::GameObject* box = platform::Instantiate(highlightBoxPrefab, at, platform::Vector3::zero());
-        if (!box) continue;
-        if (auto* renderer = box->GetComponentInChildren<platform::SpriteRenderer>(true))
-            renderer->material.SetColor("_TintColor", tint);
-        box->transform()->SetParent(container->transform());
+        const platform::Vector3 at = line.lineSlotItems[static_cast<size_t>(i)]->transform()->position();
+        const bool made = used == kept.boxes.size();
+        if (made) {
+            AddBox(kept, at);
+            if (used == kept.boxes.size()) continue;
+        } else {
+            kept.boxes[used]->transform()->SetPosition(at);
+            kept.boxes[used]->SetActive(true);
+        }
+        if (platform::SpriteRenderer* renderer = kept.renderers[used].get()) renderer->material.SetColor("_TintColor", tint);
+        if (made) kept.boxes[used]->transform()->SetParent(container->transform());
+        ++used;
     }
+    // Boxes of a longer win of this line wait hidden.
+    for (size_t k = used; k < kept.boxes.size(); ++k) kept.boxes[k]->SetActive(false);
     container->SetActive(false);
 }
 
@@ -158,8 +187,11 @@ void LineAnimationScript::StopAllAnimationAndEffect() {
 }
 
 void LineAnimationScript::_DestroyAllBoxes() {
-    for (const auto& line : rewardedLines)
-        if (line && line->normalItemBoxContainer) platform::Destroy(line->normalItemBoxContainer.get());
+    for (const auto& line : rewardedLines) {
+        if (!line || !line->normalItemBoxContainer) continue;
+        line->normalItemBoxContainer->SetActive(false);
+        line->normalItemBoxContainer = nullptr;
+    }
 }
 
 }  // namespace game

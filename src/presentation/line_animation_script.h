@@ -2,13 +2,20 @@
 // LineAnimationScript: after a winning spin, blinks all winning paylines,
 // then presents them one by one (information line, blinking line, animated
 // symbols and flashing highlight boxes), in an endless cycle until reset.
+// Each payline's boxes are built at its first win and kept, hidden, between
+// wins: a win places and tints them again instead of building new ones.
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/math.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/templates.h"
 #include "platform/time/routine.h"
 #include "slots/win_line_view.h"
+
+namespace platform {
+class SpriteRenderer;
+}
 
 namespace game {
 
@@ -44,7 +51,20 @@ public:
     void HideBoxes(LineItem& line);
     void StopAllAnimationAndEffect() override;
     const platform::Template& HighlightBox() const override { return highlightBoxPrefab; }
+    /// Takes the boxes off the lines of the last win: hidden and kept for the next one.
     void _DestroyAllBoxes();
+
+private:
+    /// One payline's container and the boxes made for it so far.
+    struct KeptBoxes {
+        platform::Ref<platform::GameObject> container;
+        std::vector<platform::Ref<platform::GameObject>> boxes;
+        std::vector<platform::Ref<platform::SpriteRenderer>> renderers;
+    };
+    /// By the line's `lineNumberIndex`.
+    std::vector<KeptBoxes> keptBoxes_;
+    KeptBoxes& KeptFor(const LineItem& line);
+    void AddBox(KeptBoxes& kept, const platform::Vector3& at);
 };
 
 }  // namespace game

@@ -125,6 +125,37 @@ TEST_F(LineAnimationTest, AnyLineOrBetButtonEndsTheCycleAtOnce) {
     }
 }
 
+TEST_F(LineAnimationTest, ALineThatWinsAgainShowsItsBoxesOnlyAroundItsNewRun) {
+    // A five-symbol win, stopped while its boxes flash.
+    game::LineItem& third = Line(2, {3, 3, 3, 3, 3}, 5, 0, 40);
+    slots().currentSpinWinningAmount = 40;
+    animation().ShowLineAnimations();
+    platform::Ref<GameObject> first = third.normalItemBoxContainer;
+    ASSERT_TRUE(RunUntil([&] { return first->activeSelf(); }, 4));
+    animation().StopAllAnimationAndEffect();
+    EXPECT_FALSE(third.normalItemBoxContainer);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->activeInHierarchy());
+
+    // The same line wins again with three symbols of the top row.
+    Line(2, {3, 3, 3, 5, 6}, 3, 0, 40);
+    for (int c = 0; c < 5; ++c) third.lineSlotItems[static_cast<size_t>(c)] = columns().GetSlotItemAt(c, 0);
+    animation().ShowLineAnimations();
+    GameObject& container = *third.normalItemBoxContainer;
+    EXPECT_FALSE(container.activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return container.activeSelf(); }, 4));
+    int shown = 0;
+    for (int i = 0; i < container.transform()->childCount(); ++i) {
+        GameObject& box = *container.transform()->GetChild(i)->gameObject();
+        if (!box.activeInHierarchy()) continue;
+        ++shown;
+        EXPECT_EQ(box.transform()->position(), third.lineSlotItems[static_cast<size_t>(i)]->transform()->position()) << i;
+        EXPECT_EQ(box.GetComponentInChildren<platform::SpriteRenderer>()->material.GetColor("_TintColor"),
+                  game::LineColors::instance->lineColors[2]);
+    }
+    EXPECT_EQ(shown, 3);
+}
+
 TEST_F(LineAnimationTest, ALosingSpinWithThreeBonusSymbolsAnimatesThemOnly) {
     game::LineItem& line = Line(4, {11, 2, 11, 3, 11}, 1, 0, 0);
     line.bonusSlotItemCount = 3;
