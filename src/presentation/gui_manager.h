@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/text.h"
 #include "slots/spin_view.h"
@@ -81,6 +82,7 @@ private:
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.
     platform::Ref<MyButtonScript> spinButton_;
+    platform::Ref<platform::BoxCollider> spinCollider_;
     platform::Ref<MyButtonScript> backButton_;
     /// True while a press on the back control would reach it.
     bool BackPressable() const;

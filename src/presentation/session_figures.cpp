@@ -30,6 +30,22 @@ std::string Row(size_t number, const SpinRecord& spin) {
     return row + "   pays " + FormatThousands(spin.win);
 }
 
+/// "Time played: h:mm:ss"; written once a second, so it is put together by hand.
+std::string TimePlayed(int seconds) {
+    std::string text = "Time played: ";
+    const int minutes = seconds / 60 % 60, secs = seconds % 60;
+    if (seconds < 0) {
+        char general[48];
+        std::snprintf(general, sizeof general, "Time played: %d:%02d:%02d", seconds / 3600, minutes, secs);
+        return general;
+    }
+    text += std::to_string(seconds / 3600);
+    const char digits[] = {':', static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10),
+                           ':', static_cast<char>('0' + secs / 10),    static_cast<char>('0' + secs % 10)};
+    text.append(digits, sizeof digits);
+    return text;
+}
+
 }  // namespace
 
 SessionFigures::SessionFigures() {
@@ -48,9 +64,7 @@ void SessionFigures::Update() {
     const int seconds = static_cast<int>(platform::Time::time() - startTime_);
     if (seconds == shownSeconds_ || !timeText) return;
     shownSeconds_ = seconds;
-    char text[48];
-    std::snprintf(text, sizeof text, "Time played: %d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    timeText->text = text;
+    timeText->text = TimePlayed(seconds);
 }
 
 void SessionFigures::Open() { panel->SetActive(true); }
