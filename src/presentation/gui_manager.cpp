@@ -140,6 +140,9 @@ void GUIManager::LateUpdate() {
     // While the reels turn the spin button takes a second press: a quick stop.
     // Set after every Update, so that the frame in which the last reel stops
     // ends with the button taken again.
+    // What it sets moves only when the controls are taken or handed back, the
+    // reels start or stop, or an autospin starts or ends: until then it rests.
+    SleepLateUpdate();
     MyButtonScript* spin = spinButton_.get();
     if (!spin) return;
     // The button's collider is kept at hand: it is asked for in every frame.
@@ -310,8 +313,11 @@ void GUIManager::OnSpinComplete() {
         SetGuiButtonState(true);
 }
 
+void GUIManager::OnSpinningChanged() { WakeLateUpdate(); }
+
 void GUIManager::SetGuiButtonState(bool enable) {
     controlsEnabled_ = enable;
+    WakeLateUpdate();
     for (const auto& button : AllGuiButton) {
         if (auto* collider = button->GetComponent<platform::BoxCollider>()) collider->SetEnabled(enable);
     }

@@ -44,6 +44,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    /// Sets the spin button pressable for a quick stop or an autospin's end;
+    /// it rests until OnSpinningChanged or SetGuiButtonState.
     void LateUpdate() override;
 
     // Button targets, also reachable by name.
@@ -68,6 +70,8 @@ public:
     void ChangeLineInfoToTotalBet();
     void OnSpinComplete() override;
     void UsePayTable(platform::Template payTable) override;
+    /// Also told when an autospin starts or ends: the spin button is set again after this frame's Updates.
+    void OnSpinningChanged() override;
     void SetGuiButtonState(bool enable);
     void DisableAllLineOnSpinStart();
     /// Has the spin controller work out the total bet and rolls its text to it.

@@ -56,7 +56,7 @@ public:
     void Awake() override;
     /// First launch writes every room's start time; later launches publish the pools.
     void Start() override;
-    /// Computes, stores and publishes every room's pool.
+    /// Computes, stores and publishes every room's pool; rests while none moves.
     void Update() override;
 
     /// Pays the pool of `room`: shows it in the congratulation panel and restarts the room.
@@ -98,6 +98,11 @@ private:
     void SetStart(RoomState& room, const platform::DateTime& when);
     void StorePool(RoomState& room, int32_t pool);
     bool IsLiveInstance() const;
+    /// Leaves the frame's calls until the clock leaves the span over which
+    /// every pool holds (or a key is deleted, or a display joins).
+    void Rest();
+    /// A room's state changed: the next Update looks at every room.
+    void Unsettle();
 
     std::array<RoomState, kRoomCount> rooms_;
     /// OnUpdateJackpot's additions when the pools were last raised.

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/scene/component.h"
+
 namespace platform {
 
 namespace {
@@ -61,6 +63,7 @@ DateTime Clock::Now() const {
 void Clock::SetNow(DateTime now) {
     ticks_ = real_ ? now.Ticks() - SystemLocalTicks() : now.Ticks();
     tickFraction_ = 0;
+    if (!watches_.empty() && LeftASpan()) WakeLeftSpans();
 }
 
 void Clock::Advance(double seconds) {
@@ -68,6 +71,49 @@ void Clock::Advance(double seconds) {
     const double whole = std::round(exact);
     ticks_ += static_cast<int64_t>(whole);
     tickFraction_ = exact - whole;
+    if (!watches_.empty() && LeftASpan()) WakeLeftSpans();
+}
+
+bool Clock::LeftASpan() const {
+    // Inside every span while inside their common part.
+    const int64_t now = Now().Ticks();
+    return now < spansFrom_ || now > spansUntil_;
+}
+
+bool Clock::WakeOutside(int64_t fromTicks, int64_t untilTicks, Component* owner, std::function<void()> wake) {
+    if (real_) return false;
+    const Ref<Component> ref(owner);
+    std::erase_if(watches_, [&](const Watch& w) { return w.owner == ref; });
+    watches_.push_back({fromTicks, untilTicks, ref, std::move(wake)});
+    WakeLeftSpans();
+    return true;
+}
+
+void Clock::WakeAll() {
+    // The wakes only put their components back into the frame's calls; none asks for a new span here.
+    auto watches = std::move(watches_);
+    watches_.clear();
+    spansFrom_ = INT64_MIN;
+    spansUntil_ = INT64_MAX;
+    for (Watch& w : watches)
+        if (w.owner) w.wake();
+}
+
+void Clock::WakeLeftSpans() {
+    const int64_t now = Now().Ticks();
+    std::vector<Watch> left;
+    std::erase_if(watches_, [&](Watch& w) {
+        if (w.owner && now >= w.from && now <= w.until) return false;
+        if (w.owner) left.push_back(std::move(w));
+        return true;
+    });
+    spansFrom_ = INT64_MIN;
+    spansUntil_ = INT64_MAX;
+    for (const Watch& w : watches_) {
+        spansFrom_ = std::max(spansFrom_, w.from);
+        spansUntil_ = std::min(spansUntil_, w.until);
+    }
+    for (Watch& w : left) w.wake();
 }
 
 int64_t Clock::ToBinary(const DateTime& local) const {

@@ -127,8 +127,9 @@ bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key
 
 void PrefsStore::DeleteKey(const std::string& key) {
     if (values_.erase(key) != 0) {
-        MarkChanged(key);
         ++deletions_;
+        MarkChanged(key);
+        deleteWakes_.WakeAll();
     }
 }
 
@@ -139,11 +140,22 @@ void PrefsStore::DeleteAll() {
     clearAll_ = true;
     ++deletions_;
     ++changes_;
+    for (auto& entry : keyWakes_) entry.second.WakeAll();
+    deleteWakes_.WakeAll();
+}
+
+void PrefsStore::WakeOnChange(const std::string& key, Component* owner, std::function<void()> wake) {
+    for (auto& entry : keyWakes_)
+        if (entry.first == key) return entry.second.Add(owner, std::move(wake));
+    keyWakes_.emplace_back(key, WakeList());
+    keyWakes_.back().second.Add(owner, std::move(wake));
 }
 
 void PrefsStore::MarkChanged(const std::string& key) {
     changed_.insert(key);
     ++changes_;
+    for (auto& entry : keyWakes_)
+        if (entry.first == key) entry.second.WakeAll();
 }
 
 bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || !changed_.empty(); }

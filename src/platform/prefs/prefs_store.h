@@ -24,6 +24,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/scene/wake_list.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -60,6 +62,12 @@ public:
     /// Grows whenever a value is set to something new or deleted, so that a
     /// component that keeps a value in step with the store looks at it only then.
     uint64_t changes() const { return changes_; }
+    /// A component that keeps a value in step with `key` rests until it
+    /// moves: `wake` runs whenever the key is set to something new or deleted
+    /// (DeleteAll included).
+    void WakeOnChange(const std::string& key, Component* owner, std::function<void()> wake);
+    /// `wake` runs whenever a key is deleted (DeleteAll included).
+    void WakeOnDelete(Component* owner, std::function<void()> wake) { deleteWakes_.Add(owner, std::move(wake)); }
 
     /// Writes every change since the last save in one transaction; does
     /// nothing when nothing changed. On a write failure the changes stay
@@ -133,6 +141,8 @@ private:
     bool clearAll_ = false;
     /// Tick time at which the current unsaved changes were first seen.
     std::optional<double> firstUnsavedTick_;
+    std::vector<std::pair<std::string, WakeList>> keyWakes_;
+    WakeList deleteWakes_;
     /// Keys already reported as holding another type than the one read.
     mutable std::unordered_set<std::string> mistypedReported_;
 
