@@ -224,6 +224,34 @@ TEST_F(PrefsStoreFileTest, SavedValuesSurviveARestart) {
     EXPECT_TRUE(Log::All().empty());
 }
 
+TEST_F(PrefsStoreFileTest, KeysDeletedAndSetAgainBetweenSavesEndAsTheyWereLeft) {
+    const std::string path = (dir_ / "prefs.db").string();
+    {
+        PrefsStore store(path);
+        store.SetInt("kept", 1);
+        store.SetInt("back", 1);
+        store.SetInt("gone", 1);
+        store.Save();
+        store.DeleteKey("back");
+        store.SetInt("back", 2);  // deleted, then set again
+        store.SetInt("brief", 3);
+        store.DeleteKey("brief");  // set, then deleted before any save
+        store.DeleteKey("gone");
+        store.SetInt("kept", 1);  // unchanged
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Save();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        store.SetInt("kept", 4);
+        store.DeleteKey("kept");  // a value set since the save, then deleted
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Save();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    PrefsStore store(path);
+    EXPECT_EQ(store.Keys(), std::vector<std::string>{"back"});
+    EXPECT_EQ(store.GetInt("back"), 2);
+}
+
 TEST_F(PrefsStoreFileTest, SavedValuesSurviveSigkill) {
     pid_t child = fork();
     ASSERT_GE(child, 0);

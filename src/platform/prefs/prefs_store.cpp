@@ -86,11 +86,11 @@ template <class T>
 const T* PrefsStore::Find(const std::string& key, const char* typeName) const {
     auto it = values_.find(key);
     if (it == values_.end()) return nullptr;
-    const T* v = std::get_if<T>(&it->second);
+    const T* v = std::get_if<T>(&it->second.value);
     if (!v && mistypedReported_.insert(key).second) {
         static constexpr const char* kHolds[] = {"a whole number", "a fraction", "a text"};
         Log::Warning("preference store " + (path_.empty() ? std::string("(in memory)") : path_) + ": '" + key +
-                     "' holds " + kHolds[it->second.index()] + ", not " + typeName + "; it reads as the default");
+                     "' holds " + kHolds[it->second.value.index()] + ", not " + typeName + "; it reads as the default");
     }
     return v;
 }
@@ -115,28 +115,35 @@ void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value)
 void PrefsStore::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
 void PrefsStore::Set(const std::string& key, Value value) {
-    auto [it, inserted] = values_.try_emplace(key, value);
-    if (!inserted) {
-        if (it->second == value) return;
-        it->second = std::move(value);
+    auto [it, inserted] = values_.try_emplace(key);
+    Entry& entry = it->second;
+    if (!inserted && entry.value == value) return;
+    entry.value = std::move(value);
+    if (!entry.unsaved) {
+        entry.unsaved = true;
+        ++unsavedEntries_;
     }
-    MarkChanged(key);
+    Changed(key);
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void PrefsStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0) {
-        ++deletions_;
-        MarkChanged(key);
-        deleteWakes_.WakeAll();
-    }
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    if (it->second.unsaved) --unsavedEntries_;
+    values_.erase(it);
+    deleted_.insert(key);
+    ++deletions_;
+    Changed(key);
+    deleteWakes_.WakeAll();
 }
 
 void PrefsStore::DeleteAll() {
     if (values_.empty() && !HasUnsavedChanges()) return;
     values_.clear();
-    changed_.clear();
+    unsavedEntries_ = 0;
+    deleted_.clear();
     clearAll_ = true;
     ++deletions_;
     ++changes_;
@@ -151,14 +158,21 @@ void PrefsStore::WakeOnChange(const std::string& key, Component* owner, std::fun
     keyWakes_.back().second.Add(owner, std::move(wake));
 }
 
-void PrefsStore::MarkChanged(const std::string& key) {
-    changed_.insert(key);
+void PrefsStore::Changed(const std::string& key) {
     ++changes_;
     for (auto& entry : keyWakes_)
         if (entry.first == key) entry.second.WakeAll();
 }
 
-bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || !changed_.empty(); }
+bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || unsavedEntries_ > 0 || !deleted_.empty(); }
+
+void PrefsStore::MarkSaved() {
+    if (unsavedEntries_ > 0)
+        for (auto& entry : values_) entry.second.unsaved = false;
+    unsavedEntries_ = 0;
+    deleted_.clear();
+    clearAll_ = false;
+}
 
 void PrefsStore::Save() {
     if (!HasUnsavedChanges()) return;
@@ -175,8 +189,7 @@ void PrefsStore::Save() {
         firstUnsavedTick_.reset();
         return;
     }
-    changed_.clear();
-    clearAll_ = false;
+    MarkSaved();
     firstUnsavedTick_.reset();
 }
 
@@ -194,7 +207,8 @@ void PrefsStore::Tick(double nowSeconds) {
 
 std::string PrefsStore::ToJson() const {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, entry] : values_) {
+        const Value& value = entry.value;
         if (const int* i = std::get_if<int>(&value)) {
             out[key] = *i;
         } else if (const float* f = std::get_if<float>(&value)) {
@@ -347,9 +361,10 @@ bool PrefsStore::Load(bool checkIndex, std::string& problem) {
     if (checkIndex) problem = IndexProblem(rows, order);
     if (checkIndex && problem.empty()) {
         // A sound index gives the keys in order: each goes in at the map's end.
-        for (Row* row : order) values_.insert_or_assign(values_.end(), std::move(row->key), std::move(row->value));
+        for (Row* row : order)
+            values_.insert_or_assign(values_.end(), std::move(row->key), Entry{std::move(row->value)});
     } else {
-        for (Row& row : rows) values_.insert_or_assign(std::move(row.key), std::move(row.value));
+        for (Row& row : rows) values_.insert_or_assign(std::move(row.key), Entry{std::move(row.value)});
     }
     return true;
 }
@@ -448,8 +463,10 @@ void PrefsStore::Rewrite(const std::string& why) {
     OpenFresh();
     Log::Error("preference store " + path_ + " " + why + "; moved it to " + aside + " and wrote its " +
                std::to_string(values_.size()) + " values to a new file");
-    changed_.clear();
-    for (const auto& entry : values_) changed_.insert(entry.first);
+    // Every value goes to the new file.
+    for (auto& entry : values_) entry.second.unsaved = true;
+    unsavedEntries_ = values_.size();
+    deleted_.clear();
     clearAll_ = false;
     firstUnsavedTick_.reset();
     int code = SQLITE_OK;
@@ -458,7 +475,7 @@ void PrefsStore::Rewrite(const std::string& why) {
                    "); the values are kept and saving is retried");
         return;
     }
-    changed_.clear();
+    MarkSaved();
 }
 
 bool PrefsStore::WriteChanges(std::string& error, int& code) {
@@ -474,15 +491,16 @@ bool PrefsStore::WriteChanges(std::string& error, int& code) {
         return false;
     }
     bool ok = !clearAll_ || run(deleteAll_);
-    for (auto key = changed_.begin(); ok && key != changed_.end(); ++key) {
-        auto it = values_.find(*key);
-        if (it == values_.end()) {
-            sqlite3_bind_text(delete_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-            ok = run(delete_);
-            continue;
-        }
-        const Value& value = it->second;
-        sqlite3_bind_text(upsert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+    for (auto key = deleted_.begin(); ok && key != deleted_.end(); ++key) {
+        if (values_.count(*key)) continue;  // set again since: written below
+        sqlite3_bind_text(delete_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+        ok = run(delete_);
+    }
+    for (auto it = values_.begin(); ok && unsavedEntries_ > 0 && it != values_.end(); ++it) {
+        if (!it->second.unsaved) continue;
+        const std::string& key = it->first;
+        const Value& value = it->second.value;
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
         if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(upsert_, 3, *i);
         if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 4, *f);

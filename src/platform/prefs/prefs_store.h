@@ -91,7 +91,10 @@ private:
     uint64_t changes_ = 0;
 
     void Set(const std::string& key, Value value);
-    void MarkChanged(const std::string& key);
+    /// Counts a change of `key` and wakes whoever follows it.
+    void Changed(const std::string& key);
+    /// After a save: nothing is left to write.
+    void MarkSaved();
     /// The stored value of a key when it holds a T; warns once about a key of another type.
     template <class T>
     const T* Find(const std::string& key, const char* typeName) const;
@@ -134,9 +137,15 @@ private:
     bool WriteChanges(std::string& error, int& code);
 
     std::string path_;
-    std::map<std::string, Value> values_;
-    /// Keys set or deleted since the last save.
-    std::unordered_set<std::string> changed_;
+    struct Entry {
+        Value value;
+        bool unsaved = false;  // set since the last save
+    };
+    std::map<std::string, Entry> values_;
+    /// The entries marked unsaved: a value set again before the next save costs no more bookkeeping.
+    size_t unsavedEntries_ = 0;
+    /// Keys deleted since the last save (one set again since is an unsaved entry as well).
+    std::unordered_set<std::string> deleted_;
     /// DeleteAll() was called since the last save: every row goes first.
     bool clearAll_ = false;
     /// Tick time at which the current unsaved changes were first seen.
