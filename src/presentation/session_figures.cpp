@@ -1,5 +1,6 @@
 #include "presentation/session_figures.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -17,17 +18,39 @@ std::string Percent(int64_t won, int64_t staked) {
     return text;
 }
 
+void AppendNumber(std::string& text, int64_t value) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, end);
+}
+
 /// One spin as a row: its three window rows, the lines it won on and its pay.
 std::string Row(size_t number, const SpinRecord& spin) {
-    std::string row = "#" + std::to_string(number) + (spin.freeSpin ? " free" : "") + "  ";
+    std::string row;
+    row.reserve(96);
+    row += '#';
+    AppendNumber(row, static_cast<int64_t>(number));
+    if (spin.freeSpin) row += " free";
+    row += "  ";
     for (size_t r = 0; r < spin.window.size(); ++r) {
         if (r > 0) row += " | ";
-        for (size_t c = 0; c < spin.window[r].size(); ++c) row += (c > 0 ? "-" : "") + std::to_string(spin.window[r][c]);
+        for (size_t c = 0; c < spin.window[r].size(); ++c) {
+            if (c > 0) row += '-';
+            AppendNumber(row, spin.window[r][c]);
+        }
     }
     row += "   lines:";
     if (spin.lines.empty()) row += " none";
-    for (const auto& line : spin.lines) row += " " + std::to_string(line.line) + " (" + std::to_string(line.pay) + ")";
-    return row + "   pays " + FormatThousands(spin.win);
+    for (const auto& line : spin.lines) {
+        row += ' ';
+        AppendNumber(row, line.line);
+        row += " (";
+        AppendNumber(row, line.pay);
+        row += ')';
+    }
+    row += "   pays ";
+    row += FormatThousands(spin.win);
+    return row;
 }
 
 /// "Time played: h:mm:ss"; written once a second, so it is put together by hand.
@@ -76,9 +99,20 @@ void SessionFigures::OnSpinEvaluated(const SpinRecord& spin) {
     staked_ += spin.stake;
     won_ += spin.win;
     if (spin.win > biggest_) biggest_ = spin.win;
-    // A spin's row never changes: it is written once, when the spin comes in.
-    lastRows_.push_back(Row(static_cast<size_t>(spins_), spin));
-    if (lastRows_.size() > kLastSpins) lastRows_.pop_front();
+    // A spin's row never changes: it is written once, when the spin comes in,
+    // in front of the rows shown (the newest first); the oldest goes past the last twenty.
+    std::string row = Row(static_cast<size_t>(spins_), spin);
+    if (shownRows_ > 0) {
+        row += '\n';
+        if (shownRows_ == kLastSpins)
+            rows_.erase(rows_.rfind('\n'));
+        else
+            ++shownRows_;
+        rows_.insert(0, row);
+    } else {
+        rows_ = std::move(row);
+        shownRows_ = 1;
+    }
     Show();
 }
 
@@ -88,13 +122,7 @@ void SessionFigures::Show() {
                             "\nWon: " + FormatThousands(won_) + "\nReturn: " + Percent(won_, staked_) +
                             "\nBiggest win: " + FormatThousands(biggest_);
     if (!lastSpinsText) return;
-    std::string rows;
-    // The newest first.
-    for (size_t i = lastRows_.size(); i-- > 0;) {
-        if (!rows.empty()) rows += "\n";
-        rows += lastRows_[i];
-    }
-    lastSpinsText->text = rows.empty() ? "No spins yet." : rows;
+    lastSpinsText->text = shownRows_ == 0 ? "No spins yet." : rows_;
 }
 
 }  // namespace game

@@ -100,11 +100,11 @@ void Clock::WakeAll() {
 }
 
 void Clock::WakeLeftSpans() {
+    // A wake only puts its component back into the frame's calls: it asks for no span while this runs.
     const int64_t now = Now().Ticks();
-    std::vector<Watch> left;
     std::erase_if(watches_, [&](Watch& w) {
         if (w.owner && now >= w.from && now <= w.until) return false;
-        if (w.owner) left.push_back(std::move(w));
+        if (w.owner) w.wake();
         return true;
     });
     spansFrom_ = INT64_MIN;
@@ -113,7 +113,6 @@ void Clock::WakeLeftSpans() {
         spansFrom_ = std::max(spansFrom_, w.from);
         spansUntil_ = std::min(spansUntil_, w.until);
     }
-    for (Watch& w : left) w.wake();
 }
 
 int64_t Clock::ToBinary(const DateTime& local) const {
