@@ -63,7 +63,7 @@ DateTime Clock::Now() const {
 void Clock::SetNow(DateTime now) {
     ticks_ = real_ ? now.Ticks() - SystemLocalTicks() : now.Ticks();
     tickFraction_ = 0;
-    if (!watches_.empty() && LeftASpan()) WakeLeftSpans();
+    if (ticks_ < spansFrom_ || ticks_ > spansUntil_) WakeLeftSpans();
 }
 
 void Clock::Advance(double seconds) {
@@ -71,13 +71,7 @@ void Clock::Advance(double seconds) {
     const double whole = std::round(exact);
     ticks_ += static_cast<int64_t>(whole);
     tickFraction_ = exact - whole;
-    if (!watches_.empty() && LeftASpan()) WakeLeftSpans();
-}
-
-bool Clock::LeftASpan() const {
-    // Inside every span while inside their common part.
-    const int64_t now = Now().Ticks();
-    return now < spansFrom_ || now > spansUntil_;
+    if (ticks_ < spansFrom_ || ticks_ > spansUntil_) WakeLeftSpans();
 }
 
 bool Clock::WakeOutside(int64_t fromTicks, int64_t untilTicks, Component* owner, std::function<void()> wake) {
@@ -93,8 +87,8 @@ void Clock::WakeAll() {
     // The wakes only put their components back into the frame's calls; none asks for a new span here.
     auto watches = std::move(watches_);
     watches_.clear();
-    spansFrom_ = INT64_MIN;
-    spansUntil_ = INT64_MAX;
+    spansFrom_ = 0;
+    spansUntil_ = DateTime::MaxTicks;
     for (Watch& w : watches)
         if (w.owner) w.wake();
 }
@@ -107,8 +101,10 @@ void Clock::WakeLeftSpans() {
         if (w.owner) w.wake();
         return true;
     });
-    spansFrom_ = INT64_MIN;
-    spansUntil_ = INT64_MAX;
+    // Within the date-time range the time shown is the one held: inside the
+    // part common to every span, no span has been left.
+    spansFrom_ = 0;
+    spansUntil_ = DateTime::MaxTicks;
     for (const Watch& w : watches_) {
         spansFrom_ = std::max(spansFrom_, w.from);
         spansUntil_ = std::min(spansUntil_, w.until);

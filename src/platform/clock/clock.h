@@ -81,13 +81,12 @@ private:
         Ref<Component> owner;
         std::function<void()> wake;
     };
-    /// Whether Now() lies outside some span waited on.
-    bool LeftASpan() const;
     /// Runs and drops the wakes whose span Now() has left.
     void WakeLeftSpans();
     std::vector<Watch> watches_;
-    /// The part common to every span waited on.
-    int64_t spansFrom_ = INT64_MIN, spansUntil_ = INT64_MAX;
+    /// While the time held lies here, Now() has left no span waited on: the
+    /// part common to every span and to the date-time range.
+    int64_t spansFrom_ = 0, spansUntil_ = DateTime::MaxTicks;
 };
 
 }  // namespace platform

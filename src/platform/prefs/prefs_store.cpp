@@ -193,7 +193,7 @@ void PrefsStore::Save() {
     firstUnsavedTick_.reset();
 }
 
-void PrefsStore::Tick(double nowSeconds) {
+void PrefsStore::TickNow(double nowSeconds) {
     if (!HasUnsavedChanges()) {
         firstUnsavedTick_.reset();
         return;

@@ -76,7 +76,11 @@ public:
     /// Called every frame with a monotonic clock in seconds: saves once there
     /// are unsaved changes and at least 1 s has passed since the first of them
     /// was seen.
-    void Tick(double nowSeconds);
+    void Tick(double nowSeconds) {
+        // Most frames fall within the second after the first unsaved change.
+        if (firstUnsavedTick_ && nowSeconds - *firstUnsavedTick_ < 1.0) return;
+        TickNow(nowSeconds);
+    }
     bool HasUnsavedChanges() const;
 
     /// The whole store as one JSON object with sorted keys.
@@ -91,6 +95,7 @@ private:
     uint64_t changes_ = 0;
 
     void Set(const std::string& key, Value value);
+    void TickNow(double nowSeconds);
     /// Counts a change of `key` and wakes whoever follows it.
     void Changed(const std::string& key);
     /// After a save: nothing is left to write.
