@@ -164,8 +164,6 @@ void PrefsStore::Changed(const std::string& key) {
         if (entry.first == key) entry.second.WakeAll();
 }
 
-bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || unsavedEntries_ > 0 || !deleted_.empty(); }
-
 void PrefsStore::MarkSaved() {
     if (unsavedEntries_ > 0)
         for (auto& entry : values_) entry.second.unsaved = false;

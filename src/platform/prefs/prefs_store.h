@@ -77,11 +77,11 @@ public:
     /// are unsaved changes and at least 1 s has passed since the first of them
     /// was seen.
     void Tick(double nowSeconds) {
-        // Most frames fall within the second after the first unsaved change.
-        if (firstUnsavedTick_ && nowSeconds - *firstUnsavedTick_ < 1.0) return;
+        // Most frames have nothing unsaved or fall within the second after the first unsaved change.
+        if (firstUnsavedTick_ ? nowSeconds - *firstUnsavedTick_ < 1.0 : !HasUnsavedChanges()) return;
         TickNow(nowSeconds);
     }
-    bool HasUnsavedChanges() const;
+    bool HasUnsavedChanges() const { return clearAll_ || unsavedEntries_ > 0 || !deleted_.empty(); }
 
     /// The whole store as one JSON object with sorted keys.
     std::string ToJson() const;
