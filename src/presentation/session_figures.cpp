@@ -11,17 +11,24 @@
 namespace game {
 namespace {
 
-std::string Percent(int64_t won, int64_t staked) {
-    if (staked == 0) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%", 100.0 * static_cast<double>(won) / static_cast<double>(staked));
-    return text;
-}
 
 void AppendNumber(std::string& text, int64_t value) {
     char digits[24];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
     text.append(digits, end);
+}
+
+/// The return as "97.5 %" (one decimal, rounded as printf rounds it); "-" before any stake.
+void AppendPercent(std::string& text, int64_t won, int64_t staked) {
+    if (staked == 0) {
+        text += '-';
+        return;
+    }
+    char digits[400];
+    const double percent = 100.0 * static_cast<double>(won) / static_cast<double>(staked);
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 1);
+    text.append(digits, end);
+    text += " %";
 }
 
 /// One spin as a row: its three window rows, the lines it won on and its pay.
@@ -117,10 +124,20 @@ void SessionFigures::OnSpinEvaluated(const SpinRecord& spin) {
 }
 
 void SessionFigures::Show() {
-    if (summaryText)
-        summaryText->text = "Spins: " + std::to_string(spins_) + "\nStaked: " + FormatThousands(staked_) +
-                            "\nWon: " + FormatThousands(won_) + "\nReturn: " + Percent(won_, staked_) +
-                            "\nBiggest win: " + FormatThousands(biggest_);
+    if (summaryText) {
+        // Written in place: the text keeps its room from one spin to the next.
+        std::string& summary = summaryText->text;
+        summary.assign("Spins: ");
+        AppendNumber(summary, spins_);
+        summary += "\nStaked: ";
+        summary += FormatThousands(staked_);
+        summary += "\nWon: ";
+        summary += FormatThousands(won_);
+        summary += "\nReturn: ";
+        AppendPercent(summary, won_, staked_);
+        summary += "\nBiggest win: ";
+        summary += FormatThousands(biggest_);
+    }
     if (!lastSpinsText) return;
     lastSpinsText->text = shownRows_ == 0 ? "No spins yet." : rows_;
 }
