@@ -139,7 +139,11 @@ void SessionFigures::Show() {
         summary += FormatThousands(biggest_);
     }
     if (!lastSpinsText) return;
-    lastSpinsText->text = shownRows_ == 0 ? "No spins yet." : rows_;
+    // Copied into the room the text already has.
+    if (shownRows_ == 0)
+        lastSpinsText->text = "No spins yet.";
+    else
+        lastSpinsText->text = rows_;
 }
 
 }  // namespace game
