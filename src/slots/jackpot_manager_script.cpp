@@ -197,7 +197,13 @@ void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
     auto& prefs = platform::World::Current().prefs();
     // The value moves once a second; rewriting an unchanged key would only keep the store busy.
     if (room.stored && room.lastStored == pool && KeysStillThere(room)) return;
-    prefs.SetInt(room.coinsKey, pool);
+    // The key is written once a second: it is held rather than looked up each time.
+    if (room.coinsSlot.HeldIn(prefs)) {
+        prefs.SetInt(room.coinsSlot, pool);
+    } else {
+        prefs.SetInt(room.coinsKey, pool);
+        room.coinsSlot = prefs.SlotOf(room.coinsKey);
+    }
     Unsettle();
     room.stored = true;
     room.lastStored = pool;

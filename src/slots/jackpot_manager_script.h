@@ -19,6 +19,7 @@
 
 #include "core/game_event.h"
 #include "platform/clock/date_time.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
@@ -86,6 +87,7 @@ private:
         // is known to hold (a pool moves once a second).
         int32_t pool = 0;
         int64_t poolStart = 0, poolFrom = 1, poolUntil = 0;
+        platform::PrefsStore::Slot coinsSlot;
         // The store's deletion count when both keys were last seen present:
         // while it is unchanged they still are, and need not be looked up.
         uint64_t keysSeenAt = UINT64_MAX;

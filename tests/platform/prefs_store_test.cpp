@@ -1,6 +1,7 @@
 #include "platform/prefs/prefs_store.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <stdexcept>
 
 #include "platform/log/log.h"
 
@@ -163,6 +165,30 @@ TEST(PrefsStoreTest, UnsavedChangesTrackRealChangesOnly) {
     EXPECT_FALSE(store.HasUnsavedChanges());
     store.SetFloat("a", 1);  // same number, other type
     EXPECT_TRUE(store.HasUnsavedChanges());
+}
+
+TEST(PrefsStoreTest, AHeldKeyIsWrittenAsSetIntWritesItUntilAKeyIsDeleted) {
+    PrefsStore store("");
+    EXPECT_FALSE(store.SlotOf("pool").HeldIn(store));  // missing: nothing to hold
+    store.SetFloat("pool", 1.5f);
+    store.SetInt("other", 1);
+    store.Save();
+    const PrefsStore::Slot slot = store.SlotOf("pool");
+    ASSERT_TRUE(slot.HeldIn(store));
+    const uint64_t changes = store.changes();
+    store.SetInt(slot, 7);  // another type: overwritten, as SetInt does
+    EXPECT_EQ(store.GetInt("pool"), 7);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.changes(), changes + 1);
+    store.Save();
+    store.SetInt(slot, 7);  // the same value: no change
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.changes(), changes + 1);
+
+    store.DeleteKey("other");
+    EXPECT_FALSE(slot.HeldIn(store));
+    EXPECT_THROW(store.SetInt(slot, 8), std::logic_error);
+    EXPECT_EQ(store.GetInt("pool"), 7);
 }
 
 TEST(PrefsStoreTest, ToJsonSortsKeysAndKeepsTypes) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <filesystem>
 #include <iterator>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
@@ -116,14 +117,35 @@ void PrefsStore::SetString(const std::string& key, std::string value) { Set(key,
 
 void PrefsStore::Set(const std::string& key, Value value) {
     auto [it, inserted] = values_.try_emplace(key);
-    Entry& entry = it->second;
-    if (!inserted && entry.value == value) return;
+    if (!inserted && it->second.value == value) return;
+    Assign(it->first, it->second, std::move(value));
+}
+
+void PrefsStore::Assign(const std::string& key, Entry& entry, Value value) {
     entry.value = std::move(value);
     if (!entry.unsaved) {
         entry.unsaved = true;
         ++unsavedEntries_;
     }
     Changed(key);
+}
+
+PrefsStore::Slot PrefsStore::SlotOf(const std::string& key) {
+    Slot slot;
+    auto it = values_.find(key);
+    if (it == values_.end()) return slot;
+    slot.store_ = this;
+    slot.deletions_ = deletions_;
+    slot.key_ = &it->first;
+    slot.entry_ = &it->second;
+    return slot;
+}
+
+void PrefsStore::SetInt(const Slot& slot, int value) {
+    if (!slot.HeldIn(*this)) throw std::logic_error("preference slot used after its key could have gone");
+    Entry& entry = *slot.entry_;
+    if (const int* held = std::get_if<int>(&entry.value); held && *held == value) return;
+    Assign(*slot.key_, entry, value);
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }

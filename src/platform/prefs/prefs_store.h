@@ -32,7 +32,23 @@ struct sqlite3_stmt;
 namespace platform {
 
 class PrefsStore {
+    struct Entry;
+
 public:
+    /// An existing key held for repeated writes: a write through it skips
+    /// the key's lookup. It holds until the store loses a key (deletions() moves).
+    class Slot {
+    public:
+        bool HeldIn(const PrefsStore& store) const { return store_ == &store && deletions_ == store.deletions_; }
+
+    private:
+        friend class PrefsStore;
+        const PrefsStore* store_ = nullptr;
+        uint64_t deletions_ = 0;
+        const std::string* key_ = nullptr;
+        Entry* entry_ = nullptr;
+    };
+
     /// An empty path keeps the store in memory only; it never touches a file.
     explicit PrefsStore(std::string path);
     ~PrefsStore();
@@ -49,6 +65,10 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, std::string value);
+    /// The slot of `key`; one that holds nothing when the key is missing.
+    Slot SlotOf(const std::string& key);
+    /// Sets a held key, as SetInt of its key would.
+    void SetInt(const Slot& slot, int value);
 
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
@@ -96,6 +116,8 @@ private:
 
     void Set(const std::string& key, Value value);
     void TickNow(double nowSeconds);
+    /// A new value for an entry: marked unsaved and counted as a change of its key.
+    void Assign(const std::string& key, Entry& entry, Value value);
     /// Counts a change of `key` and wakes whoever follows it.
     void Changed(const std::string& key);
     /// After a save: nothing is left to write.
