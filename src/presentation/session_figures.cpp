@@ -1,5 +1,6 @@
 #include "presentation/session_figures.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -18,17 +19,16 @@ void AppendNumber(std::string& text, int64_t value) {
     text.append(digits, end);
 }
 
-/// The return as "97.5 %" (one decimal, rounded as printf rounds it); "-" before any stake.
+/// The return as "97.5 %" (one decimal); "-" before any stake.
 void AppendPercent(std::string& text, int64_t won, int64_t staked) {
     if (staked == 0) {
         text += '-';
         return;
     }
     char digits[400];
-    const double percent = 100.0 * static_cast<double>(won) / static_cast<double>(staked);
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, percent, std::chars_format::fixed, 1);
-    text.append(digits, end);
-    text += " %";
+    const int n = std::snprintf(digits, sizeof digits, "%.1f %%",
+                                100.0 * static_cast<double>(won) / static_cast<double>(staked));
+    text.append(digits, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof digits) - 1)));
 }
 
 /// One spin as a row: its three window rows, the lines it won on and its pay.

@@ -77,8 +77,11 @@ void Clock::Advance(double seconds) {
 bool Clock::WakeOutside(int64_t fromTicks, int64_t untilTicks, Component* owner, std::function<void()> wake) {
     if (real_) return false;
     const Ref<Component> ref(owner);
-    std::erase_if(watches_, [&](const Watch& w) { return w.owner == ref; });
-    watches_.push_back({fromTicks, untilTicks, ref, std::move(wake)});
+    auto it = std::find_if(watches_.begin(), watches_.end(), [&](const Watch& w) { return w.owner == ref; });
+    if (it == watches_.end())
+        watches_.push_back({fromTicks, untilTicks, ref, std::move(wake)});
+    else
+        *it = {fromTicks, untilTicks, ref, std::move(wake)};
     WakeLeftSpans();
     return true;
 }

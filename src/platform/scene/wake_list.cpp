@@ -7,6 +7,9 @@
 namespace platform {
 
 void WakeList::Add(Component* owner, std::function<void()> wake) {
+    // Those destroyed since go first: a list joined by every scene's copy of
+    // a component holds only the living ones.
+    std::erase_if(entries_, [](const auto& entry) { return !entry.first; });
     const Ref<Component> ref(owner);
     for (auto& entry : entries_)
         if (entry.first == ref) {

@@ -16,7 +16,7 @@ class Component;
 class WakeList {
 public:
     /// `wake` runs at every WakeAll while `owner` lives; a second Add for the
-    /// same owner replaces its call.
+    /// same owner replaces its call. The destroyed owners are dropped here too.
     void Add(Component* owner, std::function<void()> wake);
     void WakeAll();
     bool empty() const { return entries_.empty(); }
