@@ -11,6 +11,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/wake_list.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ public:
     /// Counts the listeners ever added: a caller that raises the event only
     /// when its value changes raises it again once a new listener is there.
     uint64_t additions() const { return additions_; }
+    /// A component that rests until a listener joins: `wake` runs at every addition.
+    void WakeOnAdd(platform::Component* owner, std::function<void()> wake) { addWakes_.Add(owner, std::move(wake)); }
     /// True when at least one listener would be called.
     bool HasSubscribers() const {
         for (const auto& e : entries_)
@@ -66,6 +69,7 @@ private:
         // The list being walked must not move while a listener runs.
         (depth_ > 0 ? pending_ : entries_).push_back(std::move(e));
         Purge();
+        addWakes_.WakeAll();
     }
     /// Drops removed and orphaned entries, except in the middle of an invocation.
     void Purge() {
@@ -80,6 +84,7 @@ private:
     std::vector<Entry> pending_;
     int depth_ = 0;
     uint64_t additions_ = 0;
+    platform::WakeList addWakes_;
 };
 
 }  // namespace game

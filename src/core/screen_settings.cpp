@@ -18,8 +18,15 @@ void ScreenSettings::SetFullScreen(bool on) {
 }
 
 void ScreenSettings::Awake() {
-    const platform::PrefsStore& prefs = platform::World::Current().prefs();
+    platform::World& w = platform::World::Current();
+    platform::PrefsStore& prefs = w.prefs();
     if (prefs.HasKey(kFullScreenKey)) Mode().SetFullScreen(prefs.GetInt(kFullScreenKey, 0) == 1);
+    // It rests until a key goes down, the saved choice moves, the window is
+    // switched or another window takes over.
+    auto wake = [this] { WakeUpdate(); };
+    w.input().WakeOnKeyDown(this, wake);
+    prefs.WakeOnChange(kFullScreenKey, this, wake);
+    w.services().WakeOnChange(this, wake);
 }
 
 platform::WindowMode& ScreenSettings::WindowNow() {
@@ -27,13 +34,16 @@ platform::WindowMode& ScreenSettings::WindowNow() {
     if (!window_ || services.changes() != windowChanges_) {
         window_ = &services.Get<platform::WindowMode>();
         windowChanges_ = services.changes();
+        window_->WakeOnSwitch(this, [this] { WakeUpdate(); });
     }
     return *window_;
 }
 
 void ScreenSettings::Update() {
     platform::World& w = platform::World::Current();
-    const bool full = WindowNow().fullScreen();
+    platform::WindowMode& window = WindowNow();
+    if (!window.SwitchedFromOutside()) SleepUpdate();
+    const bool full = window.fullScreen();
     if (w.input().GetKeyDown(platform::KeyCode::F11)) {
         SetFullScreen(!full);
         return;

@@ -23,7 +23,9 @@ public:
 
     /// Applies the saved choice, when there is one.
     void Awake() override;
-    /// F11 switches; a switch made outside the game is saved as the player's choice.
+    /// F11 switches; a switch made outside the game is saved as the player's
+    /// choice. Between key presses, changes of the saved choice and switches
+    /// it rests, unless the window can be switched from outside.
     void Update() override;
 
 private:

@@ -51,9 +51,15 @@ void SoundSettings::ToggleMute() {
     w.SetAudioMix(mix);
 }
 
-void SoundSettings::Awake() { platform::World::Current().SetAudioMix(Saved()); }
+void SoundSettings::Awake() {
+    platform::World& w = platform::World::Current();
+    w.SetAudioMix(Saved());
+    w.input().WakeOnKeyDown(this, [this] { WakeUpdate(); });
+}
 
 void SoundSettings::Update() {
+    // Nothing to answer until the next key press.
+    SleepUpdate();
     if (platform::World::Current().input().GetKeyDown(platform::KeyCode::N) && !Typing()) ToggleMute();
 }
 

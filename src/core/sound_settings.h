@@ -25,7 +25,8 @@ public:
 
     /// Applies the saved mix.
     void Awake() override;
-    /// The mute key, unless the player is typing into a field.
+    /// The mute key, unless the player is typing into a field; it rests
+    /// between frames with a key press.
     void Update() override;
 };
 

@@ -64,6 +64,7 @@ void AutoSpin::Begin(int spins) {
     Close();
     running_ = true;
     WakeUpdate();
+    if (GUIManager* gui = GUIManager::instance.get()) gui->OnSpinningChanged();
     remaining_ = spins > 0 ? spins : -1;
     startBalance_ = Wallet::Balance();
     featureSeen_ = bigWinSeen_ = stopAsked_ = false;
@@ -109,6 +110,7 @@ void AutoSpin::Update() {
 void AutoSpin::Finish(const std::string& reason) {
     platform::Log::Info("Autospin stopped: " + reason);
     running_ = false;
+    if (GUIManager* gui = GUIManager::instance.get()) gui->OnSpinningChanged();
     remaining_ = 0;
     SlotManager::instance->autoSpinning = false;
     ShowRemaining();

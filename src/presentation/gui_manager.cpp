@@ -51,6 +51,7 @@ GUIManager::GUIManager() {
 
 void GUIManager::Awake() {
     instance = this;
+    platform::World::Current().input().WakeOnKeyDown(this, [this] { WakeUpdate(); });
     Game::LoadGameSettings();
     // The cameras' aspect follows the window, which the desktop opens at 3:2.
     betAmmountIndex = 6;
@@ -87,7 +88,9 @@ void GUIManager::Start() {
 
 void GUIManager::Update() {
     const platform::Input& input = platform::World::Current().input();
-    // Everything below answers a key that went down this frame.
+    // Everything below answers a key that went down this frame: until the
+    // next one there is nothing to do.
+    SleepUpdate();
     if (!input.AnyKeyDown()) return;
     // The back key goes back only when the back control would take a press
     // (not during a spin, its panel or the hand-over to a bonus round), and
@@ -137,14 +140,21 @@ void GUIManager::LateUpdate() {
     // While the reels turn the spin button takes a second press: a quick stop.
     // Set after every Update, so that the frame in which the last reel stops
     // ends with the button taken again.
-    if (MyButtonScript* spin = spinButton_.get()) {
-        auto* collider = spin->GetComponent<platform::BoxCollider>();
-        const AutoSpin* autoSpin = AutoSpin::instance.get();
-        // During an autospin it stays pressable throughout: a press ends the autospin.
-        const bool pressable =
-            controlsEnabled_ || SlotManager::instance->isSpinning || (autoSpin && autoSpin->Running());
-        if (collider && collider->enabled() != pressable) collider->SetEnabled(pressable);
+    // What it sets moves only when the controls are taken or handed back, the
+    // reels start or stop, or an autospin starts or ends: until then it rests.
+    SleepLateUpdate();
+    MyButtonScript* spin = spinButton_.get();
+    if (!spin) return;
+    // The button's collider is kept at hand: it is asked for in every frame.
+    platform::BoxCollider* collider = spinCollider_.get();
+    if (!collider) {
+        collider = spin->GetComponent<platform::BoxCollider>();
+        spinCollider_ = collider;
     }
+    const AutoSpin* autoSpin = AutoSpin::instance.get();
+    // During an autospin it stays pressable throughout: a press ends the autospin.
+    const bool pressable = controlsEnabled_ || SlotManager::instance->isSpinning || (autoSpin && autoSpin->Running());
+    if (collider && collider->enabled() != pressable) collider->SetEnabled(pressable);
 }
 
 void GUIManager::OnSpinButtonClicked() {
@@ -303,8 +313,11 @@ void GUIManager::OnSpinComplete() {
         SetGuiButtonState(true);
 }
 
+void GUIManager::OnSpinningChanged() { WakeLateUpdate(); }
+
 void GUIManager::SetGuiButtonState(bool enable) {
     controlsEnabled_ = enable;
+    WakeLateUpdate();
     for (const auto& button : AllGuiButton) {
         if (auto* collider = button->GetComponent<platform::BoxCollider>()) collider->SetEnabled(enable);
     }

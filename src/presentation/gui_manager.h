@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/box_collider.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/text.h"
 #include "slots/spin_view.h"
@@ -43,6 +44,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update() override;
+    /// Sets the spin button pressable for a quick stop or an autospin's end;
+    /// it rests until OnSpinningChanged or SetGuiButtonState.
     void LateUpdate() override;
 
     // Button targets, also reachable by name.
@@ -67,6 +70,8 @@ public:
     void ChangeLineInfoToTotalBet();
     void OnSpinComplete() override;
     void UsePayTable(platform::Template payTable) override;
+    /// Also told when an autospin starts or ends: the spin button is set again after this frame's Updates.
+    void OnSpinningChanged() override;
     void SetGuiButtonState(bool enable);
     void DisableAllLineOnSpinStart();
     /// Has the spin controller work out the total bet and rolls its text to it.
@@ -81,6 +86,7 @@ private:
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.
     platform::Ref<MyButtonScript> spinButton_;
+    platform::Ref<platform::BoxCollider> spinCollider_;
     platform::Ref<MyButtonScript> backButton_;
     /// True while a press on the back control would reach it.
     bool BackPressable() const;

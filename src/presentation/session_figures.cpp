@@ -1,5 +1,7 @@
 #include "presentation/session_figures.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -10,24 +12,68 @@
 namespace game {
 namespace {
 
-std::string Percent(int64_t won, int64_t staked) {
-    if (staked == 0) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %%", 100.0 * static_cast<double>(won) / static_cast<double>(staked));
-    return text;
+
+void AppendNumber(std::string& text, int64_t value) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, end);
+}
+
+/// The return as "97.5 %" (one decimal); "-" before any stake.
+void AppendPercent(std::string& text, int64_t won, int64_t staked) {
+    if (staked == 0) {
+        text += '-';
+        return;
+    }
+    char digits[400];
+    const int n = std::snprintf(digits, sizeof digits, "%.1f %%",
+                                100.0 * static_cast<double>(won) / static_cast<double>(staked));
+    text.append(digits, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof digits) - 1)));
 }
 
 /// One spin as a row: its three window rows, the lines it won on and its pay.
 std::string Row(size_t number, const SpinRecord& spin) {
-    std::string row = "#" + std::to_string(number) + (spin.freeSpin ? " free" : "") + "  ";
+    std::string row;
+    row.reserve(96);
+    row += '#';
+    AppendNumber(row, static_cast<int64_t>(number));
+    if (spin.freeSpin) row += " free";
+    row += "  ";
     for (size_t r = 0; r < spin.window.size(); ++r) {
         if (r > 0) row += " | ";
-        for (size_t c = 0; c < spin.window[r].size(); ++c) row += (c > 0 ? "-" : "") + std::to_string(spin.window[r][c]);
+        for (size_t c = 0; c < spin.window[r].size(); ++c) {
+            if (c > 0) row += '-';
+            AppendNumber(row, spin.window[r][c]);
+        }
     }
     row += "   lines:";
     if (spin.lines.empty()) row += " none";
-    for (const auto& line : spin.lines) row += " " + std::to_string(line.line) + " (" + std::to_string(line.pay) + ")";
-    return row + "   pays " + FormatThousands(spin.win);
+    for (const auto& line : spin.lines) {
+        row += ' ';
+        AppendNumber(row, line.line);
+        row += " (";
+        AppendNumber(row, line.pay);
+        row += ')';
+    }
+    row += "   pays ";
+    row += FormatThousands(spin.win);
+    return row;
+}
+
+/// "Time played: h:mm:ss"; written once a second, so it is put together by hand.
+std::string TimePlayed(int seconds) {
+    std::string text = "Time played: ";
+    const int minutes = seconds / 60 % 60, secs = seconds % 60;
+    if (seconds < 0) {
+        char general[48];
+        std::snprintf(general, sizeof general, "Time played: %d:%02d:%02d", seconds / 3600, minutes, secs);
+        return general;
+    }
+    text += std::to_string(seconds / 3600);
+    const char digits[] = {':', static_cast<char>('0' + minutes / 10), static_cast<char>('0' + minutes % 10),
+                           ':', static_cast<char>('0' + secs / 10),    static_cast<char>('0' + secs % 10)};
+    text.append(digits, sizeof digits);
+    return text;
 }
 
 }  // namespace
@@ -48,9 +94,7 @@ void SessionFigures::Update() {
     const int seconds = static_cast<int>(platform::Time::time() - startTime_);
     if (seconds == shownSeconds_ || !timeText) return;
     shownSeconds_ = seconds;
-    char text[48];
-    std::snprintf(text, sizeof text, "Time played: %d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    timeText->text = text;
+    timeText->text = TimePlayed(seconds);
 }
 
 void SessionFigures::Open() { panel->SetActive(true); }
@@ -62,25 +106,44 @@ void SessionFigures::OnSpinEvaluated(const SpinRecord& spin) {
     staked_ += spin.stake;
     won_ += spin.win;
     if (spin.win > biggest_) biggest_ = spin.win;
-    // A spin's row never changes: it is written once, when the spin comes in.
-    lastRows_.push_back(Row(static_cast<size_t>(spins_), spin));
-    if (lastRows_.size() > kLastSpins) lastRows_.pop_front();
+    // A spin's row never changes: it is written once, when the spin comes in,
+    // in front of the rows shown (the newest first); the oldest goes past the last twenty.
+    std::string row = Row(static_cast<size_t>(spins_), spin);
+    if (shownRows_ > 0) {
+        row += '\n';
+        if (shownRows_ == kLastSpins)
+            rows_.erase(rows_.rfind('\n'));
+        else
+            ++shownRows_;
+        rows_.insert(0, row);
+    } else {
+        rows_ = std::move(row);
+        shownRows_ = 1;
+    }
     Show();
 }
 
 void SessionFigures::Show() {
-    if (summaryText)
-        summaryText->text = "Spins: " + std::to_string(spins_) + "\nStaked: " + FormatThousands(staked_) +
-                            "\nWon: " + FormatThousands(won_) + "\nReturn: " + Percent(won_, staked_) +
-                            "\nBiggest win: " + FormatThousands(biggest_);
-    if (!lastSpinsText) return;
-    std::string rows;
-    // The newest first.
-    for (size_t i = lastRows_.size(); i-- > 0;) {
-        if (!rows.empty()) rows += "\n";
-        rows += lastRows_[i];
+    if (summaryText) {
+        // Written in place: the text keeps its room from one spin to the next.
+        std::string& summary = summaryText->text;
+        summary.assign("Spins: ");
+        AppendNumber(summary, spins_);
+        summary += "\nStaked: ";
+        summary += FormatThousands(staked_);
+        summary += "\nWon: ";
+        summary += FormatThousands(won_);
+        summary += "\nReturn: ";
+        AppendPercent(summary, won_, staked_);
+        summary += "\nBiggest win: ";
+        summary += FormatThousands(biggest_);
     }
-    lastSpinsText->text = rows.empty() ? "No spins yet." : rows;
+    if (!lastSpinsText) return;
+    // Copied into the room the text already has.
+    if (shownRows_ == 0)
+        lastSpinsText->text = "No spins yet.";
+    else
+        lastSpinsText->text = rows_;
 }
 
 }  // namespace game

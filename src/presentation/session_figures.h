@@ -5,7 +5,6 @@
 // lines they won on and what they paid. Kept up to date on every spin (so a
 // scenario's dump shows them too) and shown in their own panel.
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "platform/scene/component.h"
@@ -47,8 +46,9 @@ private:
     int32_t biggest_ = 0;
     double startTime_ = 0;
     int shownSeconds_ = -1;
-    /// The rows of the last spins, oldest first.
-    std::deque<std::string> lastRows_;
+    /// The rows of the last spins, newest first, one a line, and how many there are.
+    std::string rows_;
+    size_t shownRows_ = 0;
 };
 
 }  // namespace game

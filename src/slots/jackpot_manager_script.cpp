@@ -40,7 +40,12 @@ void JackpotManagerScript::Awake() {
         platform::Destroy(gameObject());
         return;
     }
-    platform::World::Current().DontDestroyOnLoad(gameObject());
+    platform::World& world = platform::World::Current();
+    world.DontDestroyOnLoad(gameObject());
+    // Between the seconds in which a pool moves it rests; a deleted key or a
+    // display that joins has it look again at once.
+    world.prefs().WakeOnDelete(this, [this] { WakeUpdate(); });
+    OnUpdateJackpot.WakeOnAdd(this, [this] { WakeUpdate(); });
     strAtStart = congrassText->text;
 }
 
@@ -67,7 +72,10 @@ void JackpotManagerScript::Start() {
 }
 
 void JackpotManagerScript::Update() {
-    if (!IsLiveInstance()) return;
+    if (!IsLiveInstance()) {
+        SleepUpdate();  // a copy, destroyed at the end of the frame
+        return;
+    }
     platform::World& world = platform::World::Current();
     const platform::DateTime now = world.clock().Now();
     // A pool moves about once a second: the displays hear of it when it has
@@ -80,8 +88,10 @@ void JackpotManagerScript::Update() {
     // Nothing has changed since a frame in which every room was up to date, and
     // the clock is still inside the span over which every pool holds.
     if (quiet_ && !joined && deletions == quietDeletions_ && listened == quietListened_ &&
-        now.Ticks() >= quietFrom_ && now.Ticks() <= quietUntil_)
+        now.Ticks() >= quietFrom_ && now.Ticks() <= quietUntil_) {
+        Rest();
         return;
+    }
     bool allUpToDate = true;
     int64_t from = INT64_MIN, until = INT64_MAX;
     for (int i = 0; i < kRoomCount; ++i) {
@@ -108,6 +118,23 @@ void JackpotManagerScript::Update() {
     quietUntil_ = until;
     quietDeletions_ = deletions;
     quietListened_ = listened;
+    if (quiet_) Rest();
+}
+
+void JackpotManagerScript::Rest() {
+    // A real clock moves by itself: it is looked at every frame.
+    platform::World& world = platform::World::Current();
+    platform::Clock& clock = world.clock();
+    if (clock.real()) return;
+    // A display that joined or a key deleted during this very call is looked at next frame.
+    if (OnUpdateJackpot.additions() != raisedFor_ || world.prefs().deletions() != quietDeletions_) return;
+    SleepUpdate();
+    clock.WakeOutside(quietFrom_, quietUntil_, this, [this] { WakeUpdate(); });
+}
+
+void JackpotManagerScript::Unsettle() {
+    quiet_ = false;
+    WakeUpdate();
 }
 
 int32_t JackpotManagerScript::Pool(Rooms room) {
@@ -118,7 +145,7 @@ int32_t JackpotManagerScript::Pool(RoomState& room, const platform::DateTime& no
     const platform::DateTime& start = StartOf(room);
     const int64_t ticks = now.Ticks() - start.Ticks();
     if (start.Ticks() == room.poolStart && ticks >= room.poolFrom && ticks <= room.poolUntil) return room.pool;
-    quiet_ = false;
+    Unsettle();
     room.pool = PoolValue(now.SecondsSince(start), restartMin);
     room.poolStart = start.Ticks();
     room.poolFrom = ticks;
@@ -150,7 +177,7 @@ const platform::DateTime& JackpotManagerScript::StartOf(RoomState& room) {
         world.clock().ParseBinaryText(world.prefs().GetString(room.startKey), parsed)) {
         room.start = parsed;
         room.loaded = true;
-        quiet_ = false;
+        Unsettle();
         return room.start;
     }
     platform::Log::Warning("Jackpot start time of " + room.startKey + " missing or unreadable; the room restarts now");
@@ -163,15 +190,21 @@ void JackpotManagerScript::SetStart(RoomState& room, const platform::DateTime& w
     world.prefs().SetString(room.startKey, world.clock().ToBinaryText(when));
     room.start = when;
     room.loaded = true;
-    quiet_ = false;
+    Unsettle();
 }
 
 void JackpotManagerScript::StorePool(RoomState& room, int32_t pool) {
     auto& prefs = platform::World::Current().prefs();
     // The value moves once a second; rewriting an unchanged key would only keep the store busy.
     if (room.stored && room.lastStored == pool && KeysStillThere(room)) return;
-    prefs.SetInt(room.coinsKey, pool);
-    quiet_ = false;
+    // The key is written once a second: it is held rather than looked up each time.
+    if (room.coinsSlot.HeldIn(prefs)) {
+        prefs.SetInt(room.coinsSlot, pool);
+    } else {
+        prefs.SetInt(room.coinsKey, pool);
+        room.coinsSlot = prefs.SlotOf(room.coinsKey);
+    }
+    Unsettle();
     room.stored = true;
     room.lastStored = pool;
     KeysStillThere(room);

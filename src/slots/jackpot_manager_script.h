@@ -19,6 +19,7 @@
 
 #include "core/game_event.h"
 #include "platform/clock/date_time.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
@@ -56,7 +57,7 @@ public:
     void Awake() override;
     /// First launch writes every room's start time; later launches publish the pools.
     void Start() override;
-    /// Computes, stores and publishes every room's pool.
+    /// Computes, stores and publishes every room's pool; rests while none moves.
     void Update() override;
 
     /// Pays the pool of `room`: shows it in the congratulation panel and restarts the room.
@@ -86,6 +87,7 @@ private:
         // is known to hold (a pool moves once a second).
         int32_t pool = 0;
         int64_t poolStart = 0, poolFrom = 1, poolUntil = 0;
+        platform::PrefsStore::Slot coinsSlot;
         // The store's deletion count when both keys were last seen present:
         // while it is unchanged they still are, and need not be looked up.
         uint64_t keysSeenAt = UINT64_MAX;
@@ -98,6 +100,11 @@ private:
     void SetStart(RoomState& room, const platform::DateTime& when);
     void StorePool(RoomState& room, int32_t pool);
     bool IsLiveInstance() const;
+    /// Leaves the frame's calls until the clock leaves the span over which
+    /// every pool holds (or a key is deleted, or a display joins).
+    void Rest();
+    /// A room's state changed: the next Update looks at every room.
+    void Unsettle();
 
     std::array<RoomState, kRoomCount> rooms_;
     /// OnUpdateJackpot's additions when the pools were last raised.

@@ -45,6 +45,9 @@ void Rank::Start() {
 }
 
 void Rank::Update() {
+    // What it shows moves only with the points, the threshold and the rank:
+    // until one of them moves there is nothing to do.
+    SleepUpdate();
     if (rankBar) rankBar->fillAmount = rankPoints / nextRankPoints;
     const int32_t shown = ParseRank(rankText->text);
     ShowPair(UnlockLevel3, HideLevel3, shown >= kFirstPairLevel);
@@ -54,6 +57,7 @@ void Rank::Update() {
 
 void Rank::AddRankPoints(float points) {
     rankPoints += points;
+    WakeUpdate();
     platform::World::Current().prefs().SetFloat(kRankPointsKey, rankPoints);
     if (rankPoints >= nextRankPoints) RankUp();
 }
@@ -94,12 +98,14 @@ int32_t Rank::BonusCoinsOfLevel(int32_t level) const {
 }
 
 void Rank::UpdateNextRankPoints() {
+    WakeUpdate();
     if (const UserRanks* entry = MatchingEntry(TableRank())) nextRankPoints = entry->rankPointsRequired;
 }
 
 void Rank::CheckRank() {
     // Past the end of the table the number, name and reward stay those of
     // the table's last rank.
+    WakeUpdate();
     if (const UserRanks* entry = MatchingEntry(TableRank())) {
         rankName->text = entry->rankName;
         bonusCoinReward = entry->bonusCoins;

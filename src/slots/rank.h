@@ -51,7 +51,9 @@ public:
     void Awake() override;
     /// Loads rank and points and shows them.
     void Start() override;
-    /// Fill bar and the three unlock pairs, from the shown rank.
+    /// Fill bar and the three unlock pairs, from the shown rank; then it rests
+    /// until AddRankPoints, RankUp, CheckRank or UpdateNextRankPoints moves
+    /// what it shows (a caller that writes the fields directly calls one of them).
     void Update() override;
 
     /// Adds points; reaching the threshold ranks up once (surplus points are dropped).

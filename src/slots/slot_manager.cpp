@@ -78,6 +78,7 @@ void SlotManager::SpinButtonClicked() {
     ResetAll();
     hud->ShowPerLineWinAmount("Good Luck !!");
     isSpinning = true;
+    hud->OnSpinningChanged();
     settling_ = true;
     Game::currentGameState = GameState::isSpining;
     // No balance check: the balance may go below zero (down to INT32_MIN, where it stops).
@@ -111,6 +112,7 @@ void SlotManager::OnSpinComplete() {
         JackpotManagerScript::instance->JackPotWin(RoomForTheme(Game::currentTheme));
     Invoke("_StopSpinSound", Pace(0.8f));
     isSpinning = false;
+    if (SpinView* view = hud.get()) view->OnSpinningChanged();
     Invoke("_SpinCompleted", Pace(1.0f));
     linesWaited_ = 0;
     Invoke("startGambling", Pace(2.25f));

@@ -19,6 +19,8 @@ public:
     virtual void OnSpinComplete() = 0;
     /// The theme's pay-table viewer, opened by the HUD's pay-table button.
     virtual void UsePayTable(platform::Template payTable) = 0;
+    /// The reels started or stopped turning (what the spin button does with a press changes).
+    virtual void OnSpinningChanged() {}
 };
 
 }  // namespace game

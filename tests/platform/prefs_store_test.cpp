@@ -1,6 +1,7 @@
 #include "platform/prefs/prefs_store.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <stdexcept>
 
 #include "platform/log/log.h"
 
@@ -165,6 +167,30 @@ TEST(PrefsStoreTest, UnsavedChangesTrackRealChangesOnly) {
     EXPECT_TRUE(store.HasUnsavedChanges());
 }
 
+TEST(PrefsStoreTest, AHeldKeyIsWrittenAsSetIntWritesItUntilAKeyIsDeleted) {
+    PrefsStore store("");
+    EXPECT_FALSE(store.SlotOf("pool").HeldIn(store));  // missing: nothing to hold
+    store.SetFloat("pool", 1.5f);
+    store.SetInt("other", 1);
+    store.Save();
+    const PrefsStore::Slot slot = store.SlotOf("pool");
+    ASSERT_TRUE(slot.HeldIn(store));
+    const uint64_t changes = store.changes();
+    store.SetInt(slot, 7);  // another type: overwritten, as SetInt does
+    EXPECT_EQ(store.GetInt("pool"), 7);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.changes(), changes + 1);
+    store.Save();
+    store.SetInt(slot, 7);  // the same value: no change
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.changes(), changes + 1);
+
+    store.DeleteKey("other");
+    EXPECT_FALSE(slot.HeldIn(store));
+    EXPECT_THROW(store.SetInt(slot, 8), std::logic_error);
+    EXPECT_EQ(store.GetInt("pool"), 7);
+}
+
 TEST(PrefsStoreTest, ToJsonSortsKeysAndKeepsTypes) {
     PrefsStore store("");
     store.SetString("b", "x\"y");
@@ -222,6 +248,34 @@ TEST_F(PrefsStoreFileTest, SavedValuesSurviveARestart) {
     PrefsStore store(nested);
     EXPECT_EQ(store.Keys(), std::vector<std::string>{"after"});
     EXPECT_TRUE(Log::All().empty());
+}
+
+TEST_F(PrefsStoreFileTest, KeysDeletedAndSetAgainBetweenSavesEndAsTheyWereLeft) {
+    const std::string path = (dir_ / "prefs.db").string();
+    {
+        PrefsStore store(path);
+        store.SetInt("kept", 1);
+        store.SetInt("back", 1);
+        store.SetInt("gone", 1);
+        store.Save();
+        store.DeleteKey("back");
+        store.SetInt("back", 2);  // deleted, then set again
+        store.SetInt("brief", 3);
+        store.DeleteKey("brief");  // set, then deleted before any save
+        store.DeleteKey("gone");
+        store.SetInt("kept", 1);  // unchanged
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Save();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+        store.SetInt("kept", 4);
+        store.DeleteKey("kept");  // a value set since the save, then deleted
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.Save();
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    PrefsStore store(path);
+    EXPECT_EQ(store.Keys(), std::vector<std::string>{"back"});
+    EXPECT_EQ(store.GetInt("back"), 2);
 }
 
 TEST_F(PrefsStoreFileTest, SavedValuesSurviveSigkill) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/input/input.h"
 #include "platform/input/input_backend.h"
 #include "platform/log/log.h"
 #include "platform/prefs/prefs_store.h"
@@ -170,6 +171,58 @@ TEST_F(WorldTest, UpdatesLeftWhileAsleepDisabledOrInactiveComeBackInTheirPlaceAl
     s[2]->then = [&] { s[0]->Wake(); };
     Frames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "b", "c", "d", "a", "b", "c", "d"}));
+}
+
+TEST_F(WorldTest, ALateUpdateAsleepIsSkippedUntilWokenAndRunsInTheFrameItIsWokenIn) {
+    struct LateSleeper : Component {
+        std::vector<std::string>* order = nullptr;
+        void LateUpdate() override {
+            order->push_back("late");
+            SleepLateUpdate();
+        }
+        void Wake() { WakeLateUpdate(); }
+    };
+    std::vector<std::string> order;
+    auto* late = world.CreateGameObject("late")->AddComponent<LateSleeper>();
+    late->order = &order;
+    auto* early = world.CreateGameObject("early")->AddComponent<Sleeper>();
+    early->order = &order;
+    early->name = "update";
+    Frames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "late", "update", "update"}));
+    order.clear();
+    early->then = [&] { late->Wake(); };  // woken in an Update: late in the same frame
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "late", "update"}));
+}
+
+TEST_F(WorldTest, AKeyPressWakesTheKeyDrivenUpdatesBeforeUpdateWhileTheyLive) {
+    struct KeyListener : Component {
+        std::vector<std::string>* order = nullptr;
+        std::string name;
+        void Awake() override { World::Current().input().WakeOnKeyDown(this, [this] { WakeUpdate(); }); }
+        void Update() override {
+            SleepUpdate();
+            order->push_back(name + (World::Current().input().GetKeyDown(KeyCode::N) ? " N" : ""));
+        }
+    };
+    std::vector<std::string> order;
+    KeyListener* listeners[2];
+    for (int i = 0; i < 2; ++i) {
+        listeners[i] = world.CreateGameObject("keys")->AddComponent<KeyListener>();
+        listeners[i]->order = &order;
+        listeners[i]->name = std::to_string(i);
+    }
+    Frames(3);
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "1"}));
+    order.clear();
+    auto& input = static_cast<HeadlessInput&>(world.inputBackend());
+    platform::Destroy(listeners[0]->gameObject());
+    Frames(1);
+    input.Push({InputEvent::Type::KeyDown, 0, 0, KeyCode::N});
+    input.Push({InputEvent::Type::KeyDown, 0, 0, KeyCode::A});
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"1 N"}));
 }
 
 TEST_F(WorldTest, InactiveObjectsWakeWhenFirstActivated) {

@@ -61,4 +61,22 @@ TEST(SessionFigures, OnlyTheLastTwentySpinsAreKept) {
     EXPECT_EQ(h.Text("Session Summary Text").rfind("Spins: 22\nStaked: 2,200\n", 0), 0u);
 }
 
+TEST(SessionFigures, TheTimePlayedCountsWholeSecondsMinutesAndHours) {
+    SceneHarness h;
+    h.LoadGamePlay(Themes::Farm);
+    EXPECT_EQ(h.Text("Session Time Text"), "Time played: 0:00:00");
+    // Each step is run on from the last; the times are those played since the machine opened.
+    struct Step {
+        double to;
+        const char* shown;
+    };
+    double at = 0;
+    for (const Step step : {Step{9.5, "0:00:09"}, Step{61.2, "0:01:01"}, Step{3599.5, "0:59:59"},
+                            Step{3600.5, "1:00:00"}, Step{36000 + 11 * 60 + 30.5, "10:11:30"}}) {
+        h.Run(step.to - at);
+        at = step.to;
+        EXPECT_EQ(h.Text("Session Time Text"), std::string("Time played: ") + step.shown);
+    }
+}
+
 }  // namespace

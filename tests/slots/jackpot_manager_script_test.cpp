@@ -3,6 +3,7 @@
 #include "core/format_thousands.h"
 #include "slots/jackpot_manager_script.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/game.h"
@@ -76,6 +77,37 @@ TEST_F(JackpotTest, PoolsGrowOneCoinPerSecondAlsoWhileClosed) {
     clock->SetNow(start.AddSeconds(-7200));  // the device clock set back
     Frames(1);
     EXPECT_EQ(manager->Pool(Rooms::Farm), kBase - 3600);
+}
+
+TEST_F(JackpotTest, EveryPoolIsStoredAndShownInTheFrameItsSecondPassesAlsoAfterANewClock) {
+    // Two phases of the second: Egypt restarted half a second after the others.
+    for (int i = 0; i < game::kRoomCount; ++i) SetStart(Room(i), start.AddSeconds(-10));
+    SetStart(Rooms::Egypt, start.AddSeconds(-9.5));
+    JackpotManagerScript* manager = MakeManager();
+    world.BeginBatch();
+    GameObject* go = world.CreateGameObject("Jackpot Text");
+    auto* display = go->AddComponent<game::UpdateJackpot>();
+    display->texMesh = go->AddComponent<platform::TextMesh>();
+    display->room = Rooms::Egypt;
+    world.EndBatch();
+    auto expect = [&](const DateTime& started) {
+        return static_cast<int32_t>(kBase + std::trunc(clock->Now().SecondsSince(started)));
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        Frames(1);
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(Stored(Rooms::Casino), expect(start.AddSeconds(-10)));
+        ASSERT_EQ(Stored(Rooms::Egypt), expect(start.AddSeconds(-9.5)));
+        ASSERT_EQ(display->texMesh->text, game::FormatThousands(Stored(Rooms::Egypt)));
+    }
+    // Another clock takes over (a scenario sets the date): the pools follow it in the next frame.
+    world.SetClock(std::make_unique<platform::Clock>(
+        platform::Clock::Fixed(start.AddSeconds(3600), platform::TimeZone::Fixed(60))));
+    clock = &world.clock();
+    Frames(1);
+    EXPECT_EQ(Stored(Rooms::Casino), expect(start.AddSeconds(-10)));
+    EXPECT_GT(Stored(Rooms::Casino), kBase + 3600);
+    EXPECT_EQ(manager->Pool(Rooms::Egypt), Stored(Rooms::Egypt));
 }
 
 TEST_F(JackpotTest, WinRestartsOnlyItsRoomAndTheConfirmCreditsThroughTheCoinDisplay) {

@@ -139,3 +139,22 @@ TEST_F(RankTest, UnlockPairsFollowTheShownRank) {
 }
 
 }  // namespace
+
+TEST_F(RankTest, BarAndPairsFollowPointsAndRankUpsAfterQuietFrames) {
+    // Rank 2 shown with 1000 a rank: the second pair opens at the next rank-up.
+    Store(1, 100);
+    Rank* rank = MakeRank(std::vector<float>(12, 1000));
+    Frames(30);
+    EXPECT_FLOAT_EQ(rank->rankBar->fillAmount, 0.1f);
+    EXPECT_FALSE(rank->UnlockLevel4->activeSelf());
+    rank->AddRankPoints(400);
+    Frames(1);
+    EXPECT_FLOAT_EQ(rank->rankBar->fillAmount, 0.5f);
+    Frames(30);
+    rank->AddRankPoints(500);
+    Frames(1);
+    EXPECT_EQ(rank->rankText->text, "3");
+    EXPECT_FLOAT_EQ(rank->rankBar->fillAmount, 0);
+    EXPECT_TRUE(rank->UnlockLevel4->activeSelf());
+    EXPECT_FALSE(rank->HideLevel4->activeSelf());
+}

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/scene/component.h"
+
 namespace platform {
 
 namespace {
@@ -61,6 +63,7 @@ DateTime Clock::Now() const {
 void Clock::SetNow(DateTime now) {
     ticks_ = real_ ? now.Ticks() - SystemLocalTicks() : now.Ticks();
     tickFraction_ = 0;
+    if (ticks_ < spansFrom_ || ticks_ > spansUntil_) WakeLeftSpans();
 }
 
 void Clock::Advance(double seconds) {
@@ -68,6 +71,47 @@ void Clock::Advance(double seconds) {
     const double whole = std::round(exact);
     ticks_ += static_cast<int64_t>(whole);
     tickFraction_ = exact - whole;
+    if (ticks_ < spansFrom_ || ticks_ > spansUntil_) WakeLeftSpans();
+}
+
+bool Clock::WakeOutside(int64_t fromTicks, int64_t untilTicks, Component* owner, std::function<void()> wake) {
+    if (real_) return false;
+    const Ref<Component> ref(owner);
+    auto it = std::find_if(watches_.begin(), watches_.end(), [&](const Watch& w) { return w.owner == ref; });
+    if (it == watches_.end())
+        watches_.push_back({fromTicks, untilTicks, ref, std::move(wake)});
+    else
+        *it = {fromTicks, untilTicks, ref, std::move(wake)};
+    WakeLeftSpans();
+    return true;
+}
+
+void Clock::WakeAll() {
+    // The wakes only put their components back into the frame's calls; none asks for a new span here.
+    auto watches = std::move(watches_);
+    watches_.clear();
+    spansFrom_ = 0;
+    spansUntil_ = DateTime::MaxTicks;
+    for (Watch& w : watches)
+        if (w.owner) w.wake();
+}
+
+void Clock::WakeLeftSpans() {
+    // A wake only puts its component back into the frame's calls: it asks for no span while this runs.
+    const int64_t now = Now().Ticks();
+    std::erase_if(watches_, [&](Watch& w) {
+        if (w.owner && now >= w.from && now <= w.until) return false;
+        if (w.owner) w.wake();
+        return true;
+    });
+    // Within the date-time range the time shown is the one held: inside the
+    // part common to every span, no span has been left.
+    spansFrom_ = 0;
+    spansUntil_ = DateTime::MaxTicks;
+    for (const Watch& w : watches_) {
+        spansFrom_ = std::max(spansFrom_, w.from);
+        spansUntil_ = std::min(spansUntil_, w.until);
+    }
 }
 
 int64_t Clock::ToBinary(const DateTime& local) const {

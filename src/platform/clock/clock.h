@@ -8,12 +8,17 @@
 // advances it by each frame's time. SetNow and Advance also work on the real
 // clock: they shift it from the system time.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/clock/date_time.h"
 #include "platform/clock/time_zone.h"
+#include "platform/scene/ref.h"
 
 namespace platform {
+
+class Component;
 
 class Clock {
 public:
@@ -29,6 +34,15 @@ public:
     /// Moves the clock on; the part of a tick lost to rounding is carried to
     /// the next call, so many small steps add up to their exact sum.
     void Advance(double seconds);
+
+    /// A component that has nothing to do while the time stays within
+    /// [fromTicks, untilTicks] rests: a fixed clock runs `wake` once, when
+    /// SetNow or Advance takes Now() outside the span (one span per owner,
+    /// the last one asked for). False for the real clock, which moves by
+    /// itself: its caller keeps looking every frame.
+    bool WakeOutside(int64_t fromTicks, int64_t untilTicks, Component* owner, std::function<void()> wake);
+    /// Runs every waiting wake: the time is about to jump (another clock takes over).
+    void WakeAll();
 
     /// The 64-bit binary form of a local date-time, as .NET writes it for a
     /// local time: the UTC instant in ticks (wrapped by 2^62 when below zero)
@@ -62,6 +76,17 @@ private:
     int64_t ticks_;
     /// Rounding left over by Advance, in ticks (within ±0.5).
     double tickFraction_ = 0;
+    struct Watch {
+        int64_t from, until;
+        Ref<Component> owner;
+        std::function<void()> wake;
+    };
+    /// Runs and drops the wakes whose span Now() has left.
+    void WakeLeftSpans();
+    std::vector<Watch> watches_;
+    /// While the time held lies here, Now() has left no span waited on: the
+    /// part common to every span and to the date-time range.
+    int64_t spansFrom_ = 0, spansUntil_ = DateTime::MaxTicks;
 };
 
 }  // namespace platform

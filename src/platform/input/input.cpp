@@ -33,6 +33,7 @@ void Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::KeyDown:
             down_[static_cast<size_t>(e.key)] = true;
+            if (!anyDown_) keyWakes_.WakeAll();
             anyDown_ = true;
             held_[static_cast<size_t>(e.key)] = true;
             break;

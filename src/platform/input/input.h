@@ -4,6 +4,7 @@
 
 #include "platform/input/input_event.h"
 #include "platform/scene/math.h"
+#include "platform/scene/wake_list.h"
 
 namespace platform {
 
@@ -21,6 +22,10 @@ public:
     Vector3 mousePosition() const { return mouse_; }
     const std::string& typedText() const { return typed_; }
 
+    /// A component whose Update only answers key presses rests until one:
+    /// `wake` runs at the first key that goes down in a frame, before Update.
+    void WakeOnKeyDown(Component* owner, std::function<void()> wake) { keyWakes_.Add(owner, std::move(wake)); }
+
     /// Clears the per-frame flags, then applies this frame's events.
     void BeginFrame();
     void Apply(const InputEvent& e);
@@ -33,6 +38,7 @@ private:
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     Vector3 mouse_;
     std::string typed_;
+    WakeList keyWakes_;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <filesystem>
 #include <iterator>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
@@ -86,11 +87,11 @@ template <class T>
 const T* PrefsStore::Find(const std::string& key, const char* typeName) const {
     auto it = values_.find(key);
     if (it == values_.end()) return nullptr;
-    const T* v = std::get_if<T>(&it->second);
+    const T* v = std::get_if<T>(&it->second.value);
     if (!v && mistypedReported_.insert(key).second) {
         static constexpr const char* kHolds[] = {"a whole number", "a fraction", "a text"};
         Log::Warning("preference store " + (path_.empty() ? std::string("(in memory)") : path_) + ": '" + key +
-                     "' holds " + kHolds[it->second.index()] + ", not " + typeName + "; it reads as the default");
+                     "' holds " + kHolds[it->second.value.index()] + ", not " + typeName + "; it reads as the default");
     }
     return v;
 }
@@ -115,38 +116,83 @@ void PrefsStore::SetFloat(const std::string& key, float value) { Set(key, value)
 void PrefsStore::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
 
 void PrefsStore::Set(const std::string& key, Value value) {
-    auto [it, inserted] = values_.try_emplace(key, value);
-    if (!inserted) {
-        if (it->second == value) return;
-        it->second = std::move(value);
+    auto [it, inserted] = values_.try_emplace(key);
+    if (!inserted && it->second.value == value) return;
+    Assign(it->first, it->second, std::move(value));
+}
+
+void PrefsStore::Assign(const std::string& key, Entry& entry, Value value) {
+    entry.value = std::move(value);
+    if (!entry.unsaved) {
+        entry.unsaved = true;
+        ++unsavedEntries_;
     }
-    MarkChanged(key);
+    Changed(key);
+}
+
+PrefsStore::Slot PrefsStore::SlotOf(const std::string& key) {
+    Slot slot;
+    auto it = values_.find(key);
+    if (it == values_.end()) return slot;
+    slot.store_ = this;
+    slot.deletions_ = deletions_;
+    slot.key_ = &it->first;
+    slot.entry_ = &it->second;
+    return slot;
+}
+
+void PrefsStore::SetInt(const Slot& slot, int value) {
+    if (!slot.HeldIn(*this)) throw std::logic_error("preference slot used after its key could have gone");
+    Entry& entry = *slot.entry_;
+    if (const int* held = std::get_if<int>(&entry.value); held && *held == value) return;
+    Assign(*slot.key_, entry, value);
 }
 
 bool PrefsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void PrefsStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) != 0) {
-        MarkChanged(key);
-        ++deletions_;
-    }
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    if (it->second.unsaved) --unsavedEntries_;
+    values_.erase(it);
+    deleted_.insert(key);
+    ++deletions_;
+    Changed(key);
+    deleteWakes_.WakeAll();
 }
 
 void PrefsStore::DeleteAll() {
     if (values_.empty() && !HasUnsavedChanges()) return;
     values_.clear();
-    changed_.clear();
+    unsavedEntries_ = 0;
+    deleted_.clear();
     clearAll_ = true;
     ++deletions_;
     ++changes_;
+    for (auto& entry : keyWakes_) entry.second.WakeAll();
+    deleteWakes_.WakeAll();
 }
 
-void PrefsStore::MarkChanged(const std::string& key) {
-    changed_.insert(key);
+void PrefsStore::WakeOnChange(const std::string& key, Component* owner, std::function<void()> wake) {
+    for (auto& entry : keyWakes_)
+        if (entry.first == key) return entry.second.Add(owner, std::move(wake));
+    keyWakes_.emplace_back(key, WakeList());
+    keyWakes_.back().second.Add(owner, std::move(wake));
+}
+
+void PrefsStore::Changed(const std::string& key) {
     ++changes_;
+    for (auto& entry : keyWakes_)
+        if (entry.first == key) entry.second.WakeAll();
 }
 
-bool PrefsStore::HasUnsavedChanges() const { return clearAll_ || !changed_.empty(); }
+void PrefsStore::MarkSaved() {
+    if (unsavedEntries_ > 0)
+        for (auto& entry : values_) entry.second.unsaved = false;
+    unsavedEntries_ = 0;
+    deleted_.clear();
+    clearAll_ = false;
+}
 
 void PrefsStore::Save() {
     if (!HasUnsavedChanges()) return;
@@ -163,12 +209,11 @@ void PrefsStore::Save() {
         firstUnsavedTick_.reset();
         return;
     }
-    changed_.clear();
-    clearAll_ = false;
+    MarkSaved();
     firstUnsavedTick_.reset();
 }
 
-void PrefsStore::Tick(double nowSeconds) {
+void PrefsStore::TickNow(double nowSeconds) {
     if (!HasUnsavedChanges()) {
         firstUnsavedTick_.reset();
         return;
@@ -182,7 +227,8 @@ void PrefsStore::Tick(double nowSeconds) {
 
 std::string PrefsStore::ToJson() const {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, entry] : values_) {
+        const Value& value = entry.value;
         if (const int* i = std::get_if<int>(&value)) {
             out[key] = *i;
         } else if (const float* f = std::get_if<float>(&value)) {
@@ -335,9 +381,10 @@ bool PrefsStore::Load(bool checkIndex, std::string& problem) {
     if (checkIndex) problem = IndexProblem(rows, order);
     if (checkIndex && problem.empty()) {
         // A sound index gives the keys in order: each goes in at the map's end.
-        for (Row* row : order) values_.insert_or_assign(values_.end(), std::move(row->key), std::move(row->value));
+        for (Row* row : order)
+            values_.insert_or_assign(values_.end(), std::move(row->key), Entry{std::move(row->value)});
     } else {
-        for (Row& row : rows) values_.insert_or_assign(std::move(row.key), std::move(row.value));
+        for (Row& row : rows) values_.insert_or_assign(std::move(row.key), Entry{std::move(row.value)});
     }
     return true;
 }
@@ -436,8 +483,10 @@ void PrefsStore::Rewrite(const std::string& why) {
     OpenFresh();
     Log::Error("preference store " + path_ + " " + why + "; moved it to " + aside + " and wrote its " +
                std::to_string(values_.size()) + " values to a new file");
-    changed_.clear();
-    for (const auto& entry : values_) changed_.insert(entry.first);
+    // Every value goes to the new file.
+    for (auto& entry : values_) entry.second.unsaved = true;
+    unsavedEntries_ = values_.size();
+    deleted_.clear();
     clearAll_ = false;
     firstUnsavedTick_.reset();
     int code = SQLITE_OK;
@@ -446,7 +495,7 @@ void PrefsStore::Rewrite(const std::string& why) {
                    "); the values are kept and saving is retried");
         return;
     }
-    changed_.clear();
+    MarkSaved();
 }
 
 bool PrefsStore::WriteChanges(std::string& error, int& code) {
@@ -462,15 +511,16 @@ bool PrefsStore::WriteChanges(std::string& error, int& code) {
         return false;
     }
     bool ok = !clearAll_ || run(deleteAll_);
-    for (auto key = changed_.begin(); ok && key != changed_.end(); ++key) {
-        auto it = values_.find(*key);
-        if (it == values_.end()) {
-            sqlite3_bind_text(delete_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
-            ok = run(delete_);
-            continue;
-        }
-        const Value& value = it->second;
-        sqlite3_bind_text(upsert_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+    for (auto key = deleted_.begin(); ok && key != deleted_.end(); ++key) {
+        if (values_.count(*key)) continue;  // set again since: written below
+        sqlite3_bind_text(delete_, 1, key->data(), static_cast<int>(key->size()), SQLITE_STATIC);
+        ok = run(delete_);
+    }
+    for (auto it = values_.begin(); ok && unsavedEntries_ > 0 && it != values_.end(); ++it) {
+        if (!it->second.unsaved) continue;
+        const std::string& key = it->first;
+        const Value& value = it->second.value;
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
         if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(upsert_, 3, *i);
         if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 4, *f);

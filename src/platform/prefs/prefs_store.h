@@ -24,13 +24,31 @@
 #include <variant>
 #include <vector>
 
+#include "platform/scene/wake_list.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
 
 class PrefsStore {
+    struct Entry;
+
 public:
+    /// An existing key held for repeated writes: a write through it skips
+    /// the key's lookup. It holds until the store loses a key (deletions() moves).
+    class Slot {
+    public:
+        bool HeldIn(const PrefsStore& store) const { return store_ == &store && deletions_ == store.deletions_; }
+
+    private:
+        friend class PrefsStore;
+        const PrefsStore* store_ = nullptr;
+        uint64_t deletions_ = 0;
+        const std::string* key_ = nullptr;
+        Entry* entry_ = nullptr;
+    };
+
     /// An empty path keeps the store in memory only; it never touches a file.
     explicit PrefsStore(std::string path);
     ~PrefsStore();
@@ -47,6 +65,10 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, std::string value);
+    /// The slot of `key`; one that holds nothing when the key is missing.
+    Slot SlotOf(const std::string& key);
+    /// Sets a held key, as SetInt of its key would.
+    void SetInt(const Slot& slot, int value);
 
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
@@ -60,6 +82,12 @@ public:
     /// Grows whenever a value is set to something new or deleted, so that a
     /// component that keeps a value in step with the store looks at it only then.
     uint64_t changes() const { return changes_; }
+    /// A component that keeps a value in step with `key` rests until it
+    /// moves: `wake` runs whenever the key is set to something new or deleted
+    /// (DeleteAll included).
+    void WakeOnChange(const std::string& key, Component* owner, std::function<void()> wake);
+    /// `wake` runs whenever a key is deleted (DeleteAll included).
+    void WakeOnDelete(Component* owner, std::function<void()> wake) { deleteWakes_.Add(owner, std::move(wake)); }
 
     /// Writes every change since the last save in one transaction; does
     /// nothing when nothing changed. On a write failure the changes stay
@@ -68,8 +96,12 @@ public:
     /// Called every frame with a monotonic clock in seconds: saves once there
     /// are unsaved changes and at least 1 s has passed since the first of them
     /// was seen.
-    void Tick(double nowSeconds);
-    bool HasUnsavedChanges() const;
+    void Tick(double nowSeconds) {
+        // Most frames have nothing unsaved or fall within the second after the first unsaved change.
+        if (firstUnsavedTick_ ? nowSeconds - *firstUnsavedTick_ < 1.0 : !HasUnsavedChanges()) return;
+        TickNow(nowSeconds);
+    }
+    bool HasUnsavedChanges() const { return clearAll_ || unsavedEntries_ > 0 || !deleted_.empty(); }
 
     /// The whole store as one JSON object with sorted keys.
     std::string ToJson() const;
@@ -83,7 +115,13 @@ private:
     uint64_t changes_ = 0;
 
     void Set(const std::string& key, Value value);
-    void MarkChanged(const std::string& key);
+    void TickNow(double nowSeconds);
+    /// A new value for an entry: marked unsaved and counted as a change of its key.
+    void Assign(const std::string& key, Entry& entry, Value value);
+    /// Counts a change of `key` and wakes whoever follows it.
+    void Changed(const std::string& key);
+    /// After a save: nothing is left to write.
+    void MarkSaved();
     /// The stored value of a key when it holds a T; warns once about a key of another type.
     template <class T>
     const T* Find(const std::string& key, const char* typeName) const;
@@ -126,13 +164,21 @@ private:
     bool WriteChanges(std::string& error, int& code);
 
     std::string path_;
-    std::map<std::string, Value> values_;
-    /// Keys set or deleted since the last save.
-    std::unordered_set<std::string> changed_;
+    struct Entry {
+        Value value;
+        bool unsaved = false;  // set since the last save
+    };
+    std::map<std::string, Entry> values_;
+    /// The entries marked unsaved: a value set again before the next save costs no more bookkeeping.
+    size_t unsavedEntries_ = 0;
+    /// Keys deleted since the last save (one set again since is an unsaved entry as well).
+    std::unordered_set<std::string> deleted_;
     /// DeleteAll() was called since the last save: every row goes first.
     bool clearAll_ = false;
     /// Tick time at which the current unsaved changes were first seen.
     std::optional<double> firstUnsavedTick_;
+    std::vector<std::pair<std::string, WakeList>> keyWakes_;
+    WakeList deleteWakes_;
     /// Keys already reported as holding another type than the one read.
     mutable std::unordered_set<std::string> mistypedReported_;
 

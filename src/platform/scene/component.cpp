@@ -27,9 +27,9 @@ void Component::SetEnabled(bool value) {
         World::Guard(this, "OnDisable", [&] { OnDisable(); });
 }
 
-void Component::WakeUpdate() {
-    if (!(flags_ & kUpdateAsleep)) return;
-    flags_ &= static_cast<uint8_t>(~kUpdateAsleep);
+void Component::Wake(uint16_t asleep) {
+    if (!(flags_ & asleep)) return;
+    flags_ &= static_cast<uint16_t>(~asleep);
     World::Current().Rejoin(this);
 }
 

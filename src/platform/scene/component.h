@@ -98,7 +98,10 @@ protected:
     /// A component whose Update has nothing to do until something else wakes
     /// it leaves the per-frame calls (keeping its place in their order).
     void SleepUpdate() { flags_ |= kUpdateAsleep; }
-    void WakeUpdate();
+    void WakeUpdate() { Wake(kUpdateAsleep); }
+    /// The same for LateUpdate.
+    void SleepLateUpdate() { flags_ |= kLateAsleep; }
+    void WakeLateUpdate() { Wake(kLateAsleep); }
 
 private:
     friend class GameObject;
@@ -121,7 +124,7 @@ private:
             f |= kWantsTriggers;
         return f;
     }
-    enum : uint8_t {
+    enum : uint16_t {
         kAwoken = 1,
         kStarted = 2,
         kWantsUpdate = 4,
@@ -130,7 +133,10 @@ private:
         kDestroying = 32,
         kWantsTriggers = 64,  // takes trigger contacts
         kUpdateAsleep = 128,  // Update is skipped until woken
+        kLateAsleep = 256,    // LateUpdate is skipped until woken
     };
+    /// Clears a sleep flag and puts the component back into its lists.
+    void Wake(uint16_t asleep);
     // The per-frame lists a component is in: it leaves a list while it is
     // asleep, disabled or inactive, and rejoins it in its place when woken,
     // enabled or activated.
@@ -138,7 +144,7 @@ private:
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;
-    uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
+    uint16_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
     uint8_t listed_ = 0;
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;

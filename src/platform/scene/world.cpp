@@ -58,7 +58,11 @@ World& World::Current() {
 bool World::HasCurrent() { return tCurrent != nullptr; }
 
 void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
-void World::SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+void World::SetClock(std::unique_ptr<Clock> clock) {
+    // What rests until the old clock leaves a span looks again at the new one.
+    if (clock_) clock_->WakeAll();
+    clock_ = std::move(clock);
+}
 void World::SetRenderBackend(std::unique_ptr<RenderBackend> b) { render_ = std::move(b); }
 void World::SetAudioBackend(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
 
@@ -661,7 +665,7 @@ void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char
     // version clears the component's flag the first time it runs. One asleep,
     // disabled or inactive leaves the list until it rejoins.
     auto& entries = list.entries;
-    const uint8_t skip = Component::kDestroying | list.asleep;
+    const uint16_t skip = Component::kDestroying | list.asleep;
     list.walking = true;
     bool dropped = false;
     for (size_t i = 0, end = entries.size(); i < end; ++i) {

@@ -222,7 +222,7 @@ private:
         std::vector<Component*> entries;  // creation order; null where one left
         uint8_t bit;                      // Component::kIn...List
         uint8_t wants;                    // Component::kWants...
-        uint8_t asleep;                   // the flag that skips it (0: none)
+        uint16_t asleep;                  // the flag that skips it (0: none)
         bool walking = false;             // its callbacks are being called
         bool rejoined = false;            // rejoins waits for its place
         // The components that rejoined it during the call under way.
@@ -253,7 +253,7 @@ private:
     // to do in it (awake, enabled and active, or not yet seen otherwise).
     CallbackList fixedList_{{}, Component::kInFixedList, Component::kWantsFixedUpdate, 0};
     CallbackList updateList_{{}, Component::kInUpdateList, Component::kWantsUpdate, Component::kUpdateAsleep};
-    CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, 0};
+    CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, Component::kLateAsleep};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {

@@ -5,9 +5,12 @@
 // first time it is asked for and nothing was set, so game code never meets a
 // missing service; a desktop driver or a test sets the real one with Set<T>().
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+
+#include "platform/scene/wake_list.h"
 
 namespace platform {
 
@@ -17,6 +20,7 @@ public:
     void Set(std::shared_ptr<T> service) {
         services_[std::type_index(typeid(T))] = std::move(service);
         ++changes_;
+        changeWakes_.WakeAll();
     }
     /// The service set for T, or nullptr.
     template <class T>
@@ -36,14 +40,18 @@ public:
     void Clear() {
         services_.clear();
         ++changes_;
+        changeWakes_.WakeAll();
     }
     /// Grows whenever a service is set or cleared: a per-frame caller may keep
     /// the service it found while this stays the same.
     uint64_t changes() const { return changes_; }
+    /// A component that rests while the services stay the same: `wake` runs whenever one is set or cleared.
+    void WakeOnChange(Component* owner, std::function<void()> wake) { changeWakes_.Add(owner, std::move(wake)); }
 
 private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     uint64_t changes_ = 0;
+    WakeList changeWakes_;
 };
 
 }  // namespace platform
