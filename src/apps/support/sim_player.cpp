@@ -38,10 +38,7 @@ namespace {
 // No spin request, evaluation or panel move for this long means the machine is stuck.
 constexpr double kStallSeconds = 30;
 
-bool Open(const platform::Ref<platform::GameObject>& canvas) {
-    const platform::GameObject* go = canvas.get();
-    return go && go->activeSelf();
-}
+bool Open(const platform::GameObject* canvas) { return canvas && canvas->activeSelf(); }
 
 /// The panel has finished sliding in (local y 0): its controls are in place.
 bool SlidIn(const platform::Transform* panel) { return panel && panel->localPosition().y <= 0; }
@@ -96,6 +93,42 @@ bool SimPlayer::Ready() const {
     return slots && machine_.get() == slots;
 }
 
+SimPlayer::View SimPlayer::Resolve() const {
+    View v;
+    SlotManager* slots = SlotManager::instance.get();
+    game::GameOperations* operations = game::GameOperations::instance.get();
+    if (!slots || machine_.get() != slots || !operations) return v;
+    v.slots = slots;
+    v.operations = operations;
+    v.gambleCanvas = slots->gamblingCanvas.get();
+    v.treasureCanvas = slots->tersureCanvas.get();
+    v.wheelCanvas = slots->wheelCanvas.get();
+    if (auto* jackpot = game::JackpotManagerScript::instance.get()) {
+        v.jackpot = jackpot;
+        v.jackpotPanel = jackpot->congrassPannel.get();
+    }
+    v.spinPick = spinPick_.get();
+    v.spinPress = spinPress_.get();
+    return v;
+}
+
+bool SimPlayer::ViewCurrent() const {
+    return view_.slots && platform::HandleTable::Releases() == viewReleases_ && SlotManager::instance == machine_ &&
+           game::GameOperations::instance == viewOperations_ && game::JackpotManagerScript::instance == viewJackpot_;
+}
+
+void SimPlayer::Refresh() {
+    view_ = Resolve();
+    viewReleases_ = platform::HandleTable::Releases();
+    viewOperations_ = game::GameOperations::instance;
+    viewJackpot_ = game::JackpotManagerScript::instance;
+}
+
+void SimPlayer::Forget() {
+    machine_.reset();
+    view_ = {};
+}
+
 void SimPlayer::SetUpMachine() {
     // The machine is up once its theme's pay table has started (the HUD has then
     // computed its first total): from then on it plays the player's lines and bet.
@@ -118,9 +151,12 @@ void SimPlayer::SetUpMachine() {
 }
 
 void SimPlayer::Act() {
-    SetUpMachine();
-    SlotManager* slots = SlotManager::instance.get();
-    if (!slots || machine_.get() != slots) {
+    // While the kept view stands the machine is the one set up, so there is nothing to set up.
+    if (!ViewCurrent()) {
+        SetUpMachine();
+        Refresh();
+    }
+    if (!view_.slots) {
         if (PlayBonusRound()) return;
         // Neither the machine nor a bonus game is up (and none is loading): back to the machine.
         auto& scenes = platform::World::Current().scenes();
@@ -129,17 +165,17 @@ void SimPlayer::Act() {
             ReloadMachine();
         return;
     }
-    ObserveSpin(*slots);
+    ObserveSpin();
     ObserveEvaluation();
-    PlayPanels(*slots);
+    PlayPanels();
 
     const double now = platform::Time::time();
     if (now - lastProgress_ > kStallSeconds) {
         ReloadMachine();
         return;
     }
-    if (spinAllowed_ && !spinPending_ && Idle()) {
-        if (auto* button = spinPress_.get()) {
+    if (spinAllowed_ && !spinPending_ && IdleIn(view_)) {
+        if (auto* button = view_.spinPress) {
             button->Press();
             spinPending_ = true;
             lastProgress_ = now;
@@ -147,8 +183,9 @@ void SimPlayer::Act() {
     }
 }
 
-void SimPlayer::ObserveSpin(const SlotManager& slots) {
-    const bool freeSpins = game::GameOperations::instance->isFreeSpinEnable;
+void SimPlayer::ObserveSpin() {
+    const SlotManager& slots = *view_.slots;
+    const bool freeSpins = view_.operations->isFreeSpinEnable;
     int64_t betNow = 0;
     if (slots.isSpinning && !wasSpinning_) {
         ++tally_.spins;
@@ -172,7 +209,7 @@ void SimPlayer::ObserveEvaluation() {
     const bool evaluated = game::Game::currentGameState == game::GameState::isSpiningComplete;
     if (evaluated && !wasEvaluated_) {
         lastProgress_ = platform::Time::time();
-        const int32_t win = SlotManager::instance->currentSpinWinningAmount;
+        const int32_t win = view_.slots->currentSpinWinningAmount;
         if (win > 0) {
             ++tally_.hits;
             tally_.lineWins += win;
@@ -198,96 +235,98 @@ void SimPlayer::ObserveEvaluation() {
     wasEvaluated_ = evaluated;
 }
 
-void SimPlayer::PlayPanels(const SlotManager& slots) {
-    const double now = platform::Time::time();
-
-    if (Open(slots.gamblingCanvas)) {
+void SimPlayer::PlayPanels() {
+    const SlotManager& slots = *view_.slots;
+    if (Open(view_.gambleCanvas)) {
         // Collect the card gamble at once.
         auto* gamble = slots.gamblingWheel->GetComponent<game::WheelGame>();
         if (gamble && gamble->bet > 0 && SlidIn(slots.gamblingPanel.get()) && !gamble->IsInvoking("Correct")) {
             gamble->Invoke("Correct", 0.1f);
             ++tally_.gambles;
-            lastProgress_ = now;
+            lastProgress_ = platform::Time::time();
         }
     }
-    if (Open(slots.tersureCanvas)) {
+    if (Open(view_.treasureCanvas)) {
         // Open one chest at random; the panel collects by itself 2 s later.
         auto* treasure = slots.tersurePannel->GetComponent<game::TersureScript>();
         auto* board = slots.tersurePannel->GetComponentInChildren<game::TreasureHunt>();
         if (treasure && board && treasure->currentWin > 0 && SlidIn(slots.tersurePannel->transform()) &&
             !game::TersureScript::isOpen && board->OpenRandomSlot()) {
             ++tally_.treasures;
-            lastProgress_ = now;
+            lastProgress_ = platform::Time::time();
         }
     }
-    if (Open(slots.wheelCanvas)) {
+    if (Open(view_.wheelCanvas)) {
         // Spin the wheel; collect when it wins (a loss closes the panel by itself).
         auto* wheel = slots.wheelPannel->GetComponent<game::WheelTeasure>();
         if (wheel && wheel->_Game && SlidIn(slots.wheelPannel->transform())) {
             if (wheel->hasWon) {
                 if (!wheel->IsInvoking("Correct")) {
                     wheel->Invoke("Correct", 0.1f);
-                    lastProgress_ = now;
+                    lastProgress_ = platform::Time::time();
                 }
             } else if (wheel->currentWin > 0 && !wheel->_Game->IsRoundRunning()) {
                 wheel->_Game->StartSpinning();
                 ++tally_.wheels;
-                lastProgress_ = now;
+                lastProgress_ = platform::Time::time();
             }
         }
     }
-    if (auto* jackpot = game::JackpotManagerScript::instance.get()) {
-        if (Open(jackpot->congrassPannel) && !jackpot->IsInvoking("OkButtonInCongrass")) {
+    if (Open(view_.jackpotPanel)) {
+        game::JackpotManagerScript* jackpot = view_.jackpot;
+        if (!jackpot->IsInvoking("OkButtonInCongrass")) {
             ++tally_.jackpots;
             tally_.jackpotCoins += jackpot->currentWin;
             jackpot->Invoke("OkButtonInCongrass", 0.1f);
-            lastProgress_ = now;
+            lastProgress_ = platform::Time::time();
         }
     }
 }
 
 bool SimPlayer::Idle() const {
-    if (!Ready()) return false;
-    const SlotManager& slots = *SlotManager::instance;
-    if (slots.isSpinning || game::GameOperations::instance->isFreeSpinEnable) return false;
+    if (ViewCurrent()) return IdleIn(view_);
+    const View v = Resolve();
+    return v.slots && IdleIn(v);
+}
+
+bool SimPlayer::IdleIn(const View& v) {
+    if (v.slots->isSpinning || v.operations->isFreeSpinEnable) return false;
     // The controls are back when the spin control's pick area is enabled again
     // (looked at first: it is off while anything below is under way).
-    const platform::BoxCollider* pick = spinPick_.get();
+    const platform::BoxCollider* pick = v.spinPick;
     if (!pick || !pick->isActiveAndEnabled()) return false;
-    if (Open(slots.gamblingCanvas) || Open(slots.wheelCanvas) || Open(slots.tersureCanvas)) return false;
-    if (auto* jackpot = game::JackpotManagerScript::instance.get(); jackpot && Open(jackpot->congrassPannel))
-        return false;
-    return true;
+    return !Open(v.gambleCanvas) && !Open(v.wheelCanvas) && !Open(v.treasureCanvas) && !Open(v.jackpotPanel);
 }
 
 bool SimPlayer::PlayBonusRound() {
-    auto& world = platform::World::Current();
-    if (!bonusRound_) {
-        platform::Component* round = world.FindObjectOfType<game::EgiptBonusController>();
-        if (!round) round = world.FindObjectOfType<game::CasinoBonusGame>();
-        if (!round) return false;
-        bonusRound_ = round;
+    auto* egypt = egyptRound_.get();
+    auto* casino = egypt ? nullptr : casinoRound_.get();
+    if (!egypt && !casino) {
+        auto& world = platform::World::Current();
+        egypt = world.FindObjectOfType<game::EgiptBonusController>();
+        if (!egypt) casino = world.FindObjectOfType<game::CasinoBonusGame>();
+        if (!egypt && !casino) return false;
+        egyptRound_ = egypt;
+        casinoRound_ = casino;
         bonusLeft_ = false;
-        machine_.reset();
+        Forget();
         ++tally_.bonusGames;
     }
     lastProgress_ = platform::Time::time();
     if (bonusLeft_) {
         // On the way back: nothing more to press.
-    } else if (auto* egypt = dynamic_cast<game::EgiptBonusController*>(bonusRound_.get())) {
+    } else if (egypt) {
         // Take at once, as soon as the Take control has faded in and takes presses.
         auto* take = egypt->buttons[0] ? egypt->buttons[0]->GetComponent<platform::BoxCollider>() : nullptr;
         if (take && take->enabled() && egypt->canTake && !egypt->canRandomize) {
             egypt->Take();
             bonusLeft_ = true;
         }
-    } else if (auto* casino = dynamic_cast<game::CasinoBonusGame*>(bonusRound_.get())) {
-        if (!casino->spinning && !casino->spun) {
-            casino->SpinTheWheel();
-        } else if (casino->rewarded) {
-            casino->Continue();
-            bonusLeft_ = true;
-        }
+    } else if (!casino->spinning && !casino->spun) {
+        casino->SpinTheWheel();
+    } else if (casino->rewarded) {
+        casino->Continue();
+        bonusLeft_ = true;
     }
     // What the balance gains in the bonus scene (up to and with a Take just
     // pressed, before the scene goes) is the bonus prize.
@@ -301,7 +340,7 @@ bool SimPlayer::PlayBonusRound() {
 void SimPlayer::ReloadMachine() {
     ++tally_.reloads;
     platform::World::Current().scenes().LoadScene("Game Play");
-    machine_.reset();
+    Forget();
 }
 
 }  // namespace app

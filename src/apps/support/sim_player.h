@@ -17,6 +17,10 @@
 #include "platform/scene/ref.h"
 
 namespace game {
+class CasinoBonusGame;
+class EgiptBonusController;
+class GameOperations;
+class JackpotManagerScript;
 class MyButtonScript;
 class SlotManager;
 }
@@ -66,10 +70,34 @@ public:
     const Tally& tally() const { return tally_; }
 
 private:
+    /// The parts of the machine the policy looks at, resolved from the game's
+    /// references. `slots` is null while no machine is set up and running.
+    struct View {
+        game::SlotManager* slots = nullptr;
+        game::GameOperations* operations = nullptr;
+        platform::GameObject* gambleCanvas = nullptr;
+        platform::GameObject* treasureCanvas = nullptr;
+        platform::GameObject* wheelCanvas = nullptr;
+        game::JackpotManagerScript* jackpot = nullptr;
+        platform::GameObject* jackpotPanel = nullptr;
+        platform::BoxCollider* spinPick = nullptr;
+        game::MyButtonScript* spinPress = nullptr;
+    };
+    /// Resolves the view from the game's references now.
+    View Resolve() const;
+    /// True while the kept view still stands: nothing has been freed since it
+    /// was resolved and the machine, its operations and the jackpot manager
+    /// are the same objects.
+    bool ViewCurrent() const;
+    void Refresh();
+    static bool IdleIn(const View& v);
+    /// Lets go of the machine (a bonus game or a reload takes over).
+    void Forget();
+
     void SetUpMachine();
-    void ObserveSpin(const game::SlotManager& slots);
+    void ObserveSpin();
     void ObserveEvaluation();
-    void PlayPanels(const game::SlotManager& slots);
+    void PlayPanels();
     void ReloadMachine();
     /// Plays the bonus scene that is up; false when none is.
     bool PlayBonusRound();
@@ -77,10 +105,15 @@ private:
     int lines_;
     int32_t bet_;
     Tally tally_;
-    platform::Ref<platform::Component> machine_;  // the SlotManager set up last
+    platform::Ref<game::SlotManager> machine_;  // the SlotManager set up last
     // The machine's spin control: its press and its pick area (enabled while the controls are back).
     platform::Ref<game::MyButtonScript> spinPress_;
     platform::Ref<platform::BoxCollider> spinPick_;
+    View view_;
+    // What the kept view was resolved from.
+    uint64_t viewReleases_ = 0;
+    platform::Ref<game::GameOperations> viewOperations_;
+    platform::Ref<game::JackpotManagerScript> viewJackpot_;
     bool spinPending_ = false;
     double lastProgress_ = 0;
     bool spinAllowed_ = true;
@@ -88,8 +121,10 @@ private:
     bool wasEvaluated_ = false;
     bool wasFreeSpins_ = false;
     int32_t lastBalance_ = 0;
-    platform::Ref<platform::Component> bonusRound_;  // the bonus game being played
-    bool bonusLeft_ = false;                         // its way back has been asked for
+    // The bonus game being played (one of the two is set).
+    platform::Ref<game::EgiptBonusController> egyptRound_;
+    platform::Ref<game::CasinoBonusGame> casinoRound_;
+    bool bonusLeft_ = false;  // its way back has been asked for
     std::vector<platform::Ref<platform::GameObject>> popupsSeen_;
 };
 
