@@ -1,6 +1,7 @@
 #include "apps/support/sim_player.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "bonus/casino_bonus_game.h"
 #include "bonus/egipt_bonus_controller.h"
@@ -39,6 +40,13 @@ namespace {
 constexpr double kStallSeconds = 30;
 
 bool Open(const platform::GameObject* canvas) { return canvas && canvas->activeSelf(); }
+
+/// A handle's index and generation as one word: two handles are equal when their words are.
+template <class T>
+uint64_t HandleWord(const platform::Ref<T>& ref) {
+    static_assert(sizeof(ref) == sizeof(uint64_t));
+    return std::bit_cast<uint64_t>(ref);
+}
 
 /// The panel has finished sliding in (local y 0): its controls are in place.
 bool SlidIn(const platform::Transform* panel) { return panel && panel->localPosition().y <= 0; }
@@ -113,15 +121,18 @@ SimPlayer::View SimPlayer::Resolve() const {
 }
 
 bool SimPlayer::ViewCurrent() const {
-    return view_.slots && platform::HandleTable::Releases() == viewReleases_ && SlotManager::instance == machine_ &&
-           game::GameOperations::instance == viewOperations_ && game::JackpotManagerScript::instance == viewJackpot_;
+    return view_.slots && platform::HandleTable::Releases() == viewReleases_ &&
+           HandleWord(SlotManager::instance) == viewMachine_ &&
+           HandleWord(game::GameOperations::instance) == viewOperations_ &&
+           HandleWord(game::JackpotManagerScript::instance) == viewJackpot_;
 }
 
 void SimPlayer::Refresh() {
     view_ = Resolve();
     viewReleases_ = platform::HandleTable::Releases();
-    viewOperations_ = game::GameOperations::instance;
-    viewJackpot_ = game::JackpotManagerScript::instance;
+    viewMachine_ = HandleWord(SlotManager::instance);
+    viewOperations_ = HandleWord(game::GameOperations::instance);
+    viewJackpot_ = HandleWord(game::JackpotManagerScript::instance);
 }
 
 void SimPlayer::Forget() {
@@ -152,29 +163,48 @@ void SimPlayer::SetUpMachine() {
 
 void SimPlayer::Act() {
     // While the kept view stands the machine is the one set up, so there is nothing to set up.
-    if (!ViewCurrent()) {
+    if (!ViewCurrent()) [[unlikely]] {
         SetUpMachine();
         Refresh();
+        if (!view_.slots) {
+            ActWithoutMachine();
+            return;
+        }
     }
-    if (!view_.slots) {
-        if (PlayBonusRound()) return;
-        // Neither the machine nor a bonus game is up (and none is loading): back to the machine.
-        auto& scenes = platform::World::Current().scenes();
-        if (!SlotManager::instance && !scenes.HasPendingLoad() && scenes.GetActiveScene().name != "Game Play" &&
-            machine_.get() == nullptr && tally_.spins > 0)
-            ReloadMachine();
-        return;
-    }
-    ObserveSpin();
-    ObserveEvaluation();
-    PlayPanels();
+    const SlotManager& slots = *view_.slots;
+    // A spin has started: count it and what it was charged.
+    int64_t betNow = 0;
+    if (slots.isSpinning && !wasSpinning_) [[unlikely]]
+        betNow = CountSpin();
+    wasSpinning_ = slots.isSpinning;
+    // What the balance gained this frame beyond the bet it paid is what was credited.
+    const int32_t balance = game::Game::noOfCoinsLeft;
+    tally_.credited += static_cast<int64_t>(balance) - lastBalance_ + betNow;
+    lastBalance_ = balance;
+    const bool freeSpins = view_.operations->isFreeSpinEnable;
+    if (freeSpins && !wasFreeSpins_) ++tally_.freeSeries;
+    wasFreeSpins_ = freeSpins;
+
+    const bool evaluated = game::Game::currentGameState == game::GameState::isSpiningComplete;
+    if (evaluated && !wasEvaluated_) [[unlikely]]
+        CountEvaluation();
+    wasEvaluated_ = evaluated;
+
+    if (Open(view_.gambleCanvas)) [[unlikely]]
+        PlayGamble();
+    if (Open(view_.treasureCanvas)) [[unlikely]]
+        PlayTreasure();
+    if (Open(view_.wheelCanvas)) [[unlikely]]
+        PlayWheel();
+    if (Open(view_.jackpotPanel)) [[unlikely]]
+        ConfirmJackpot();
 
     const double now = platform::Time::time();
-    if (now - lastProgress_ > kStallSeconds) {
+    if (now - lastProgress_ > kStallSeconds) [[unlikely]] {
         ReloadMachine();
         return;
     }
-    if (spinAllowed_ && !spinPending_ && IdleIn(view_)) {
+    if (spinAllowed_ && !spinPending_ && IdleIn(view_)) [[unlikely]] {
         if (auto* button = view_.spinPress) {
             button->Press();
             spinPending_ = true;
@@ -183,104 +213,98 @@ void SimPlayer::Act() {
     }
 }
 
-void SimPlayer::ObserveSpin() {
-    const SlotManager& slots = *view_.slots;
-    const bool freeSpins = view_.operations->isFreeSpinEnable;
-    int64_t betNow = 0;
-    if (slots.isSpinning && !wasSpinning_) {
-        ++tally_.spins;
-        if (freeSpins) ++tally_.freeSpins;
-        betNow = slots.totalBetAmount;
-        tally_.bet += betNow;
-        spinPending_ = false;
-        lastProgress_ = platform::Time::time();
-    }
-    wasSpinning_ = slots.isSpinning;
-    // What the balance gained this frame beyond the bet it paid is what was credited.
-    const int32_t balance = game::Game::noOfCoinsLeft;
-    tally_.credited += static_cast<int64_t>(balance) - lastBalance_ + betNow;
-    lastBalance_ = balance;
-
-    if (freeSpins && !wasFreeSpins_) ++tally_.freeSeries;
-    wasFreeSpins_ = freeSpins;
+void SimPlayer::ActWithoutMachine() {
+    if (PlayBonusRound()) return;
+    // Neither the machine nor a bonus game is up (and none is loading): back to the machine.
+    auto& scenes = platform::World::Current().scenes();
+    if (!SlotManager::instance && !scenes.HasPendingLoad() && scenes.GetActiveScene().name != "Game Play" &&
+        machine_.get() == nullptr && tally_.spins > 0)
+        ReloadMachine();
 }
 
-void SimPlayer::ObserveEvaluation() {
-    const bool evaluated = game::Game::currentGameState == game::GameState::isSpiningComplete;
-    if (evaluated && !wasEvaluated_) {
-        lastProgress_ = platform::Time::time();
-        const int32_t win = view_.slots->currentSpinWinningAmount;
-        if (win > 0) {
-            ++tally_.hits;
-            tally_.lineWins += win;
-        }
-        const game::LineManager& lines = *game::LineManager::instance;
-        const int active = lines.ActiveLineCount();
-        for (int i = 0; i < active; ++i)
-            if (lines.lineItemScripts[static_cast<size_t>(i)]->bonusSlotItemCount >= 3) {
-                ++tally_.bonusLines;
-                break;
-            }
-        // The classification has just created its popup, if any.
-        std::erase_if(popupsSeen_, [](const auto& p) { return !p; });
-        for (platform::GameObject* popup : platform::World::Current().FindGameObjectsWithTag(game::kEffectPopTag)) {
-            if (std::find(popupsSeen_.begin(), popupsSeen_.end(), platform::Ref<platform::GameObject>(popup)) !=
-                popupsSeen_.end())
-                continue;
-            popupsSeen_.emplace_back(popup);
-            WinClass c = ClassOf(*popup);
-            if (c != kWinClassCount) ++tally_.classes[static_cast<size_t>(c)];
-        }
-    }
-    wasEvaluated_ = evaluated;
+int64_t SimPlayer::CountSpin() {
+    ++tally_.spins;
+    if (view_.operations->isFreeSpinEnable) ++tally_.freeSpins;
+    const int64_t bet = view_.slots->totalBetAmount;
+    tally_.bet += bet;
+    spinPending_ = false;
+    lastProgress_ = platform::Time::time();
+    return bet;
 }
 
-void SimPlayer::PlayPanels() {
+void SimPlayer::CountEvaluation() {
+    lastProgress_ = platform::Time::time();
+    const int32_t win = view_.slots->currentSpinWinningAmount;
+    if (win > 0) {
+        ++tally_.hits;
+        tally_.lineWins += win;
+    }
+    const game::LineManager& lines = *game::LineManager::instance;
+    const int active = lines.ActiveLineCount();
+    for (int i = 0; i < active; ++i)
+        if (lines.lineItemScripts[static_cast<size_t>(i)]->bonusSlotItemCount >= 3) {
+            ++tally_.bonusLines;
+            break;
+        }
+    // The classification has just created its popup, if any.
+    std::erase_if(popupsSeen_, [](const auto& p) { return !p; });
+    for (platform::GameObject* popup : platform::World::Current().FindGameObjectsWithTag(game::kEffectPopTag)) {
+        if (std::find(popupsSeen_.begin(), popupsSeen_.end(), platform::Ref<platform::GameObject>(popup)) !=
+            popupsSeen_.end())
+            continue;
+        popupsSeen_.emplace_back(popup);
+        WinClass c = ClassOf(*popup);
+        if (c != kWinClassCount) ++tally_.classes[static_cast<size_t>(c)];
+    }
+}
+
+void SimPlayer::PlayGamble() {
+    // Collect the card gamble at once.
     const SlotManager& slots = *view_.slots;
-    if (Open(view_.gambleCanvas)) {
-        // Collect the card gamble at once.
-        auto* gamble = slots.gamblingWheel->GetComponent<game::WheelGame>();
-        if (gamble && gamble->bet > 0 && SlidIn(slots.gamblingPanel.get()) && !gamble->IsInvoking("Correct")) {
-            gamble->Invoke("Correct", 0.1f);
-            ++tally_.gambles;
+    auto* gamble = slots.gamblingWheel->GetComponent<game::WheelGame>();
+    if (gamble && gamble->bet > 0 && SlidIn(slots.gamblingPanel.get()) && !gamble->IsInvoking("Correct")) {
+        gamble->Invoke("Correct", 0.1f);
+        ++tally_.gambles;
+        lastProgress_ = platform::Time::time();
+    }
+}
+
+void SimPlayer::PlayTreasure() {
+    // Open one chest at random; the panel collects by itself 2 s later.
+    const SlotManager& slots = *view_.slots;
+    auto* treasure = slots.tersurePannel->GetComponent<game::TersureScript>();
+    auto* board = slots.tersurePannel->GetComponentInChildren<game::TreasureHunt>();
+    if (treasure && board && treasure->currentWin > 0 && SlidIn(slots.tersurePannel->transform()) &&
+        !game::TersureScript::isOpen && board->OpenRandomSlot()) {
+        ++tally_.treasures;
+        lastProgress_ = platform::Time::time();
+    }
+}
+
+void SimPlayer::PlayWheel() {
+    // Spin the wheel; collect when it wins (a loss closes the panel by itself).
+    const SlotManager& slots = *view_.slots;
+    auto* wheel = slots.wheelPannel->GetComponent<game::WheelTeasure>();
+    if (!wheel || !wheel->_Game || !SlidIn(slots.wheelPannel->transform())) return;
+    if (wheel->hasWon) {
+        if (!wheel->IsInvoking("Correct")) {
+            wheel->Invoke("Correct", 0.1f);
             lastProgress_ = platform::Time::time();
         }
+    } else if (wheel->currentWin > 0 && !wheel->_Game->IsRoundRunning()) {
+        wheel->_Game->StartSpinning();
+        ++tally_.wheels;
+        lastProgress_ = platform::Time::time();
     }
-    if (Open(view_.treasureCanvas)) {
-        // Open one chest at random; the panel collects by itself 2 s later.
-        auto* treasure = slots.tersurePannel->GetComponent<game::TersureScript>();
-        auto* board = slots.tersurePannel->GetComponentInChildren<game::TreasureHunt>();
-        if (treasure && board && treasure->currentWin > 0 && SlidIn(slots.tersurePannel->transform()) &&
-            !game::TersureScript::isOpen && board->OpenRandomSlot()) {
-            ++tally_.treasures;
-            lastProgress_ = platform::Time::time();
-        }
-    }
-    if (Open(view_.wheelCanvas)) {
-        // Spin the wheel; collect when it wins (a loss closes the panel by itself).
-        auto* wheel = slots.wheelPannel->GetComponent<game::WheelTeasure>();
-        if (wheel && wheel->_Game && SlidIn(slots.wheelPannel->transform())) {
-            if (wheel->hasWon) {
-                if (!wheel->IsInvoking("Correct")) {
-                    wheel->Invoke("Correct", 0.1f);
-                    lastProgress_ = platform::Time::time();
-                }
-            } else if (wheel->currentWin > 0 && !wheel->_Game->IsRoundRunning()) {
-                wheel->_Game->StartSpinning();
-                ++tally_.wheels;
-                lastProgress_ = platform::Time::time();
-            }
-        }
-    }
-    if (Open(view_.jackpotPanel)) {
-        game::JackpotManagerScript* jackpot = view_.jackpot;
-        if (!jackpot->IsInvoking("OkButtonInCongrass")) {
-            ++tally_.jackpots;
-            tally_.jackpotCoins += jackpot->currentWin;
-            jackpot->Invoke("OkButtonInCongrass", 0.1f);
-            lastProgress_ = platform::Time::time();
-        }
-    }
+}
+
+void SimPlayer::ConfirmJackpot() {
+    game::JackpotManagerScript& jackpot = *view_.jackpot;
+    if (jackpot.IsInvoking("OkButtonInCongrass")) return;
+    ++tally_.jackpots;
+    tally_.jackpotCoins += jackpot.currentWin;
+    jackpot.Invoke("OkButtonInCongrass", 0.1f);
+    lastProgress_ = platform::Time::time();
 }
 
 bool SimPlayer::Idle() const {

@@ -95,9 +95,17 @@ private:
     void Forget();
 
     void SetUpMachine();
-    void ObserveSpin();
-    void ObserveEvaluation();
-    void PlayPanels();
+    /// Plays on while no machine is up: a bonus game, or the way back to the machine.
+    void ActWithoutMachine();
+    /// Counts the spin that has just started; returns the bet it was charged.
+    int64_t CountSpin();
+    /// Counts what the spin just evaluated won and the popups it brought.
+    void CountEvaluation();
+    // The presses on an open panel.
+    void PlayGamble();
+    void PlayTreasure();
+    void PlayWheel();
+    void ConfirmJackpot();
     void ReloadMachine();
     /// Plays the bonus scene that is up; false when none is.
     bool PlayBonusRound();
@@ -110,10 +118,10 @@ private:
     platform::Ref<game::MyButtonScript> spinPress_;
     platform::Ref<platform::BoxCollider> spinPick_;
     View view_;
-    // What the kept view was resolved from.
+    // What the kept view was resolved from: the count of freed objects and the
+    // handles of the machine, its operations and the jackpot manager.
     uint64_t viewReleases_ = 0;
-    platform::Ref<game::GameOperations> viewOperations_;
-    platform::Ref<game::JackpotManagerScript> viewJackpot_;
+    uint64_t viewMachine_ = 0, viewOperations_ = 0, viewJackpot_ = 0;
     bool spinPending_ = false;
     double lastProgress_ = 0;
     bool spinAllowed_ = true;
