@@ -161,6 +161,15 @@ void SimPlayer::SetUpMachine() {
     lastProgress_ = platform::Time::time();
 }
 
+inline bool SimPlayer::IdleIn(const View& v) {
+    if (v.slots->isSpinning || v.operations->isFreeSpinEnable) return false;
+    // The controls are back when the spin control's pick area is enabled again
+    // (looked at first: it is off while anything below is under way).
+    const platform::BoxCollider* pick = v.spinPick;
+    if (!pick || !pick->isActiveAndEnabled()) return false;
+    return !Open(v.gambleCanvas) && !Open(v.wheelCanvas) && !Open(v.treasureCanvas) && !Open(v.jackpotPanel);
+}
+
 void SimPlayer::Act() {
     // While the kept view stands the machine is the one set up, so there is nothing to set up.
     if (!ViewCurrent()) [[unlikely]] {
@@ -311,15 +320,6 @@ bool SimPlayer::Idle() const {
     if (ViewCurrent()) return IdleIn(view_);
     const View v = Resolve();
     return v.slots && IdleIn(v);
-}
-
-bool SimPlayer::IdleIn(const View& v) {
-    if (v.slots->isSpinning || v.operations->isFreeSpinEnable) return false;
-    // The controls are back when the spin control's pick area is enabled again
-    // (looked at first: it is off while anything below is under way).
-    const platform::BoxCollider* pick = v.spinPick;
-    if (!pick || !pick->isActiveAndEnabled()) return false;
-    return !Open(v.gambleCanvas) && !Open(v.wheelCanvas) && !Open(v.treasureCanvas) && !Open(v.jackpotPanel);
 }
 
 bool SimPlayer::PlayBonusRound() {
