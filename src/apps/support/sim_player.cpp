@@ -117,19 +117,21 @@ SimPlayer::View SimPlayer::Resolve() const {
     }
     v.spinPick = spinPick_.get();
     v.spinPress = spinPress_.get();
+    v.everyPanel = v.gambleCanvas && v.treasureCanvas && v.wheelCanvas && v.jackpotPanel;
     return v;
 }
 
 bool SimPlayer::ViewCurrent() const {
-    return view_.slots && platform::HandleTable::Releases() == viewReleases_ &&
+    return platform::HandleTable::Releases() == viewReleases_ &&
            HandleWord(SlotManager::instance) == viewMachine_ &&
            HandleWord(game::GameOperations::instance) == viewOperations_ &&
            HandleWord(game::JackpotManagerScript::instance) == viewJackpot_;
 }
 
-void SimPlayer::Refresh() {
+void SimPlayer::LookAgain() {
+    SetUpMachine();
     view_ = Resolve();
-    viewReleases_ = platform::HandleTable::Releases();
+    viewReleases_ = view_.slots ? platform::HandleTable::Releases() : kNoView;
     viewMachine_ = HandleWord(SlotManager::instance);
     viewOperations_ = HandleWord(game::GameOperations::instance);
     viewJackpot_ = HandleWord(game::JackpotManagerScript::instance);
@@ -138,6 +140,7 @@ void SimPlayer::Refresh() {
 void SimPlayer::Forget() {
     machine_.reset();
     view_ = {};
+    viewReleases_ = kNoView;
 }
 
 void SimPlayer::SetUpMachine() {
@@ -173,22 +176,19 @@ inline bool SimPlayer::IdleIn(const View& v) {
 void SimPlayer::Act() {
     // While the kept view stands the machine is the one set up, so there is nothing to set up.
     if (!ViewCurrent()) [[unlikely]] {
-        SetUpMachine();
-        Refresh();
+        LookAgain();
         if (!view_.slots) {
             ActWithoutMachine();
             return;
         }
     }
     const SlotManager& slots = *view_.slots;
-    // A spin has started: count it and what it was charged.
-    int64_t betNow = 0;
     if (slots.isSpinning && !wasSpinning_) [[unlikely]]
-        betNow = CountSpin();
+        CountSpin();
     wasSpinning_ = slots.isSpinning;
-    // What the balance gained this frame beyond the bet it paid is what was credited.
+    // What the balance gained this frame (beyond a bet it paid, counted with the spin) was credited.
     const int32_t balance = game::Game::noOfCoinsLeft;
-    tally_.credited += static_cast<int64_t>(balance) - lastBalance_ + betNow;
+    tally_.credited += static_cast<int64_t>(balance) - lastBalance_;
     lastBalance_ = balance;
     const bool freeSpins = view_.operations->isFreeSpinEnable;
     if (freeSpins && !wasFreeSpins_) ++tally_.freeSeries;
@@ -199,14 +199,10 @@ void SimPlayer::Act() {
         CountEvaluation();
     wasEvaluated_ = evaluated;
 
-    if (Open(view_.gambleCanvas)) [[unlikely]]
-        PlayGamble();
-    if (Open(view_.treasureCanvas)) [[unlikely]]
-        PlayTreasure();
-    if (Open(view_.wheelCanvas)) [[unlikely]]
-        PlayWheel();
-    if (Open(view_.jackpotPanel)) [[unlikely]]
-        ConfirmJackpot();
+    // With every panel there, one look tells whether any is open.
+    if (!view_.everyPanel || (view_.gambleCanvas->activeSelf() | view_.treasureCanvas->activeSelf() |
+                              view_.wheelCanvas->activeSelf() | view_.jackpotPanel->activeSelf())) [[unlikely]]
+        PlayPanels();
 
     const double now = platform::Time::time();
     if (now - lastProgress_ > kStallSeconds) [[unlikely]] {
@@ -222,6 +218,13 @@ void SimPlayer::Act() {
     }
 }
 
+void SimPlayer::PlayPanels() {
+    if (Open(view_.gambleCanvas)) PlayGamble();
+    if (Open(view_.treasureCanvas)) PlayTreasure();
+    if (Open(view_.wheelCanvas)) PlayWheel();
+    if (Open(view_.jackpotPanel)) ConfirmJackpot();
+}
+
 void SimPlayer::ActWithoutMachine() {
     if (PlayBonusRound()) return;
     // Neither the machine nor a bonus game is up (and none is loading): back to the machine.
@@ -231,14 +234,15 @@ void SimPlayer::ActWithoutMachine() {
         ReloadMachine();
 }
 
-int64_t SimPlayer::CountSpin() {
+void SimPlayer::CountSpin() {
     ++tally_.spins;
     if (view_.operations->isFreeSpinEnable) ++tally_.freeSpins;
     const int64_t bet = view_.slots->totalBetAmount;
     tally_.bet += bet;
+    // The balance paid the bet this frame: that much of its change is no credit.
+    tally_.credited += bet;
     spinPending_ = false;
     lastProgress_ = platform::Time::time();
-    return bet;
 }
 
 void SimPlayer::CountEvaluation() {

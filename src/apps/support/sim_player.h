@@ -82,14 +82,16 @@ private:
         platform::GameObject* jackpotPanel = nullptr;
         platform::BoxCollider* spinPick = nullptr;
         game::MyButtonScript* spinPress = nullptr;
+        bool everyPanel = false;  // the three canvases and the jackpot panel are all there
     };
     /// Resolves the view from the game's references now.
     View Resolve() const;
-    /// True while the kept view still stands: nothing has been freed since it
-    /// was resolved and the machine, its operations and the jackpot manager
-    /// are the same objects.
+    /// True while the kept view still stands: it shows a machine, nothing has
+    /// been freed since it was resolved and the machine, its operations and the
+    /// jackpot manager are the same objects.
     bool ViewCurrent() const;
-    void Refresh();
+    /// Sets up a machine that has come up and resolves the view again.
+    void LookAgain();
     static bool IdleIn(const View& v);
     /// Lets go of the machine (a bonus game or a reload takes over).
     void Forget();
@@ -97,11 +99,12 @@ private:
     void SetUpMachine();
     /// Plays on while no machine is up: a bonus game, or the way back to the machine.
     void ActWithoutMachine();
-    /// Counts the spin that has just started; returns the bet it was charged.
-    int64_t CountSpin();
+    /// Counts the spin that has just started and the bet it was charged.
+    void CountSpin();
     /// Counts what the spin just evaluated won and the popups it brought.
     void CountEvaluation();
-    // The presses on an open panel.
+    /// The presses on the panels that are open.
+    void PlayPanels();
     void PlayGamble();
     void PlayTreasure();
     void PlayWheel();
@@ -120,7 +123,8 @@ private:
     View view_;
     // What the kept view was resolved from: the count of freed objects and the
     // handles of the machine, its operations and the jackpot manager.
-    uint64_t viewReleases_ = 0;
+    static constexpr uint64_t kNoView = ~uint64_t{0};  // never a count: no view is kept
+    uint64_t viewReleases_ = kNoView;
     uint64_t viewMachine_ = 0, viewOperations_ = 0, viewJackpot_ = 0;
     bool spinPending_ = false;
     double lastProgress_ = 0;
