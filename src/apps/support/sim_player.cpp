@@ -164,27 +164,64 @@ void SimPlayer::SetUpMachine() {
     lastProgress_ = platform::Time::time();
 }
 
+namespace {
+
+/// The spin control's pick area is enabled again (active and enabled, read in
+/// place as the frame's quiet look calls nothing): the controls are back.
+bool ControlsBack(const platform::BoxCollider* pick) {
+    return pick && pick->enabled() && pick->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+inline bool SimPlayer::AnyPanelOpen(const View& v) {
+    // With every panel there, one look tells whether any is open.
+    if (v.everyPanel)
+        return v.gambleCanvas->activeSelf() | v.treasureCanvas->activeSelf() | v.wheelCanvas->activeSelf() |
+               v.jackpotPanel->activeSelf();
+    return Open(v.gambleCanvas) || Open(v.wheelCanvas) || Open(v.treasureCanvas) || Open(v.jackpotPanel);
+}
+
 inline bool SimPlayer::IdleIn(const View& v) {
-    if (v.slots->isSpinning || v.operations->isFreeSpinEnable) return false;
     // The controls are back when the spin control's pick area is enabled again
-    // (looked at first: it is off while anything below is under way).
-    const platform::BoxCollider* pick = v.spinPick;
-    if (!pick || !pick->isActiveAndEnabled()) return false;
-    return !Open(v.gambleCanvas) && !Open(v.wheelCanvas) && !Open(v.treasureCanvas) && !Open(v.jackpotPanel);
+    // (looked at first: it is off while any panel is under way).
+    return !v.slots->isSpinning && !v.operations->isFreeSpinEnable && ControlsBack(v.spinPick) && !AnyPanelOpen(v);
 }
 
 void SimPlayer::Act() {
     // While the kept view stands the machine is the one set up, so there is nothing to set up.
-    if (!ViewCurrent()) [[unlikely]] {
-        LookAgain();
-        if (!view_.slots) {
-            ActWithoutMachine();
-            return;
-        }
-    }
+    if (!ViewCurrent()) [[unlikely]]
+        return CatchUp();
+    // In most frames nothing the policy reacts to has happened (no spin started, no
+    // free spins begun, nothing evaluated, no panel open, no stall, no press due):
+    // then the frame only carries the flags it watches and the balance along.
+    const View& v = view_;
+    const bool spinning = v.slots->isSpinning;
+    const bool freeSpins = v.operations->isFreeSpinEnable;
+    const bool evaluated = game::Game::currentGameState == game::GameState::isSpiningComplete;
+    if ((spinning && !wasSpinning_) || (freeSpins && !wasFreeSpins_) || (evaluated && !wasEvaluated_) ||
+        AnyPanelOpen(v) || platform::Time::time() - lastProgress_ > kStallSeconds ||
+        (spinAllowed_ && !spinPending_ && !spinning && !freeSpins && ControlsBack(v.spinPick))) [[unlikely]]
+        return Play();
+    wasSpinning_ = spinning;
+    wasFreeSpins_ = freeSpins;
+    wasEvaluated_ = evaluated;
+    const int32_t balance = game::Game::noOfCoinsLeft;
+    tally_.credited += static_cast<int64_t>(balance) - lastBalance_;
+    lastBalance_ = balance;
+}
+
+void SimPlayer::CatchUp() {
+    LookAgain();
+    if (view_.slots)
+        Play();
+    else
+        ActWithoutMachine();
+}
+
+void SimPlayer::Play() {
     const SlotManager& slots = *view_.slots;
-    if (slots.isSpinning && !wasSpinning_) [[unlikely]]
-        CountSpin();
+    if (slots.isSpinning && !wasSpinning_) CountSpin();
     wasSpinning_ = slots.isSpinning;
     // What the balance gained this frame (beyond a bet it paid, counted with the spin) was credited.
     const int32_t balance = game::Game::noOfCoinsLeft;
@@ -195,21 +232,17 @@ void SimPlayer::Act() {
     wasFreeSpins_ = freeSpins;
 
     const bool evaluated = game::Game::currentGameState == game::GameState::isSpiningComplete;
-    if (evaluated && !wasEvaluated_) [[unlikely]]
-        CountEvaluation();
+    if (evaluated && !wasEvaluated_) CountEvaluation();
     wasEvaluated_ = evaluated;
 
-    // With every panel there, one look tells whether any is open.
-    if (!view_.everyPanel || (view_.gambleCanvas->activeSelf() | view_.treasureCanvas->activeSelf() |
-                              view_.wheelCanvas->activeSelf() | view_.jackpotPanel->activeSelf())) [[unlikely]]
-        PlayPanels();
+    if (AnyPanelOpen(view_)) PlayPanels();
 
     const double now = platform::Time::time();
-    if (now - lastProgress_ > kStallSeconds) [[unlikely]] {
+    if (now - lastProgress_ > kStallSeconds) {
         ReloadMachine();
         return;
     }
-    if (spinAllowed_ && !spinPending_ && IdleIn(view_)) [[unlikely]] {
+    if (spinAllowed_ && !spinPending_ && IdleIn(view_)) {
         if (auto* button = view_.spinPress) {
             button->Press();
             spinPending_ = true;

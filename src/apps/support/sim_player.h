@@ -92,7 +92,13 @@ private:
     bool ViewCurrent() const;
     /// Sets up a machine that has come up and resolves the view again.
     void LookAgain();
+    static bool AnyPanelOpen(const View& v);
     static bool IdleIn(const View& v);
+    // Kept out of Act, so that its look at a quiet frame calls nothing.
+    /// The frame's look when the kept view no longer stands.
+    [[gnu::noinline]] void CatchUp();
+    /// Observes the machine and makes the presses that are due.
+    [[gnu::noinline]] void Play();
     /// Lets go of the machine (a bonus game or a reload takes over).
     void Forget();
 
