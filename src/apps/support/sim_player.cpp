@@ -363,6 +363,9 @@ bool SimPlayer::PlayBonusRound() {
     auto* egypt = egyptRound_.get();
     auto* casino = egypt ? nullptr : casinoRound_.get();
     if (!egypt && !casino) {
+        // A bonus game takes the machine's place: while a machine is there (coming
+        // up), none is, and the search through every object can wait.
+        if (SlotManager::instance) return false;
         auto& world = platform::World::Current();
         egypt = world.FindObjectOfType<game::EgiptBonusController>();
         if (!egypt) casino = world.FindObjectOfType<game::CasinoBonusGame>();
