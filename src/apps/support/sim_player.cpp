@@ -206,9 +206,10 @@ void SimPlayer::Act() {
     wasSpinning_ = spinning;
     wasFreeSpins_ = freeSpins;
     wasEvaluated_ = evaluated;
-    const int32_t balance = game::Game::noOfCoinsLeft;
-    tally_.credited += static_cast<int64_t>(balance) - lastBalance_;
-    lastBalance_ = balance;
+    if (const int32_t balance = game::Game::noOfCoinsLeft; balance != lastBalance_) [[unlikely]] {
+        tally_.credited += static_cast<int64_t>(balance) - lastBalance_;
+        lastBalance_ = balance;
+    }
 }
 
 void SimPlayer::CatchUp() {
