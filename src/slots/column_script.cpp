@@ -71,7 +71,7 @@ void ColumnScript::FinishTurn() {
 }
 
 inline bool ColumnScript::Held() {
-    return (heldFrees_ == platform::HandleTable::Frees() && heldSlots_ == SlotManager::instance &&
+    return (heldFrees_ == platform::HandleTable::Releases() && heldSlots_ == SlotManager::instance &&
             symbols_.size() == slotItemList.size()) ||
            Retake();
 }
@@ -90,7 +90,7 @@ bool ColumnScript::Retake() {
         }
         symbols_.push_back({item, item->transform()});
     }
-    heldFrees_ = platform::HandleTable::Frees();
+    heldFrees_ = platform::HandleTable::Releases();
     return true;
 }
 

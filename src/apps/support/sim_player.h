@@ -17,6 +17,10 @@
 #include "platform/scene/ref.h"
 
 namespace game {
+class CasinoBonusGame;
+class EgiptBonusController;
+class GameOperations;
+class JackpotManagerScript;
 class MyButtonScript;
 class SlotManager;
 }
@@ -66,10 +70,51 @@ public:
     const Tally& tally() const { return tally_; }
 
 private:
+    /// The parts of the machine the policy looks at, resolved from the game's
+    /// references. `slots` is null while no machine is set up and running.
+    struct View {
+        game::SlotManager* slots = nullptr;
+        game::GameOperations* operations = nullptr;
+        platform::GameObject* gambleCanvas = nullptr;
+        platform::GameObject* treasureCanvas = nullptr;
+        platform::GameObject* wheelCanvas = nullptr;
+        game::JackpotManagerScript* jackpot = nullptr;
+        platform::GameObject* jackpotPanel = nullptr;
+        platform::BoxCollider* spinPick = nullptr;
+        game::MyButtonScript* spinPress = nullptr;
+        bool everyPanel = false;  // the three canvases and the jackpot panel are all there
+    };
+    /// Resolves the view from the game's references now.
+    View Resolve() const;
+    /// True while the kept view still stands: it shows a machine, nothing has
+    /// been freed since it was resolved and the machine, its operations and the
+    /// jackpot manager are the same objects.
+    bool ViewCurrent() const;
+    /// Sets up a machine that has come up and resolves the view again.
+    void LookAgain();
+    static bool AnyPanelOpen(const View& v);
+    static bool IdleIn(const View& v);
+    // Kept out of Act, so that its look at a quiet frame calls nothing.
+    /// The frame's look when the kept view no longer stands.
+    [[gnu::noinline]] void CatchUp();
+    /// Observes the machine and makes the presses that are due.
+    [[gnu::noinline]] void Play();
+    /// Lets go of the machine (a bonus game or a reload takes over).
+    void Forget();
+
     void SetUpMachine();
-    void ObserveSpin(const game::SlotManager& slots);
-    void ObserveEvaluation();
-    void PlayPanels(const game::SlotManager& slots);
+    /// Plays on while no machine is up: a bonus game, or the way back to the machine.
+    void ActWithoutMachine();
+    /// Counts the spin that has just started and the bet it was charged.
+    void CountSpin();
+    /// Counts what the spin just evaluated won and the popups it brought.
+    void CountEvaluation();
+    /// The presses on the panels that are open.
+    void PlayPanels();
+    void PlayGamble();
+    void PlayTreasure();
+    void PlayWheel();
+    void ConfirmJackpot();
     void ReloadMachine();
     /// Plays the bonus scene that is up; false when none is.
     bool PlayBonusRound();
@@ -77,10 +122,16 @@ private:
     int lines_;
     int32_t bet_;
     Tally tally_;
-    platform::Ref<platform::Component> machine_;  // the SlotManager set up last
+    platform::Ref<game::SlotManager> machine_;  // the SlotManager set up last
     // The machine's spin control: its press and its pick area (enabled while the controls are back).
     platform::Ref<game::MyButtonScript> spinPress_;
     platform::Ref<platform::BoxCollider> spinPick_;
+    View view_;
+    // What the kept view was resolved from: the count of freed objects and the
+    // handles of the machine, its operations and the jackpot manager.
+    static constexpr uint64_t kNoView = ~uint64_t{0};  // never a count: no view is kept
+    uint64_t viewReleases_ = kNoView;
+    uint64_t viewMachine_ = 0, viewOperations_ = 0, viewJackpot_ = 0;
     bool spinPending_ = false;
     double lastProgress_ = 0;
     bool spinAllowed_ = true;
@@ -88,8 +139,10 @@ private:
     bool wasEvaluated_ = false;
     bool wasFreeSpins_ = false;
     int32_t lastBalance_ = 0;
-    platform::Ref<platform::Component> bonusRound_;  // the bonus game being played
-    bool bonusLeft_ = false;                         // its way back has been asked for
+    // The bonus game being played (one of the two is set).
+    platform::Ref<game::EgiptBonusController> egyptRound_;
+    platform::Ref<game::CasinoBonusGame> casinoRound_;
+    bool bonusLeft_ = false;  // its way back has been asked for
     std::vector<platform::Ref<platform::GameObject>> popupsSeen_;
 };
 

@@ -64,13 +64,14 @@ SimPlayer::Tally SimRunner::RunSession(int64_t index, int64_t spins, std::atomic
                 if (spinsPlayed) spinsPlayed->fetch_add(t.spins - lastSpins, std::memory_order_relaxed);
                 lastSpins = t.spins;
                 lastProgress = Time::time();
+                // The log keeps every line; a long session must not grow it without end
+                // (between spins it grows by at most what the give-up time lets through).
+                if (Log::All().size() > 4096) Log::Clear();
             } else if (Time::time() - lastProgress > kSessionGiveUpSeconds) {
                 Log::Error("session " + std::to_string(index) + " made no progress for " +
                            std::to_string(kSessionGiveUpSeconds) + " s; given up");
                 break;
             }
-            // The log keeps every line; a long session must not grow it without end.
-            if (Log::All().size() > 4096) Log::Clear();
         }
         tally = player.tally();
         world.Quit();

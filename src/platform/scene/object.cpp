@@ -35,7 +35,7 @@ void HandleTable::Release(uint32_t index) {
     if (index == 0 || index >= slots.size()) return;
     slots[index].object = nullptr;
     ++slots[index].generation;
-    ++frees_;
+    ++releases_;
     FreeList().push_back(index);
 }
 

@@ -21,9 +21,9 @@ public:
         const Slot& s = base_[index];
         return s.generation == generation ? s.object : nullptr;
     }
-    /// How many objects this thread has freed so far: pointers taken from
-    /// handles stay good for as long as it has not moved.
-    static uint64_t Frees() { return frees_; }
+    /// How many objects this thread has freed so far: while it stands still,
+    /// every object resolved from a handle since is still alive.
+    static uint64_t Releases() { return releases_; }
 
 private:
     struct Slot {
@@ -35,7 +35,7 @@ private:
     // a bounds check and a load (no per-thread initialisation check).
     static inline thread_local Slot* base_ = nullptr;
     static inline thread_local size_t size_ = 0;
-    static inline thread_local uint64_t frees_ = 0;
+    static inline thread_local uint64_t releases_ = 0;
     static std::vector<uint32_t>& FreeList();
 };
 
