@@ -58,7 +58,7 @@ void ColumnScript::StartSpin() {
     const int pictures = slotItemList.empty() ? 0 : static_cast<int>(slotItemList.front()->slotItemTextures.size());
     turn_ = DrawReelTurn(platform::World::Current().random(), std::move(stack), luckChance, pictures, wrapsPerSpin);
     wrapsDone_ = 0;
-    heldFrees_ = ~uint64_t{0};
+    heldReleases_ = ~uint64_t{0};
     WakeUpdate();
     if (turn_.empty()) Stop();
 }
@@ -71,14 +71,14 @@ void ColumnScript::FinishTurn() {
 }
 
 inline bool ColumnScript::Held() {
-    return (heldFrees_ == platform::HandleTable::Releases() && heldSlots_ == SlotManager::instance &&
+    return (heldReleases_ == platform::HandleTable::Releases() && heldSlots_ == SlotManager::instance &&
             symbols_.size() == slotItemList.size()) ||
            Retake();
 }
 
 bool ColumnScript::Retake() {
     symbols_.clear();
-    heldFrees_ = ~uint64_t{0};
+    heldReleases_ = ~uint64_t{0};
     slots_ = SlotManager::instance.get();
     heldSlots_ = SlotManager::instance;
     if (!slots_) return false;
@@ -90,7 +90,7 @@ bool ColumnScript::Retake() {
         }
         symbols_.push_back({item, item->transform()});
     }
-    heldFrees_ = platform::HandleTable::Releases();
+    heldReleases_ = platform::HandleTable::Releases();
     return true;
 }
 

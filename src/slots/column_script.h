@@ -86,7 +86,7 @@ private:
     std::vector<Symbol> symbols_;
     SlotManager* slots_ = nullptr;
     platform::Ref<SlotManager> heldSlots_;
-    uint64_t heldFrees_ = ~uint64_t{0};
+    uint64_t heldReleases_ = ~uint64_t{0};
 
     std::optional<std::array<int, 3>> forcedRows_;
     /// The symbols of this spin's wraps, and how many have been shown.
