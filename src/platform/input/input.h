@@ -22,7 +22,13 @@ public:
     const std::string& typedText() const { return typed_; }
 
     /// Clears the per-frame flags, then applies this frame's events.
-    void BeginFrame();
+    void BeginFrame() {
+        // Most frames have no key press to forget.
+        if (anyDown_) down_.fill(false);
+        anyDown_ = false;
+        pointerDown_ = pointerUp_ = false;
+        typed_.clear();
+    }
     void Apply(const InputEvent& e);
 
 private:

@@ -67,8 +67,12 @@ public:
     World& operator=(const World&) = delete;
 
     /// The world of the calling thread (the most recently created live one).
-    static World& Current();
-    static bool HasCurrent();
+    static World& Current() {
+        if (!current_) [[unlikely]]
+            NoWorld();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     // Objects.
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
@@ -228,7 +232,10 @@ private:
         // The components that rejoined it during the call under way.
         std::vector<Component*> rejoins;
     };
-    void RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what);
+    /// Calls `call(c)` for each listed component that is started, enabled and
+    /// active, dropping the entries that have nothing more to do.
+    template <class Call>
+    void RunCallbacks(CallbackList& list, Call call, const char* what);
     void Insert(CallbackList& list, Component* c);
     /// Where c goes among the first `end` entries to keep creation order.
     static size_t PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end);
@@ -242,8 +249,16 @@ private:
     static Walk MergeRejoins(CallbackList& list, const Component* current, Walk walk);
     void RunStarts();
     void RunTriggers();
+    bool DestroysPending() const {
+        return !delayedDestroys_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty();
+    }
     void ProcessDestroys();
     void CompactLists();
+
+    [[noreturn]] static void NoWorld();
+    // The world of this thread, read by every Current(): a plain pointer, so
+    // the read is one load.
+    static inline thread_local constinit World* current_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
@@ -299,6 +314,7 @@ private:
     bool inFrame_ = false;
     size_t nullComponents_ = 0;
     size_t nullObjects_ = 0;
+    bool compactDue_ = false;  // something was destroyed since the lists were last looked at
 };
 
 /// Shorthands used throughout game code.

@@ -9,11 +9,6 @@
 #include "platform/time/frame_time.h"
 
 namespace platform {
-namespace {
-// Frame times are sums of float steps; allow for their rounding when a wait is due.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
-
 Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::Clear() {
@@ -29,25 +24,23 @@ void Scheduler::Clear() {
 
 void Scheduler::AddInvoke(Component* owner, const std::string& name, float delay, float rate) {
     const double due = Time::time() + std::max(0.0f, delay);
-    invokes_.push_back({Ref<Component>(owner), owner, name, due, rate, nextSeq_++});
+    invokes_.push_back({Ref<Component>(owner), owner, &*names_.insert(name).first, due, rate, nextSeq_++});
     nextDue_ = std::min(nextDue_, due);
 }
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string* name) {
     for (auto& i : invokes_)
-        if (i.ownerKey == owner && (!name || i.name == *name)) i.cancelled = true;
+        if (i.ownerKey == owner && (!name || *i.name == *name)) i.cancelled = true;
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string* name) const {
     for (auto& i : invokes_)
-        if (!i.cancelled && i.ownerKey == owner && i.owner && (!name || i.name == *name)) return true;
+        if (!i.cancelled && i.ownerKey == owner && i.owner && (!name || *i.name == *name)) return true;
     return false;
 }
 
-void Scheduler::RunDueInvokes() {
+void Scheduler::RunDue() {
     const double now = Time::time();
-    // Most frames have nothing due: nothing is due before the earliest due time.
-    if (invokes_.empty() || now + kTimeEpsilon < nextDue_) return;
     const uint64_t lastSeq = nextSeq_;
     // Due calls run in order of their due time, then of their scheduling.
     auto& due = dueScratch_;
@@ -68,7 +61,7 @@ void Scheduler::RunDueInvokes() {
         auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& v) { return v.seq == seq; });
         if (it == invokes_.end() || it->cancelled) continue;
         Component* c = it->owner.get();
-        std::string name = it->name;
+        const std::string& name = *it->name;
         if (!c || c->IsDestroying()) {
             it->cancelled = true;
             continue;
@@ -190,15 +183,9 @@ void Scheduler::Compact() {
                    entries_.end());
 }
 
-void Scheduler::ResumeFrameRoutines() {
-    if (entries_.empty()) return;
+void Scheduler::ResumeWaiting() {
     const double now = Time::time();
     const uint64_t frame = Time::frameCount();
-    // Most frames, while every routine waits for seconds still to come, have none to resume.
-    if (frame < nextFrameWake_ && (frame < nextSecondsFrame_ || now + kTimeEpsilon < nextSecondsAt_)) {
-        if (needsCompact_) Compact();
-        return;
-    }
     // The walk finds the waits still to come again; the routines resumed below add theirs.
     nextFrameWake_ = nextSecondsFrame_ = UINT64_MAX;
     nextSecondsAt_ = std::numeric_limits<double>::infinity();
@@ -235,12 +222,7 @@ void Scheduler::ResumeFrameRoutines() {
     if (needsCompact_) Compact();
 }
 
-void Scheduler::ResumeEndOfFrameRoutines() {
-    if (entries_.empty()) return;
-    if (!endOfFrameWaiting_) {
-        if (needsCompact_) Compact();
-        return;
-    }
+void Scheduler::ResumeAtEndOfFrame() {
     endOfFrameWaiting_ = false;  // found again below for those that wait on
     inEndOfFrame_ = true;
     const uint64_t frame = Time::frameCount();
