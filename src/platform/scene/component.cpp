@@ -16,6 +16,10 @@ const std::string& Component::name() const { return gameObject_->name(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
+void Component::Update() { flags_ &= ~kWantsUpdate; }
+void Component::FixedUpdate() { flags_ &= ~kWantsFixedUpdate; }
+void Component::LateUpdate() { flags_ &= ~kWantsLateUpdate; }
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

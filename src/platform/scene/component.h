@@ -42,9 +42,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { flags_ &= ~kWantsUpdate; }
-    virtual void FixedUpdate() { flags_ &= ~kWantsFixedUpdate; }
-    virtual void LateUpdate() { flags_ &= ~kWantsLateUpdate; }
+    // The base versions only take the component out of their lists (defined
+    // apart, so calls from the lists stay plain virtual calls).
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -46,15 +46,23 @@ void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     World& w = World::Current();
     for (auto& c : components_) {
-        if (c->IsDestroying() || !c->enabled()) continue;
+        // The transform has no behaviour to wake or to put to sleep.
+        if (c.get() == transform_ || c->IsDestroying() || !c->enabled()) continue;
         if (now)
             w.OnActivated(c.get());
         else
             w.OnDeactivated(c.get());
     }
-    // Children may be destroyed or re-parented by the callbacks: walk a copy.
-    auto kids = transform_->children();
-    for (Transform* child : kids) child->gameObject()->RefreshActive(now);
+    // Children may be destroyed or re-parented by the callbacks: walk a copy,
+    // kept on one list shared by the whole walk so that no level allocates.
+    const auto& kids = transform_->children();
+    if (kids.empty()) return;
+    thread_local std::vector<Transform*> walk;
+    const size_t from = walk.size();
+    walk.insert(walk.end(), kids.begin(), kids.end());
+    const size_t to = walk.size();
+    for (size_t i = from; i < to; ++i) walk[i]->gameObject()->RefreshActive(now);
+    walk.resize(from);
 }
 
 }  // namespace platform

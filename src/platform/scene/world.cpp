@@ -649,24 +649,18 @@ World::Walk World::MergeRejoins(CallbackList& list, const Component* current, Wa
     return walk;
 }
 
-template <class Call>
+template <World::CallbackKind Kind, class Call>
 void World::RunCallbacks(CallbackList& list, Call call, const char* what) {
     // Only components that override a callback stay in its list: the base
     // version clears the component's flag the first time it runs. One asleep,
     // disabled or inactive leaves the list until it rejoins.
+    constexpr uint8_t skip = Component::kDestroying | Kind.asleep;
     auto& entries = list.entries;
-    const uint8_t skip = Component::kDestroying | list.asleep;
-    const uint8_t wants = list.wants;
     list.walking = true;
-    bool dropped = false;
     for (size_t i = 0, end = entries.size(); i < end; ++i) {
         Component* c = entries[i];
-        if (!c) {
-            dropped = true;
-            continue;
-        }
         // The usual case first, read in place: started, not skipped, enabled and active.
-        if ((c->flags_ & (skip | Component::kStarted)) == Component::kStarted && c->enabled_ &&
+        if (c && (c->flags_ & (skip | Component::kStarted)) == Component::kStarted && c->enabled_ &&
             c->gameObject_->activeInHierarchy_) [[likely]] {
             try {
                 call(c);
@@ -678,22 +672,28 @@ void World::RunCallbacks(CallbackList& list, Call call, const char* what) {
                 i = walk.at;
                 end = walk.end;
             }
-            if (!(c->flags_ & wants) && entries[i] == c) [[unlikely]] {
-                entries[i] = nullptr;
-                c->listed_ &= static_cast<uint8_t>(~list.bit);
-                dropped = true;
-            }
+            if (!(c->flags_ & Kind.wants)) [[unlikely]]
+                Drop(list, i, c);
             continue;
         }
-        if ((c->flags_ & skip) || !c->enabled_ || !c->gameObject_->activeInHierarchy_) {
-            entries[i] = nullptr;
-            c->listed_ &= static_cast<uint8_t>(~list.bit);
-            dropped = true;
-        }
+        if (!c)
+            list.sparse = true;
+        else if ((c->flags_ & skip) || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+            Drop(list, i, c);
         // Otherwise not started yet: it starts in a later frame.
     }
     list.walking = false;
-    if (dropped) entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+    if (list.sparse) {
+        list.sparse = false;
+        entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+    }
+}
+
+void World::Drop(CallbackList& list, size_t i, Component* c) {
+    if (list.entries[i] != c) return;
+    list.entries[i] = nullptr;
+    c->listed_ &= static_cast<uint8_t>(~list.bit);
+    list.sparse = true;
 }
 
 void World::Frame(float dt) {
@@ -719,16 +719,16 @@ void World::Frame(float dt) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-6 >= fixedStep_) {
         fixedAccumulator_ -= fixedStep_;
-        if (!fixedList_.entries.empty()) RunCallbacks(fixedList_, [](Component* c) { c->FixedUpdate(); }, "FixedUpdate");
+        if (!fixedList_.entries.empty()) RunCallbacks<kFixedCalls>(fixedList_, [](Component* c) { c->FixedUpdate(); }, "FixedUpdate");
     }
 
     if (!pendingStart_.empty()) RunStarts();
-    if (!updateList_.entries.empty()) RunCallbacks(updateList_, [](Component* c) { c->Update(); }, "Update");
+    if (!updateList_.entries.empty()) RunCallbacks<kUpdateCalls>(updateList_, [](Component* c) { c->Update(); }, "Update");
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrameRoutines();
     tweens_->Update(dt);
     if (!contacts_.empty() || triggerColliders_ >= 2) RunTriggers();
-    if (!lateList_.entries.empty()) RunCallbacks(lateList_, [](Component* c) { c->LateUpdate(); }, "LateUpdate");
+    if (!lateList_.entries.empty()) RunCallbacks<kLateCalls>(lateList_, [](Component* c) { c->LateUpdate(); }, "LateUpdate");
     focus_->PlaceMarker();
 
     audio_->Update(dt);

@@ -222,20 +222,31 @@ private:
     void DestroyComponentNow(Component* c);
     void DispatchInput();
     static void Deliver(BoxCollider* col, void (Component::*fn)(), const char* what);
-    struct CallbackList {
+    /// Which callback a list is for.
+    struct CallbackKind {
+        uint8_t bit;     // Component::kIn...List
+        uint8_t wants;   // Component::kWants...
+        uint8_t asleep;  // the flag that skips it (0: none)
+    };
+    static constexpr CallbackKind kFixedCalls{Component::kInFixedList, Component::kWantsFixedUpdate, 0};
+    static constexpr CallbackKind kUpdateCalls{Component::kInUpdateList, Component::kWantsUpdate,
+                                               Component::kUpdateAsleep};
+    static constexpr CallbackKind kLateCalls{Component::kInLateList, Component::kWantsLateUpdate, 0};
+    struct CallbackList : CallbackKind {
+        explicit CallbackList(CallbackKind kind) : CallbackKind(kind) {}
         std::vector<Component*> entries;  // creation order; null where one left
-        uint8_t bit;                      // Component::kIn...List
-        uint8_t wants;                    // Component::kWants...
-        uint8_t asleep;                   // the flag that skips it (0: none)
         bool walking = false;             // its callbacks are being called
+        bool sparse = false;              // the walk under way met empty entries
         bool rejoined = false;            // rejoins waits for its place
         // The components that rejoined it during the call under way.
         std::vector<Component*> rejoins;
     };
     /// Calls `call(c)` for each listed component that is started, enabled and
     /// active, dropping the entries that have nothing more to do.
-    template <class Call>
+    template <CallbackKind Kind, class Call>
     void RunCallbacks(CallbackList& list, Call call, const char* what);
+    /// Empties entry i of the list if c is there.
+    static void Drop(CallbackList& list, size_t i, Component* c);
     void Insert(CallbackList& list, Component* c);
     /// Where c goes among the first `end` entries to keep creation order.
     static size_t PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end);
@@ -266,9 +277,9 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     // The components that take each per-frame callback and may have something
     // to do in it (awake, enabled and active, or not yet seen otherwise).
-    CallbackList fixedList_{{}, Component::kInFixedList, Component::kWantsFixedUpdate, 0};
-    CallbackList updateList_{{}, Component::kInUpdateList, Component::kWantsUpdate, Component::kUpdateAsleep};
-    CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, 0};
+    CallbackList fixedList_{kFixedCalls};
+    CallbackList updateList_{kUpdateCalls};
+    CallbackList lateList_{kLateCalls};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
