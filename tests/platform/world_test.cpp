@@ -172,6 +172,44 @@ TEST_F(WorldTest, UpdatesLeftWhileAsleepDisabledOrInactiveComeBackInTheirPlaceAl
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "b", "c", "d", "a", "b", "c", "d"}));
 }
 
+TEST_F(WorldTest, UpdatesFollowEnabledAndActiveThroughEveryWayTheyChange) {
+    using Names = std::vector<std::string>;
+    std::vector<std::string> order;
+    GameObject* shelf = world.CreateGameObject("shelf");
+    shelf->SetActive(false);
+    auto make = [&](const char* name, Transform* under) {
+        auto* s = world.CreateGameObject(name, under)->AddComponent<Sleeper>();
+        s->order = &order;
+        s->name = name;
+        return s;
+    };
+    Sleeper* a = make("a", shelf->transform());  // added while its object is inactive
+    Sleeper* b = make("b", nullptr);
+    Sleeper* c = make("c", nullptr);
+    auto frame = [&] {
+        order.clear();
+        Frames(1);
+        return order;
+    };
+    EXPECT_EQ(frame(), (Names{"b", "c"}));
+    a->transform()->SetParent(nullptr, false);  // out from under the inactive object
+    b->SetEnabled(false);
+    b->gameObject()->SetActive(false);                // disabled, then inactive
+    c->transform()->SetParent(shelf->transform(), false);  // moved under an inactive object
+    EXPECT_EQ(frame(), (Names{"a"}));
+    b->gameObject()->SetActive(true);  // active again but still disabled
+    c->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(frame(), (Names{"a", "c"}));
+    b->SetEnabled(true);
+    EXPECT_EQ(frame(), (Names{"a", "b", "c"}));
+    b->gameObject()->SetActive(false);
+    b->SetEnabled(false);
+    b->SetEnabled(true);  // enabled while inactive: waits for its object
+    EXPECT_EQ(frame(), (Names{"a", "c"}));
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(frame(), (Names{"a", "b", "c"}));
+}
+
 TEST_F(WorldTest, InactiveObjectsWakeWhenFirstActivated) {
     std::vector<std::string> log;
     GameObject* parent = world.CreateGameObject("p");

@@ -23,6 +23,7 @@ void Component::LateUpdate() { flags_ &= ~kWantsLateUpdate; }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    off_ = value ? off_ & ~kOffDisabled : off_ | kOffDisabled;
     if (!gameObject_->activeInHierarchy() || IsDestroying()) return;
     World& w = World::Current();
     if (value)

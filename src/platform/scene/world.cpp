@@ -660,8 +660,7 @@ void World::RunCallbacks(CallbackList& list, Call call, const char* what) {
     for (size_t i = 0, end = entries.size(); i < end; ++i) {
         Component* c = entries[i];
         // The usual case first, read in place: started, not skipped, enabled and active.
-        if (c && (c->flags_ & (skip | Component::kStarted)) == Component::kStarted && c->enabled_ &&
-            c->gameObject_->activeInHierarchy_) [[likely]] {
+        if (c && (c->flags_ & (skip | Component::kStarted)) == Component::kStarted && !c->off_) [[likely]] {
             try {
                 call(c);
             } catch (const std::exception& e) {
