@@ -38,16 +38,6 @@ bool ReadLiteral(std::string_view text, size_t& pos, std::string_view literal) {
     return true;
 }
 
-// std::round (halves away from zero) without the library call for the tick
-// counts a frame gives: truncation, then the half step, with the sign kept.
-double RoundHalfAway(double x) {
-    constexpr double kAllWhole = 4503599627370496.0;  // 2^52: every double this large is whole
-    if (!(std::fabs(x) < kAllWhole)) return std::round(x);
-    const double cut = static_cast<double>(static_cast<int64_t>(x));
-    const double rest = x - cut;  // exact: the bits below the point
-    const double whole = rest >= 0.5 ? cut + 1 : rest <= -0.5 ? cut - 1 : cut;
-    return std::copysign(whole, x);
-}
 }  // namespace
 
 Clock Clock::Real() { return Clock(true, TimeZone::System(), 0); }
@@ -62,20 +52,13 @@ int64_t Clock::SystemLocalTicks() const {
     return utc + zone_.UtcOffsetTicksForUtc(utc);
 }
 
-DateTime Clock::Now() const {
-    // A time outside the date-time range (a clock set past the year 9999)
-    // shows as the range's edge: the last day stays the last day.
-    return DateTime(std::clamp(real_ ? SystemLocalTicks() + ticks_ : ticks_, int64_t{0}, DateTime::MaxTicks));
-}
-
 void Clock::SetNow(DateTime now) {
     ticks_ = real_ ? now.Ticks() - SystemLocalTicks() : now.Ticks();
     tickFraction_ = 0;
 }
 
-void Clock::Advance(double seconds) {
-    const double exact = seconds * static_cast<double>(DateTime::TicksPerSecond) + tickFraction_;
-    const double whole = RoundHalfAway(exact);
+void Clock::AdvanceFar(double exact) {
+    const double whole = std::round(exact);
     ticks_ += static_cast<int64_t>(whole);
     tickFraction_ = exact - whole;
 }
