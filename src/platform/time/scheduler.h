@@ -63,6 +63,8 @@ private:
     // Frame times are sums of float steps; allow for their rounding when a wait is due.
     static constexpr double kTimeEpsilon = 1e-5;
     void RunDue();
+    /// Forgets the calls that have run for the last time or were cancelled.
+    void DropSpent();
     void ResumeWaiting();
     void ResumeAtEndOfFrame();
     struct Invoke {
