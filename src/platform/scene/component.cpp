@@ -23,7 +23,7 @@ void Component::LateUpdate() { flags_ &= ~kWantsLateUpdate; }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    off_ = value ? off_ & ~kOffDisabled : off_ | kOffDisabled;
+    flags_ = value ? flags_ & ~kOffDisabled : flags_ | kOffDisabled;
     if (!gameObject_->activeInHierarchy() || IsDestroying()) return;
     World& w = World::Current();
     if (value)
@@ -34,7 +34,7 @@ void Component::SetEnabled(bool value) {
 
 void Component::WakeUpdate() {
     if (!(flags_ & kUpdateAsleep)) return;
-    flags_ &= static_cast<uint8_t>(~kUpdateAsleep);
+    flags_ &= ~kUpdateAsleep;
     World::Current().Rejoin(this);
 }
 

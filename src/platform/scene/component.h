@@ -137,15 +137,15 @@ private:
     // asleep, disabled or inactive, and rejoins it in its place when woken,
     // enabled or activated.
     enum : uint8_t { kInFixedList = 1, kInUpdateList = 2, kInLateList = 4 };
-    // Why a component is off, kept beside its flags so that the per-frame
-    // walks read "enabled and active" with one load: zero when it is on.
-    enum : uint8_t { kOffDisabled = 1, kOffInactive = 2 };
+    // Why a component is off, kept among its flags so that the per-frame
+    // walks read "started, not skipped, enabled and active" with one load.
+    enum : uint16_t { kOffDisabled = 256, kOffInactive = 512, kOff = kOffDisabled | kOffInactive };
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;
-    uint8_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
+    // The k... bits above, and kOff... (following enabled_ and the object's activeInHierarchy).
+    uint16_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
     uint8_t listed_ = 0;
-    uint8_t off_ = 0;  // kOff...: follows enabled_ and the object's activeInHierarchy
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;

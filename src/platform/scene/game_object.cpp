@@ -22,7 +22,7 @@ void GameObject::SetTag(std::string t) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
-    if (!activeInHierarchy_) c->off_ |= Component::kOffInactive;
+    if (!activeInHierarchy_) c->flags_ |= Component::kOffInactive;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     ForgetFound();
@@ -46,7 +46,7 @@ void GameObject::RefreshActive(bool parentActive) {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     for (auto& c : components_)
-        c->off_ = now ? c->off_ & ~Component::kOffInactive : c->off_ | Component::kOffInactive;
+        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
     World& w = World::Current();
     for (auto& c : components_) {
         // The transform has no behaviour to wake or to put to sleep.

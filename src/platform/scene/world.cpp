@@ -133,7 +133,8 @@ void World::RegisterComponent(Component* c) {
     c->listIndex_ = components_.size();
     components_.push_back(c);
     if (dynamic_cast<Transform*>(c)) {
-        c->flags_ = Component::kAwoken | Component::kStarted;  // transforms have no behaviour
+        // Transforms have no behaviour.
+        c->flags_ = (c->flags_ & Component::kOff) | Component::kAwoken | Component::kStarted;
         return;
     }
     for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
@@ -660,7 +661,7 @@ void World::RunCallbacks(CallbackList& list, Call call, const char* what) {
     for (size_t i = 0, end = entries.size(); i < end; ++i) {
         Component* c = entries[i];
         // The usual case first, read in place: started, not skipped, enabled and active.
-        if (c && (c->flags_ & (skip | Component::kStarted)) == Component::kStarted && !c->off_) [[likely]] {
+        if (c && (c->flags_ & (skip | Component::kStarted | Component::kOff)) == Component::kStarted) [[likely]] {
             try {
                 call(c);
             } catch (const std::exception& e) {
