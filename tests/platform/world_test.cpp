@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "platform/input/input_backend.h"
@@ -239,6 +240,23 @@ TEST_F(WorldTest, HandlesEmptyOnlyAtEndOfFrame) {
     EXPECT_FALSE(g);
     EXPECT_FALSE(c);
     EXPECT_THROW(c->calls++, MissingReference);
+}
+
+TEST(HandleTest, EmptyHandlesReadEmptyBeforeAndAfterObjectsExist) {
+    // On a thread of its own the handle table starts with no objects at all.
+    std::thread([] {
+        EXPECT_EQ(Ref<GameObject>().get(), nullptr);
+        World world;
+        Ref<GameObject> made(world.CreateGameObject("x"));
+        Ref<GameObject> reset = made;
+        reset.reset();
+        for (const Ref<GameObject>& empty : {Ref<GameObject>(), Ref<GameObject>(nullptr), reset}) {
+            EXPECT_FALSE(empty);
+            EXPECT_TRUE(empty == nullptr);
+            EXPECT_THROW(empty->name(), MissingReference);
+        }
+        EXPECT_EQ(made.get(), world.Find("x"));
+    }).join();
 }
 
 TEST_F(WorldTest, DelayedDestroy) {
