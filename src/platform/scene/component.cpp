@@ -16,9 +16,14 @@ const std::string& Component::name() const { return gameObject_->name(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
-void Component::Update() { flags_ &= ~kWantsUpdate; }
-void Component::FixedUpdate() { flags_ &= ~kWantsFixedUpdate; }
-void Component::LateUpdate() { flags_ &= ~kWantsLateUpdate; }
+void Component::LeaveCallback(uint16_t wants) {
+    flags_ &= ~wants;
+    if (World::HasCurrent()) World::Current().NoteCallbackLeft();
+}
+
+void Component::Update() { LeaveCallback(kWantsUpdate); }
+void Component::FixedUpdate() { LeaveCallback(kWantsFixedUpdate); }
+void Component::LateUpdate() { LeaveCallback(kWantsLateUpdate); }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;

@@ -105,6 +105,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    /// Clears a kWants... flag: the component leaves that callback's list.
+    void LeaveCallback(uint16_t wants);
     /// The per-frame callbacks a component type overrides: a type that
     /// inherits a callback unchanged never joins that callback's list. (When
     /// the check cannot tell, the base version clears the flag on its first call.)

@@ -610,6 +610,7 @@ void World::Insert(CallbackList& list, Component* c) {
     if (list.walking) {
         list.rejoins.push_back(c);
         list.rejoined = true;
+        walkChanged_ = true;
         return;
     }
     auto& entries = list.entries;
@@ -667,13 +668,17 @@ void World::RunCallbacks(CallbackList& list, Call call, const char* what) {
             } catch (const std::exception& e) {
                 ReportError(c, what, e.what());
             }
-            if (list.rejoined) [[unlikely]] {
-                const Walk walk = MergeRejoins(list, c, {i, end});
-                i = walk.at;
-                end = walk.end;
+            // One test after each call for both rare cases: rejoins to place,
+            // and the component leaving the callback (its base version ran).
+            if (walkChanged_) [[unlikely]] {
+                walkChanged_ = false;
+                if (list.rejoined) {
+                    const Walk walk = MergeRejoins(list, c, {i, end});
+                    i = walk.at;
+                    end = walk.end;
+                }
+                if (!(c->flags_ & Kind.wants)) Drop(list, i, c);
             }
-            if (!(c->flags_ & Kind.wants)) [[unlikely]]
-                Drop(list, i, c);
             continue;
         }
         if (!c)

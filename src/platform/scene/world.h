@@ -194,6 +194,8 @@ public:
     /// part in and has left.
     void Rejoin(Component* c);
     void OnDeactivated(Component* c);
+    /// A component's base callback ran: it leaves that callback's list.
+    void NoteCallbackLeft() { walkChanged_ = true; }
     int currentSceneForNewObjects() const;
     /// While a batch is open, Awake and OnEnable of new components wait until
     /// it closes, so builders can wire fields first (as scene files are read
@@ -325,7 +327,10 @@ private:
     bool inFrame_ = false;
     size_t nullComponents_ = 0;
     size_t nullObjects_ = 0;
-    bool compactDue_ = false;  // something was destroyed since the lists were last looked at
+    bool compactDue_ = false;
+    // A call made by a walk of a per-frame list rejoined a component to it or
+    // left its callback: the walk looks at the list again.
+    bool walkChanged_ = false;  // something was destroyed since the lists were last looked at
 };
 
 /// Shorthands used throughout game code.
