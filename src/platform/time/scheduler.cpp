@@ -86,10 +86,12 @@ void Scheduler::DropSpent() {
     // Keeps the calls still to come, in order, and finds the earliest due time among them.
     double next = std::numeric_limits<double>::infinity();
     size_t kept = 0;
-    for (const Invoke& v : invokes_) {
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        const Invoke& v = invokes_[i];
         if (v.cancelled || !v.owner) continue;
         next = std::min(next, v.due);
-        invokes_[kept++] = v;
+        if (kept != i) invokes_[kept] = v;
+        ++kept;
     }
     invokes_.erase(invokes_.begin() + static_cast<long>(kept), invokes_.end());
     nextDue_ = next;
