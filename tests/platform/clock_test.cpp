@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -172,6 +173,27 @@ TEST(ClockTest, FixedClockMovesOnlyWhenTold) {
 
     clock.SetNow(DateTime(2026, 2, 3, 4, 5, 6));
     EXPECT_EQ(clock.Now(), DateTime(2026, 2, 3, 4, 5, 6));
+}
+
+TEST(ClockTest, StepsRoundHalfAwayFromZeroAndCarryTheRestExactly) {
+    // Each step's ticks are its exact tick count plus the carried rest, rounded
+    // half away from zero; the model below does the same with std::round.
+    // 2^-8 s is 39,062.5 ticks exactly, 2^-9 s 19,531.25: halves that are truly halves.
+    const double steps[] = {0x1p-8, 0x1p-8,  -0x1p-8, -0x1p-8, 0x1p-9, -0x1p-9, 0x1p-8, 1.0 / 60, 0.5e-7,
+                            -2.5e-7, -1e-12, 1.0 / 3, 1e9,     -1e9,    3.7e8,  -0.0};
+    const DateTime start(2000, 1, 1);
+    Clock clock = Clock::Fixed(start);
+    int64_t ticks = start.Ticks();
+    double rest = 0;
+    for (double step : steps) {
+        SCOPED_TRACE(step);
+        clock.Advance(step);
+        const double exact = step * static_cast<double>(DateTime::TicksPerSecond) + rest;
+        const double whole = std::round(exact);
+        ticks += static_cast<int64_t>(whole);
+        rest = exact - whole;
+        EXPECT_EQ(clock.Now().Ticks(), ticks);
+    }
 }
 
 TEST(ClockTest, ATimePastTheRangeShowsTheLastDayAndTheClockComesBackFromIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <utility>
 
 #include "platform/input/input.h"
@@ -173,6 +174,44 @@ TEST_F(WorldTest, UpdatesLeftWhileAsleepDisabledOrInactiveComeBackInTheirPlaceAl
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "b", "c", "d", "a", "b", "c", "d"}));
 }
 
+TEST_F(WorldTest, UpdatesFollowEnabledAndActiveThroughEveryWayTheyChange) {
+    using Names = std::vector<std::string>;
+    std::vector<std::string> order;
+    GameObject* shelf = world.CreateGameObject("shelf");
+    shelf->SetActive(false);
+    auto make = [&](const char* name, Transform* under) {
+        auto* s = world.CreateGameObject(name, under)->AddComponent<Sleeper>();
+        s->order = &order;
+        s->name = name;
+        return s;
+    };
+    Sleeper* a = make("a", shelf->transform());  // added while its object is inactive
+    Sleeper* b = make("b", nullptr);
+    Sleeper* c = make("c", nullptr);
+    auto frame = [&] {
+        order.clear();
+        Frames(1);
+        return order;
+    };
+    EXPECT_EQ(frame(), (Names{"b", "c"}));
+    a->transform()->SetParent(nullptr, false);  // out from under the inactive object
+    b->SetEnabled(false);
+    b->gameObject()->SetActive(false);                // disabled, then inactive
+    c->transform()->SetParent(shelf->transform(), false);  // moved under an inactive object
+    EXPECT_EQ(frame(), (Names{"a"}));
+    b->gameObject()->SetActive(true);  // active again but still disabled
+    c->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(frame(), (Names{"a", "c"}));
+    b->SetEnabled(true);
+    EXPECT_EQ(frame(), (Names{"a", "b", "c"}));
+    b->gameObject()->SetActive(false);
+    b->SetEnabled(false);
+    b->SetEnabled(true);  // enabled while inactive: waits for its object
+    EXPECT_EQ(frame(), (Names{"a", "c"}));
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(frame(), (Names{"a", "b", "c"}));
+}
+
 TEST_F(WorldTest, ALateUpdateAsleepIsSkippedUntilWokenAndRunsInTheFrameItIsWokenIn) {
     struct LateSleeper : Component {
         std::vector<std::string>* order = nullptr;
@@ -254,6 +293,23 @@ TEST_F(WorldTest, HandlesEmptyOnlyAtEndOfFrame) {
     EXPECT_FALSE(g);
     EXPECT_FALSE(c);
     EXPECT_THROW(c->calls++, MissingReference);
+}
+
+TEST(HandleTest, EmptyHandlesReadEmptyBeforeAndAfterObjectsExist) {
+    // On a thread of its own the handle table starts with no objects at all.
+    std::thread([] {
+        EXPECT_EQ(Ref<GameObject>().get(), nullptr);
+        World world;
+        Ref<GameObject> made(world.CreateGameObject("x"));
+        Ref<GameObject> reset = made;
+        reset.reset();
+        for (const Ref<GameObject>& empty : {Ref<GameObject>(), Ref<GameObject>(nullptr), reset}) {
+            EXPECT_FALSE(empty);
+            EXPECT_TRUE(empty == nullptr);
+            EXPECT_THROW(empty->name(), MissingReference);
+        }
+        EXPECT_EQ(made.get(), world.Find("x"));
+    }).join();
 }
 
 TEST_F(WorldTest, DelayedDestroy) {

@@ -54,20 +54,13 @@ int64_t Clock::SystemLocalTicks() const {
     return utc + zone_.UtcOffsetTicksForUtc(utc);
 }
 
-DateTime Clock::Now() const {
-    // A time outside the date-time range (a clock set past the year 9999)
-    // shows as the range's edge: the last day stays the last day.
-    return DateTime(std::clamp(real_ ? SystemLocalTicks() + ticks_ : ticks_, int64_t{0}, DateTime::MaxTicks));
-}
-
 void Clock::SetNow(DateTime now) {
     ticks_ = real_ ? now.Ticks() - SystemLocalTicks() : now.Ticks();
     tickFraction_ = 0;
     if (ticks_ < spansFrom_ || ticks_ > spansUntil_) WakeLeftSpans();
 }
 
-void Clock::Advance(double seconds) {
-    const double exact = seconds * static_cast<double>(DateTime::TicksPerSecond) + tickFraction_;
+void Clock::AdvanceFar(double exact) {
     const double whole = std::round(exact);
     ticks_ += static_cast<int64_t>(whole);
     tickFraction_ = exact - whole;

@@ -7,6 +7,8 @@
 // (SetNow, Advance), so that tests and headless runs control it; the world
 // advances it by each frame's time. SetNow and Advance also work on the real
 // clock: they shift it from the system time.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,14 +28,33 @@ public:
     static Clock Fixed(DateTime now, TimeZone zone = TimeZone::Fixed(0));
 
     /// Within the date-time range: a time past its end is its last tick.
-    DateTime Now() const;
+    DateTime Now() const {
+        // A time outside the date-time range (a clock set past the year 9999)
+        // shows as the range's edge: the last day stays the last day.
+        return DateTime(std::clamp(real_ ? SystemLocalTicks() + ticks_ : ticks_, int64_t{0}, DateTime::MaxTicks));
+    }
     /// True for the system clock; false for a clock that moves only when told.
     bool real() const { return real_; }
     const TimeZone& zone() const { return zone_; }
     void SetNow(DateTime now);
     /// Moves the clock on; the part of a tick lost to rounding is carried to
     /// the next call, so many small steps add up to their exact sum.
-    void Advance(double seconds);
+    void Advance(double seconds) {
+        const double exact = seconds * static_cast<double>(DateTime::TicksPerSecond) + tickFraction_;
+        // Rounded half away from zero, as std::round does, without the library
+        // call for the steps a frame gives (below 2^52 ticks, where truncation is exact).
+        if (!(std::fabs(exact) < 4503599627370496.0)) [[unlikely]]
+            return AdvanceFar(exact);
+        int64_t whole = static_cast<int64_t>(exact);
+        const double rest = exact - static_cast<double>(whole);
+        if (rest >= 0.5)
+            ++whole;
+        else if (rest <= -0.5)
+            --whole;
+        ticks_ += whole;
+        tickFraction_ = exact - std::copysign(static_cast<double>(whole), exact);
+        if (ticks_ < spansFrom_ || ticks_ > spansUntil_) [[unlikely]] WakeLeftSpans();
+    }
 
     /// A component that has nothing to do while the time stays within
     /// [fromTicks, untilTicks] rests: a fixed clock runs `wake` once, when
@@ -69,6 +90,7 @@ private:
     /// The system time in local ticks (real mode, before any shift).
     int64_t SystemLocalTicks() const;
     bool DecodeBinary(int64_t binary, int64_t& localTicks) const;
+    void AdvanceFar(double exact);
 
     bool real_;
     TimeZone zone_;

@@ -21,14 +21,6 @@ KeyCode KeyFromName(const std::string& name) {
     return KeyCode::None;
 }
 
-void Input::BeginFrame() {
-    // Most frames have no key press to forget.
-    if (anyDown_) down_.fill(false);
-    anyDown_ = false;
-    pointerDown_ = pointerUp_ = false;
-    typed_.clear();
-}
-
 void Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::KeyDown:

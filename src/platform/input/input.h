@@ -27,7 +27,13 @@ public:
     void WakeOnKeyDown(Component* owner, std::function<void()> wake) { keyWakes_.Add(owner, std::move(wake)); }
 
     /// Clears the per-frame flags, then applies this frame's events.
-    void BeginFrame();
+    void BeginFrame() {
+        // Most frames have no key press to forget.
+        if (anyDown_) down_.fill(false);
+        anyDown_ = false;
+        pointerDown_ = pointerUp_ = false;
+        typed_.clear();
+    }
     void Apply(const InputEvent& e);
 
 private:

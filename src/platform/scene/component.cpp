@@ -16,9 +16,19 @@ const std::string& Component::name() const { return gameObject_->name(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
+void Component::LeaveCallback(uint16_t wants) {
+    flags_ &= ~wants;
+    if (World::HasCurrent()) World::Current().NoteCallbackLeft();
+}
+
+void Component::Update() { LeaveCallback(kWantsUpdate); }
+void Component::FixedUpdate() { LeaveCallback(kWantsFixedUpdate); }
+void Component::LateUpdate() { LeaveCallback(kWantsLateUpdate); }
+
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    flags_ = value ? flags_ & ~kOffDisabled : flags_ | kOffDisabled;
     if (!gameObject_->activeInHierarchy() || IsDestroying()) return;
     World& w = World::Current();
     if (value)
@@ -47,19 +57,31 @@ void Component::Expose(const std::string& method, std::function<void(int)> fn) {
 
 bool Component::HasIntCall(const std::string& method) const { return intCalls_ && intCalls_->count(method); }
 
+namespace {
+// The operation exposed under a name, or null (one hash lookup).
+template <class Map>
+const typename Map::mapped_type* Exposed(const std::unique_ptr<Map>& calls, const std::string& method) {
+    if (!calls) return nullptr;
+    auto it = calls->find(method);
+    return it == calls->end() ? nullptr : &it->second;
+}
+}  // namespace
+
 bool Component::CallByName(const std::string& method, int argument) {
-    if (!HasIntCall(method)) return false;
-    auto fn = (*intCalls_)[method];
+    const auto* found = Exposed(intCalls_, method);
+    if (!found) return false;
+    auto fn = *found;  // copy: the operation may re-expose names
     World::Guard(this, method.c_str(), [&] { fn(argument); });
     return true;
 }
 
 bool Component::CallByName(const std::string& method) {
-    if (!HasCall(method)) {
+    const auto* found = Exposed(calls_, method);
+    if (!found) {
         Log::Error("no operation named '" + method + "' on " + Describe());
         return false;
     }
-    auto fn = (*calls_)[method];  // copy: the operation may re-expose names
+    auto fn = *found;  // copy: the operation may re-expose names
     World::Guard(this, method.c_str(), fn);
     return true;
 }

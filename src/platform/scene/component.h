@@ -42,9 +42,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { flags_ &= ~kWantsUpdate; }
-    virtual void FixedUpdate() { flags_ &= ~kWantsFixedUpdate; }
-    virtual void LateUpdate() { flags_ &= ~kWantsLateUpdate; }
+    // The base versions only take the component out of their lists (defined
+    // apart, so calls from the lists stay plain virtual calls).
+    virtual void Update();
+    virtual void FixedUpdate();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -106,6 +108,8 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    /// Clears a kWants... flag: the component leaves that callback's list.
+    void LeaveCallback(uint16_t wants);
     /// The per-frame callbacks a component type overrides: a type that
     /// inherits a callback unchanged never joins that callback's list. (When
     /// the check cannot tell, the base version clears the flag on its first call.)
@@ -141,9 +145,13 @@ private:
     // asleep, disabled or inactive, and rejoins it in its place when woken,
     // enabled or activated.
     enum : uint8_t { kInFixedList = 1, kInUpdateList = 2, kInLateList = 4 };
+    // Why a component is off, kept among its flags so that the per-frame
+    // walks read "started, not skipped, enabled and active" with one load.
+    enum : uint16_t { kOffDisabled = 512, kOffInactive = 1024, kOff = kOffDisabled | kOffInactive };
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;
+    // The k... bits above, and kOff... (following enabled_ and the object's activeInHierarchy).
     uint16_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
     uint8_t listed_ = 0;
     uint64_t createdFrame_ = 0;

@@ -22,6 +22,7 @@ void GameObject::SetTag(std::string t) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    if (!activeInHierarchy_) c->flags_ |= Component::kOffInactive;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     ForgetFound();
@@ -44,17 +45,27 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_)
+        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
     World& w = World::Current();
     for (auto& c : components_) {
-        if (c->IsDestroying() || !c->enabled()) continue;
+        // The transform has no behaviour to wake or to put to sleep.
+        if (c.get() == transform_ || c->IsDestroying() || !c->enabled()) continue;
         if (now)
             w.OnActivated(c.get());
         else
             w.OnDeactivated(c.get());
     }
-    // Children may be destroyed or re-parented by the callbacks: walk a copy.
-    auto kids = transform_->children();
-    for (Transform* child : kids) child->gameObject()->RefreshActive(now);
+    // Children may be destroyed or re-parented by the callbacks: walk a copy,
+    // kept on one list shared by the whole walk so that no level allocates.
+    const auto& kids = transform_->children();
+    if (kids.empty()) return;
+    thread_local std::vector<Transform*> walk;
+    const size_t from = walk.size();
+    walk.insert(walk.end(), kids.begin(), kids.end());
+    const size_t to = walk.size();
+    for (size_t i = from; i < to; ++i) walk[i]->gameObject()->RefreshActive(now);
+    walk.resize(from);
 }
 
 }  // namespace platform

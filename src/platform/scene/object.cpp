@@ -3,7 +3,9 @@
 namespace platform {
 
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    thread_local std::vector<Slot> slots(1);  // slot 0 is never used: an empty Ref has index 0
+    // Slot 0 is never used: an empty Ref has index 0 and generation 0, and
+    // the slot's generation stays 1, so looking it up finds nothing.
+    thread_local std::vector<Slot> slots(1);
     return slots;
 }
 

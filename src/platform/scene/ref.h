@@ -33,10 +33,9 @@ public:
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-    T* get() const {
-        if (index_ == 0) return nullptr;
-        return static_cast<T*>(HandleTable::Lookup(index_, generation_));
-    }
+    /// An empty handle needs no test of its own: it names slot 0, which no
+    /// object ever takes and whose generation no handle carries.
+    T* get() const { return static_cast<T*>(HandleTable::Lookup(index_, generation_)); }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }

@@ -19,15 +19,11 @@
 #include "platform/ui/keyboard_focus.h"
 
 namespace platform {
-namespace {
-thread_local World* tCurrent = nullptr;
-}  // namespace
-
 World::World() : World(Options{}) {}
 
 World::World(const Options& options) : screenWidth_(options.screenWidth), screenHeight_(options.screenHeight) {
-    previous_ = tCurrent;
-    tCurrent = this;
+    previous_ = current_;
+    current_ = this;
     Time::State() = Time::Values{};
     fixedStep_ = Time::State().fixedDeltaTime;
     tweens_ = std::make_unique<TweenService>();
@@ -47,15 +43,10 @@ World::~World() {
     tweens_.reset();
     focus_.reset();
     objects_.clear();
-    if (tCurrent == this) tCurrent = previous_;
+    if (current_ == this) current_ = previous_;
 }
 
-World& World::Current() {
-    if (!tCurrent) throw std::logic_error("no game world on this thread");
-    return *tCurrent;
-}
-
-bool World::HasCurrent() { return tCurrent != nullptr; }
+void World::NoWorld() { throw std::logic_error("no game world on this thread"); }
 
 void World::SetPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
 void World::SetClock(std::unique_ptr<Clock> clock) {
@@ -146,7 +137,8 @@ void World::RegisterComponent(Component* c) {
     c->listIndex_ = components_.size();
     components_.push_back(c);
     if (dynamic_cast<Transform*>(c)) {
-        c->flags_ = Component::kAwoken | Component::kStarted;  // transforms have no behaviour
+        // Transforms have no behaviour.
+        c->flags_ = (c->flags_ & Component::kOff) | Component::kAwoken | Component::kStarted;
         return;
     }
     for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
@@ -225,6 +217,7 @@ void World::DestroyComponentNow(Component* c) {
                                  componentDestroyQueue_.end());
     components_[c->listIndex_] = nullptr;
     ++nullComponents_;
+    compactDue_ = true;
     for (CallbackList* list : {&fixedList_, &updateList_, &lateList_})
         if (c->listed_ & list->bit)
             if (auto it = std::find(list->entries.begin(), list->entries.end(), c); it != list->entries.end()) *it = nullptr;
@@ -245,6 +238,7 @@ void World::DestroyNow(GameObject* go) {
     size_t index = go->worldIndex_;
     objects_[index].reset();
     ++nullObjects_;
+    compactDue_ = true;
 }
 
 void World::ProcessDestroys() {
@@ -299,6 +293,8 @@ void World::BuildScene(int, const std::function<void()>& builder) {
 }
 
 void World::CompactLists() {
+    // Only a destroy makes the lists sparser: until the next one they stay as they are.
+    compactDue_ = false;
     if (nullComponents_ > 64 && nullComponents_ * 2 > components_.size()) {
         size_t j = 0;
         for (Component* c : components_)
@@ -483,7 +479,6 @@ bool World::WorldToScreen(const Vector3& world, float& sx, float& sy) const {
 }
 
 void World::RunTriggers() {
-    if (contacts_.empty() && triggerColliders_ < 2) return;
     std::vector<BoxCollider*> active;
     // A contact is looked for only where one of the two objects has a
     // component that takes trigger contacts: shapes that merely touch each
@@ -562,7 +557,7 @@ void World::PumpEvents() {
 }
 
 void World::DispatchInput() {
-    PumpEvents();
+    if (inputBackend_->mayHaveEvents()) PumpEvents();
     input_->BeginFrame();
     if (pendingEvents_.empty()) return;
     auto events = std::move(pendingEvents_);
@@ -590,7 +585,6 @@ void World::DispatchInput() {
 // ---- the frame -------------------------------------------------------------------
 
 void World::RunStarts() {
-    if (pendingStart_.empty()) return;
     const uint64_t frame = Time::frameCount();
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
@@ -620,6 +614,7 @@ void World::Insert(CallbackList& list, Component* c) {
     if (list.walking) {
         list.rejoins.push_back(c);
         list.rejoined = true;
+        walkChanged_ = true;
         return;
     }
     auto& entries = list.entries;
@@ -660,46 +655,54 @@ World::Walk World::MergeRejoins(CallbackList& list, const Component* current, Wa
     return walk;
 }
 
-void World::RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what) {
+template <World::CallbackKind Kind, class Call>
+void World::RunCallbacks(CallbackList& list, Call call, const char* what) {
     // Only components that override a callback stay in its list: the base
     // version clears the component's flag the first time it runs. One asleep,
     // disabled or inactive leaves the list until it rejoins.
+    constexpr uint16_t skip = Component::kDestroying | Kind.asleep;
     auto& entries = list.entries;
-    const uint16_t skip = Component::kDestroying | list.asleep;
     list.walking = true;
-    bool dropped = false;
     for (size_t i = 0, end = entries.size(); i < end; ++i) {
         Component* c = entries[i];
-        if (!c) {
-            dropped = true;
+        // The usual case first, read in place: started, not skipped, enabled and active.
+        if (c && (c->flags_ & (skip | Component::kStarted | Component::kOff)) == Component::kStarted) [[likely]] {
+            try {
+                call(c);
+            } catch (const std::exception& e) {
+                ReportError(c, what, e.what());
+            }
+            // One test after each call for both rare cases: rejoins to place,
+            // and the component leaving the callback (its base version ran).
+            if (walkChanged_) [[unlikely]] {
+                walkChanged_ = false;
+                if (list.rejoined) {
+                    const Walk walk = MergeRejoins(list, c, {i, end});
+                    i = walk.at;
+                    end = walk.end;
+                }
+                if (!(c->flags_ & Kind.wants)) Drop(list, i, c);
+            }
             continue;
         }
-        // isActiveAndEnabled, read in place: this loop runs for every component every frame.
-        if ((c->flags_ & skip) || !c->enabled_ || !c->gameObject_->activeInHierarchy()) {
-            entries[i] = nullptr;
-            c->listed_ &= static_cast<uint8_t>(~list.bit);
-            dropped = true;
-            continue;
-        }
-        if (!(c->flags_ & Component::kStarted)) continue;  // starts in a later frame
-        try {
-            (c->*fn)();
-        } catch (const std::exception& e) {
-            ReportError(c, what, e.what());
-        }
-        if (list.rejoined) {
-            const Walk walk = MergeRejoins(list, c, {i, end});
-            i = walk.at;
-            end = walk.end;
-        }
-        if (!(c->flags_ & list.wants) && entries[i] == c) {
-            entries[i] = nullptr;
-            c->listed_ &= static_cast<uint8_t>(~list.bit);
-            dropped = true;
-        }
+        if (!c)
+            list.sparse = true;
+        else if ((c->flags_ & skip) || !c->enabled_ || !c->gameObject_->activeInHierarchy_)
+            Drop(list, i, c);
+        // Otherwise not started yet: it starts in a later frame.
     }
     list.walking = false;
-    if (dropped) entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+    if (list.sparse) {
+        list.sparse = false;
+        entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+    }
+}
+
+void World::Drop(CallbackList& list, size_t i, Component* c) {
+    if (list.entries[i] != c) return;
+    list.entries[i] = nullptr;
+    c->listed_ &= static_cast<uint8_t>(~list.bit);
+    list.sparse = true;
 }
 
 void World::Frame(float dt) {
@@ -715,34 +718,38 @@ void World::Frame(float dt) {
     ++t.frameCount;
     if (!clock_->real()) clock_->Advance(dt);  // a set clock follows game time
 
-    DispatchInput();
+    // A frame without input has only the last frame's presses to forget.
+    if (inputBackend_->mayHaveEvents() || !pendingEvents_.empty())
+        DispatchInput();
+    else
+        input_->BeginFrame();
     mainThread_->Drain();
 
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-6 >= fixedStep_) {
         fixedAccumulator_ -= fixedStep_;
-        RunCallbacks(fixedList_, &Component::FixedUpdate, "FixedUpdate");
+        if (!fixedList_.entries.empty()) RunCallbacks<kFixedCalls>(fixedList_, [](Component* c) { c->FixedUpdate(); }, "FixedUpdate");
     }
 
-    RunStarts();
-    RunCallbacks(updateList_, &Component::Update, "Update");
+    if (!pendingStart_.empty()) RunStarts();
+    if (!updateList_.entries.empty()) RunCallbacks<kUpdateCalls>(updateList_, [](Component* c) { c->Update(); }, "Update");
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrameRoutines();
     tweens_->Update(dt);
-    RunTriggers();
-    RunCallbacks(lateList_, &Component::LateUpdate, "LateUpdate");
+    if (!contacts_.empty() || triggerColliders_ >= 2) RunTriggers();
+    if (!lateList_.entries.empty()) RunCallbacks<kLateCalls>(lateList_, [](Component* c) { c->LateUpdate(); }, "LateUpdate");
     focus_->PlaceMarker();
 
     audio_->Update(dt);
     render_->Render(*this);
     scheduler_.ResumeEndOfFrameRoutines();
-    ProcessDestroys();
+    if (DestroysPending()) ProcessDestroys();
     prefs_->Tick(t.time);
     if (scenes_.HasPendingLoad()) {
         scenes_.ApplyPendingLoads(*this);
-        ProcessDestroys();
+        if (DestroysPending()) ProcessDestroys();
     }
-    CompactLists();
+    if (compactDue_) CompactLists();
 }
 
 void World::RunFor(double seconds) {

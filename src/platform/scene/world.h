@@ -67,8 +67,12 @@ public:
     World& operator=(const World&) = delete;
 
     /// The world of the calling thread (the most recently created live one).
-    static World& Current();
-    static bool HasCurrent();
+    static World& Current() {
+        if (!current_) [[unlikely]]
+            NoWorld();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     // Objects.
     GameObject* CreateGameObject(const std::string& name, Transform* parent = nullptr);
@@ -190,6 +194,8 @@ public:
     /// part in and has left.
     void Rejoin(Component* c);
     void OnDeactivated(Component* c);
+    /// A component's base callback ran: it leaves that callback's list.
+    void NoteCallbackLeft() { walkChanged_ = true; }
     int currentSceneForNewObjects() const;
     /// While a batch is open, Awake and OnEnable of new components wait until
     /// it closes, so builders can wire fields first (as scene files are read
@@ -218,17 +224,32 @@ private:
     void DestroyComponentNow(Component* c);
     void DispatchInput();
     static void Deliver(BoxCollider* col, void (Component::*fn)(), const char* what);
-    struct CallbackList {
+    /// Which callback a list is for.
+    struct CallbackKind {
+        uint8_t bit;     // Component::kIn...List
+        uint8_t wants;   // Component::kWants...
+        uint16_t asleep;  // the flag that skips it (0: none)
+    };
+    static constexpr CallbackKind kFixedCalls{Component::kInFixedList, Component::kWantsFixedUpdate, 0};
+    static constexpr CallbackKind kUpdateCalls{Component::kInUpdateList, Component::kWantsUpdate,
+                                               Component::kUpdateAsleep};
+    static constexpr CallbackKind kLateCalls{Component::kInLateList, Component::kWantsLateUpdate,
+                                             Component::kLateAsleep};
+    struct CallbackList : CallbackKind {
+        explicit CallbackList(CallbackKind kind) : CallbackKind(kind) {}
         std::vector<Component*> entries;  // creation order; null where one left
-        uint8_t bit;                      // Component::kIn...List
-        uint8_t wants;                    // Component::kWants...
-        uint16_t asleep;                  // the flag that skips it (0: none)
         bool walking = false;             // its callbacks are being called
+        bool sparse = false;              // the walk under way met empty entries
         bool rejoined = false;            // rejoins waits for its place
         // The components that rejoined it during the call under way.
         std::vector<Component*> rejoins;
     };
-    void RunCallbacks(CallbackList& list, void (Component::*fn)(), const char* what);
+    /// Calls `call(c)` for each listed component that is started, enabled and
+    /// active, dropping the entries that have nothing more to do.
+    template <CallbackKind Kind, class Call>
+    void RunCallbacks(CallbackList& list, Call call, const char* what);
+    /// Empties entry i of the list if c is there.
+    static void Drop(CallbackList& list, size_t i, Component* c);
     void Insert(CallbackList& list, Component* c);
     /// Where c goes among the first `end` entries to keep creation order.
     static size_t PlaceFor(const std::vector<Component*>& entries, const Component* c, size_t end);
@@ -242,8 +263,16 @@ private:
     static Walk MergeRejoins(CallbackList& list, const Component* current, Walk walk);
     void RunStarts();
     void RunTriggers();
+    bool DestroysPending() const {
+        return !delayedDestroys_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty();
+    }
     void ProcessDestroys();
     void CompactLists();
+
+    [[noreturn]] static void NoWorld();
+    // The world of this thread, read by every Current(): a plain pointer, so
+    // the read is one load.
+    static inline thread_local constinit World* current_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null once destroyed
@@ -251,9 +280,9 @@ private:
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     // The components that take each per-frame callback and may have something
     // to do in it (awake, enabled and active, or not yet seen otherwise).
-    CallbackList fixedList_{{}, Component::kInFixedList, Component::kWantsFixedUpdate, 0};
-    CallbackList updateList_{{}, Component::kInUpdateList, Component::kWantsUpdate, Component::kUpdateAsleep};
-    CallbackList lateList_{{}, Component::kInLateList, Component::kWantsLateUpdate, Component::kLateAsleep};
+    CallbackList fixedList_{kFixedCalls};
+    CallbackList updateList_{kUpdateCalls};
+    CallbackList lateList_{kLateCalls};
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
@@ -299,6 +328,10 @@ private:
     bool inFrame_ = false;
     size_t nullComponents_ = 0;
     size_t nullObjects_ = 0;
+    bool compactDue_ = false;
+    // A call made by a walk of a per-frame list rejoined a component to it or
+    // left its callback: the walk looks at the list again.
+    bool walkChanged_ = false;  // something was destroyed since the lists were last looked at
 };
 
 /// Shorthands used throughout game code.

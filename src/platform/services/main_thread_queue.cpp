@@ -13,8 +13,7 @@ void MainThreadQueue::Post(std::function<void()> work) {
     posted_.store(true, std::memory_order_release);
 }
 
-size_t MainThreadQueue::Drain() {
-    if (!posted_.load(std::memory_order_acquire)) return 0;
+size_t MainThreadQueue::RunPosted() {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(mutex_);

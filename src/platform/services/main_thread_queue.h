@@ -17,13 +17,18 @@ public:
     void Post(std::function<void()> work);
     /// Runs everything posted before the call, in posting order. Work posted
     /// while draining waits for the next drain. Returns how many ran.
-    size_t Drain();
+    size_t Drain() {
+        // A frame with nothing posted drains without taking the lock.
+        if (!posted_.load(std::memory_order_acquire)) return 0;
+        return RunPosted();
+    }
     size_t pending() const;
 
 private:
+    size_t RunPosted();
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
-    // Set by Post: a frame with nothing posted drains without taking the lock.
+    // Set by Post, cleared when the queue is taken.
     std::atomic<bool> posted_{false};
 };
 

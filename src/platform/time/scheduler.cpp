@@ -9,11 +9,6 @@
 #include "platform/time/frame_time.h"
 
 namespace platform {
-namespace {
-// Frame times are sums of float steps; allow for their rounding when a wait is due.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
-
 Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::Clear() {
@@ -29,60 +24,77 @@ void Scheduler::Clear() {
 
 void Scheduler::AddInvoke(Component* owner, const std::string& name, float delay, float rate) {
     const double due = Time::time() + std::max(0.0f, delay);
-    invokes_.push_back({Ref<Component>(owner), owner, name, due, rate, nextSeq_++});
+    invokes_.push_back({Ref<Component>(owner), owner, &*names_.insert(name).first, due, rate, nextSeq_++});
     nextDue_ = std::min(nextDue_, due);
 }
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string* name) {
     for (auto& i : invokes_)
-        if (i.ownerKey == owner && (!name || i.name == *name)) i.cancelled = true;
+        if (i.ownerKey == owner && (!name || *i.name == *name)) i.cancelled = true;
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string* name) const {
     for (auto& i : invokes_)
-        if (!i.cancelled && i.ownerKey == owner && i.owner && (!name || i.name == *name)) return true;
+        if (!i.cancelled && i.ownerKey == owner && i.owner && (!name || *i.name == *name)) return true;
     return false;
 }
 
-void Scheduler::RunDueInvokes() {
+void Scheduler::RunDue() {
     const double now = Time::time();
-    // Most frames have nothing due: nothing is due before the earliest due time.
-    if (invokes_.empty() || now + kTimeEpsilon < nextDue_) return;
     const uint64_t lastSeq = nextSeq_;
-    // Due calls run in order of their due time, then of their scheduling.
     auto& due = dueScratch_;
     due.clear();
     for (size_t i = 0; i < invokes_.size(); ++i)
         if (!invokes_[i].cancelled && invokes_[i].seq < lastSeq && invokes_[i].due <= now + kTimeEpsilon) due.push_back(i);
-    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-        if (invokes_[a].due != invokes_[b].due) return invokes_[a].due < invokes_[b].due;
-        return invokes_[a].seq < invokes_[b].seq;
-    });
-    if (due.empty()) return;
+    // Due calls run in order of their due time, then of their scheduling.
+    if (due.size() > 1)
+        std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
+            if (invokes_[a].due != invokes_[b].due) return invokes_[a].due < invokes_[b].due;
+            return invokes_[a].seq < invokes_[b].seq;
+        });
     auto& dueSeqs = seqScratch_;
     dueSeqs.clear();
     for (size_t i : due) dueSeqs.push_back(invokes_[i].seq);
     for (size_t k = 0; k < dueSeqs.size(); ++k) {
         const uint64_t seq = dueSeqs[k];
-        // The vector may grow while calls run: find the entry again by its sequence number.
-        auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& v) { return v.seq == seq; });
-        if (it == invokes_.end() || it->cancelled) continue;
-        Component* c = it->owner.get();
-        std::string name = it->name;
+        // Calls only add entries while they run, so an entry keeps its place;
+        // it is looked for by its sequence number should it ever not.
+        size_t at = due[k];
+        if (at >= invokes_.size() || invokes_[at].seq != seq) {
+            auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const Invoke& v) { return v.seq == seq; });
+            if (it == invokes_.end()) continue;
+            at = static_cast<size_t>(it - invokes_.begin());
+        }
+        Invoke& v = invokes_[at];
+        if (v.cancelled) continue;
+        Component* c = v.owner.get();
+        const std::string& name = *v.name;
         if (!c || c->IsDestroying()) {
-            it->cancelled = true;
+            v.cancelled = true;
             continue;
         }
-        if (it->rate > 0)
-            it->due += it->rate;
+        if (v.rate > 0)
+            v.due += v.rate;
         else
-            it->cancelled = true;
+            v.cancelled = true;
         c->CallByName(name);
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& v) { return v.cancelled || !v.owner; }),
-                   invokes_.end());
-    nextDue_ = std::numeric_limits<double>::infinity();
-    for (const Invoke& v : invokes_) nextDue_ = std::min(nextDue_, v.due);
+    DropSpent();
+}
+
+void Scheduler::DropSpent() {
+    // Keeps the calls still to come, in order, and finds the earliest due time among them.
+    double next = std::numeric_limits<double>::infinity();
+    size_t kept = 0;
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        const Invoke& v = invokes_[i];
+        if (v.cancelled || !v.owner) continue;
+        next = std::min(next, v.due);
+        if (kept != i) invokes_[kept] = v;
+        ++kept;
+    }
+    invokes_.erase(invokes_.begin() + static_cast<long>(kept), invokes_.end());
+    nextDue_ = next;
 }
 
 RoutineId Scheduler::Start(Component* owner, Routine routine, std::string name) {
@@ -190,15 +202,9 @@ void Scheduler::Compact() {
                    entries_.end());
 }
 
-void Scheduler::ResumeFrameRoutines() {
-    if (entries_.empty()) return;
+void Scheduler::ResumeWaiting() {
     const double now = Time::time();
     const uint64_t frame = Time::frameCount();
-    // Most frames, while every routine waits for seconds still to come, have none to resume.
-    if (frame < nextFrameWake_ && (frame < nextSecondsFrame_ || now + kTimeEpsilon < nextSecondsAt_)) {
-        if (needsCompact_) Compact();
-        return;
-    }
     // The walk finds the waits still to come again; the routines resumed below add theirs.
     nextFrameWake_ = nextSecondsFrame_ = UINT64_MAX;
     nextSecondsAt_ = std::numeric_limits<double>::infinity();
@@ -235,12 +241,7 @@ void Scheduler::ResumeFrameRoutines() {
     if (needsCompact_) Compact();
 }
 
-void Scheduler::ResumeEndOfFrameRoutines() {
-    if (entries_.empty()) return;
-    if (!endOfFrameWaiting_) {
-        if (needsCompact_) Compact();
-        return;
-    }
+void Scheduler::ResumeAtEndOfFrame() {
     endOfFrameWaiting_ = false;  // found again below for those that wait on
     inEndOfFrame_ = true;
     const uint64_t frame = Time::frameCount();

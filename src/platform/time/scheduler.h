@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/scene/ref.h"
+#include "platform/time/frame_time.h"
 #include "platform/time/routine.h"
 
 namespace platform {
@@ -23,7 +25,11 @@ public:
     void CancelInvoke(const Component* owner, const std::string* name);  // null name: all
     bool IsInvoking(const Component* owner, const std::string* name) const;
     /// Runs every call that is due; calls added while running wait for the next frame.
-    void RunDueInvokes();
+    void RunDueInvokes() {
+        // Most frames have nothing due: nothing is due before the earliest due time.
+        if (invokes_.empty() || Time::time() + kTimeEpsilon < nextDue_) return;
+        RunDue();
+    }
 
     // Routines.
     RoutineId Start(Component* owner, Routine routine, std::string name);
@@ -32,16 +38,39 @@ public:
     void StopAll(const Component* owner);
     /// Stops the routines of every owner that is no longer active in the hierarchy.
     void StopInactiveOwners();
-    void ResumeFrameRoutines();
-    void ResumeEndOfFrameRoutines();
+    void ResumeFrameRoutines() {
+        if (entries_.empty()) return;
+        const uint64_t frame = Time::frameCount();
+        // Most frames, while every routine waits for seconds still to come, have none to resume.
+        if (frame < nextFrameWake_ && (frame < nextSecondsFrame_ || Time::time() + kTimeEpsilon < nextSecondsAt_)) {
+            if (needsCompact_) Compact();
+            return;
+        }
+        ResumeWaiting();
+    }
+    void ResumeEndOfFrameRoutines() {
+        if (entries_.empty()) return;
+        if (!endOfFrameWaiting_) {
+            if (needsCompact_) Compact();
+            return;
+        }
+        ResumeAtEndOfFrame();
+    }
     size_t RoutineCount() const;
     bool HasInvokes() const { return !invokes_.empty(); }
 
 private:
+    // Frame times are sums of float steps; allow for their rounding when a wait is due.
+    static constexpr double kTimeEpsilon = 1e-5;
+    void RunDue();
+    /// Forgets the calls that have run for the last time or were cancelled.
+    void DropSpent();
+    void ResumeWaiting();
+    void ResumeAtEndOfFrame();
     struct Invoke {
         Ref<Component> owner;
         const Component* ownerKey;
-        std::string name;
+        const std::string* name;  // one of names_
         double due;
         float rate;
         uint64_t seq;
@@ -63,6 +92,9 @@ private:
     void Compact();
 
     std::vector<Invoke> invokes_;
+    // The names calls were made by, each kept once: a call holds its name
+    // without copying it, and running it copies nothing.
+    std::unordered_set<std::string> names_;
     /// No call is due before this time (the earliest due time, or earlier).
     double nextDue_ = std::numeric_limits<double>::infinity();
     std::vector<Entry> entries_;

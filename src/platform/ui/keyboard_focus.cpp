@@ -215,8 +215,7 @@ void KeyboardFocus::BuildMarker() {
     marker_ = root;
 }
 
-void KeyboardFocus::PlaceMarker() {
-    if (!shown_ && !marker_) return;
+void KeyboardFocus::Place() {
     if (shown_) FollowCover();
     BoxCollider* c = focused_.get();
     if (!c) hasLast_ = false;  // gone with its scene or its panel: Tab starts again

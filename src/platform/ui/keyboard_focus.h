@@ -40,8 +40,11 @@ public:
     /// A pointer press by the player: the focus hides.
     void OnPointerPressed() { shown_ = false; }
     /// Follows dialogs that open and close and puts the marker round the
-    /// focused control (or hides it).
-    void PlaceMarker();
+    /// focused control (or hides it). While the focus is hidden and no marker
+    /// was ever made, there is nothing to follow or hide.
+    void PlaceMarker() {
+        if (shown_ || marker_) Place();
+    }
     /// While `owner` lives and is enabled on an active object, Space keeps
     /// the meaning it gives it (a spin, a collect) and presses no focused control.
     void LeaveSpaceTo(Component* owner);
@@ -72,6 +75,7 @@ private:
     /// Keeps the focus of the cover being left and takes up the one of the cover now on top.
     void FollowCover();
     void BuildMarker();
+    void Place();
 
     World& world_;
     bool shown_ = false;
