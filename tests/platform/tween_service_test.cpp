@@ -444,6 +444,52 @@ TEST_F(TweenServiceTest, TweensBegunTogetherMoveExactlyAsTheyWouldAlone) {
     EXPECT_EQ(pairs[5].together->transform()->position(), (Vector3{0, -6, 0}));
 }
 
+// A run of moves whose objects hang from different parents (a plain offset,
+// a scaled one, a turned child, none) lands each where it would land alone,
+// and skips a member whose object is destroyed in the middle of the run.
+TEST_F(TweenServiceTest, ARunOfMovesUnderMixedParentsMovesEachAsAlone) {
+    auto parent = [&](int kind) -> Transform* {
+        if (kind == 3) return nullptr;
+        Transform* p = world.CreateGameObject("parent")->transform();
+        p->SetPosition({1.5f, -2.25f, 0});
+        if (kind == 1) p->SetLocalScale({2, 0.5f, 1});
+        if (kind == 2) {
+            p->SetParent(world.CreateGameObject("grand")->transform());
+            p->SetLocalEulerAngles({0, 0, 30});
+        }
+        return p;
+    };
+    constexpr int kMembers = 6;
+    const int kinds[kMembers] = {0, 0, 1, 0, 2, 3};
+    GameObject* together[kMembers];
+    GameObject* alone[kMembers];
+    TweenService solo[kMembers];
+    for (int i = 0; i < kMembers; ++i) {
+        together[i] = world.CreateGameObject("together");
+        alone[i] = world.CreateGameObject("alone");
+        together[i]->transform()->SetParent(parent(kinds[i]));
+        alone[i]->transform()->SetParent(parent(kinds[i]));
+    }
+    for (int i = 0; i < kMembers; ++i) {
+        const Vector3 to{0.75f * i, 3 - 1.5f * i, 0};
+        tweens.MoveTo(together[i], to, 1, {.ease = Ease::elastic});
+        solo[i].MoveTo(alone[i], to, 1, {.ease = Ease::elastic});
+    }
+    for (int f = 0; f < 65; ++f) {
+        if (f == 20) {
+            DestroyNow(together[3]);
+            together[3] = nullptr;
+        }
+        tweens.Update(kFrame);
+        for (TweenService& s : solo) s.Update(kFrame);
+        for (int i = 0; i < kMembers; ++i)
+            if (together[i])
+                ASSERT_EQ(together[i]->transform()->position(), alone[i]->transform()->position())
+                    << "member " << i << " frame " << f;
+    }
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
 TEST_F(TweenServiceTest, RotationsTurnTheShortWayRound) {
     go->transform()->SetEulerAngles({0, 0, 350});
     tweens.RotateTo(go, {0, 0, 10}, 1, {.ease = Ease::linear});

@@ -26,14 +26,20 @@ public:
         if (parent_->PlainOffset()) return localPosition_ + parent_->localPosition_;
         return parent_->TransformPoint(localPosition_);
     }
-    void SetPosition(const Vector3& world) {
+    void SetPosition(const Vector3& world) { SetPosition(world, parent_ && parent_->PlainOffset()); }
+    /// The same, for a caller that has already asked PlainOffset() of the
+    /// parent (one answer serves every child of a reel it moves in a row).
+    void SetPosition(const Vector3& world, bool plainParent) {
         if (!parent_)
             localPosition_ = world;
-        else if (parent_->PlainOffset())
+        else if (plainParent)
             localPosition_ = world - parent_->localPosition_;
         else
             localPosition_ = parent_->InverseTransformPoint(world);
     }
+    /// A root, unscaled and unturned: its children's world positions are
+    /// their local ones plus its position.
+    bool PlainOffset() const { return !parent_ && localScale_ == Vector3::one() && localEuler_.z == 0; }
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& world);
     /// Product of the scales up the hierarchy.
@@ -55,8 +61,6 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
 private:
-    bool PlainOffset() const { return !parent_ && localScale_ == Vector3::one() && localEuler_.z == 0; }
-
     friend class GameObject;
     friend class World;
     Vector3 localPosition_;

@@ -214,20 +214,48 @@ inline void TweenService::Write(Transform& transform, Property property, bool lo
     }
 }
 
+inline Transform* TweenService::Held(Tween& tween, uint64_t releases) {
+    if (tween.heldAt == releases) return tween.held;
+    GameObject* go = tween.target.get();
+    if (!go) return nullptr;
+    tween.heldAt = releases;
+    return tween.held = go->transform();
+}
+
 template <TweenService::Property property, bool local>
 TweenService::Tween* TweenService::StepRun(Tween* tween, const Tween* last, Transform& transform, double step,
                                            float t, float shape) {
-    Write(transform, property, local, t > 0 ? tween->start + tween->change * shape : tween->start);
+    // Only positions change along a run of moves, so whether a parent is a
+    // plain offset holds for the whole run: the symbols of one reel ask it once.
+    const Transform* parent = transform.parent();
+    bool plainParent = false;
+    const Vector3 first = t > 0 ? tween->start + tween->change * shape : tween->start;
+    if constexpr (property == Property::Position && !local) {
+        plainParent = parent && parent->PlainOffset();
+        transform.SetPosition(first, plainParent);
+    } else {
+        Write(transform, property, local, first);
+    }
+    const uint64_t releases = HandleTable::Releases();
     while (tween + 1 != last && tween[1].follows) {
         ++tween;
         if (tween->dead) continue;
-        GameObject* go = tween->target.get();
-        if (!go) {
+        Transform* moved = Held(*tween, releases);
+        if (!moved) {
             tween->dead = anyDead_ = true;
             continue;
         }
         tween->elapsed += step;
-        Write(*go->transform(), property, local, t > 0 ? tween->start + tween->change * shape : tween->start);
+        const Vector3 value = t > 0 ? tween->start + tween->change * shape : tween->start;
+        if constexpr (property == Property::Position && !local) {
+            if (moved->parent() != parent) {
+                parent = moved->parent();
+                plainParent = parent && parent->PlainOffset();
+            }
+            moved->SetPosition(value, plainParent);
+        } else {
+            Write(*moved, property, local, value);
+        }
     }
     return tween;
 }
@@ -333,8 +361,8 @@ void TweenService::Advance(double step) {
     // during the walk, so it keeps its storage and its size.
     for (Tween *tween = tweens_.data(), *last = tween + tweens_.size(); tween != last; ++tween) {
         if (tween->dead) continue;
-        GameObject* go = tween->target.get();
-        if (tween->hasTarget && !go) {
+        Transform* moved = nullptr;
+        if (tween->hasTarget && !(moved = Held(*tween, HandleTable::Releases()))) {
             tween->dead = anyDead_ = true;
             continue;
         }
@@ -352,7 +380,7 @@ void TweenService::Advance(double step) {
         // tweens that follow this one stand at the same point of the curve.
         if (tween->plain && t < 1) {
             const float shape = t > 0 ? EasedProgress(tween->ease, t) : 0;
-            Transform& transform = *go->transform();
+            Transform& transform = *moved;
             switch (tween->property) {
                 case Property::Position:
                     tween = tween->local ? StepRun<Property::Position, true>(tween, last, transform, step, t, shape)

@@ -130,6 +130,10 @@ private:
         // property and curve over the same time, so both stand at the same progress.
         bool follows = false;
         Ref<GameObject> target;  // the object moved, or the owner of a value tween
+        // The target's transform as last looked up, good while the count of
+        // freed engine objects is still `heldAt`.
+        Transform* held = nullptr;
+        uint64_t heldAt = ~uint64_t{0};
         // Times are summed in double so that N frames of 1/N s reach exactly 1 s.
         double delay = 0;
         double elapsed = 0;
@@ -142,6 +146,9 @@ private:
     };
 
     void Advance(double step);
+    /// The transform of a tween's target, looked up only when an engine
+    /// object has been freed since the last look; null once the target is gone.
+    static Transform* Held(Tween& tween, uint64_t releases);
     static Extras& ExtrasOf(Tween& tween);
     static Tween MakeObjectTween(GameObject* go, Property property, const Vector3& given, float time, bool reverse);
     TweenId Start(Tween tween, TweenOptions& options);
