@@ -223,7 +223,7 @@ inline Transform* TweenService::Held(Tween& tween, uint64_t releases) {
 }
 
 template <TweenService::Property property, bool local>
-TweenService::Tween* TweenService::StepRun(Tween* tween, const Tween* last, Transform& transform, double step,
+[[gnu::always_inline]] inline TweenService::Tween* TweenService::StepRun(Tween* tween, const Tween* last, Transform& transform, double step,
                                            float t, float shape) {
     // Only positions change along a run of moves, so whether a parent is a
     // plain offset holds for the whole run: the symbols of one reel ask it once.
@@ -240,10 +240,13 @@ TweenService::Tween* TweenService::StepRun(Tween* tween, const Tween* last, Tran
     while (tween + 1 != last && tween[1].follows) {
         ++tween;
         if (tween->dead) continue;
-        Transform* moved = Held(*tween, releases);
-        if (!moved) {
-            tween->dead = anyDead_ = true;
-            continue;
+        Transform* moved = tween->held;
+        if (tween->heldAt != releases) [[unlikely]] {
+            moved = Held(*tween, releases);
+            if (!moved) {
+                tween->dead = anyDead_ = true;
+                continue;
+            }
         }
         tween->elapsed += step;
         const Vector3 value = t > 0 ? tween->start + tween->change * shape : tween->start;
