@@ -1,7 +1,5 @@
 #include "slots/column_script.h"
 
-#include <bit>
-
 #include "core/sound_fx_manager.h"
 #include "platform/random/random.h"
 #include "platform/scene/game_object.h"
@@ -94,19 +92,6 @@ bool ColumnScript::Retake() {
     return true;
 }
 
-namespace {
-// A reel that is a root, unscaled and unturned (as every machine builds it)
-// is a plain offset for the symbols hanging from it. The numbers are compared
-// by their bits, which is the same test: 1 has one pattern, 0 two (+0 and -0).
-bool PlainReel(const platform::Transform& reel) {
-    constexpr uint32_t kOne = 0x3F800000;  // the bits of 1.0f
-    const platform::Vector3 scale = reel.localScale();
-    const uint32_t turned = std::bit_cast<uint32_t>(reel.localEulerAngles().z) << 1;
-    return !reel.parent() && ((std::bit_cast<uint32_t>(scale.x) ^ kOne) | (std::bit_cast<uint32_t>(scale.y) ^ kOne) |
-                              (std::bit_cast<uint32_t>(scale.z) ^ kOne) | turned) == 0;
-}
-}  // namespace
-
 void ColumnScript::Update() {
     if (!isSpinning) {
         SleepUpdate();
@@ -120,13 +105,13 @@ void ColumnScript::Update() {
     float bottom = 0;
     if (Held()) {
         const float step = slots_->ReelSpeed() * platform::Time::deltaTime();
-        const bool plain = PlainReel(*reel);
+        const bool plain = reel->PlainOffset();
         const size_t moved = plain ? MovePlain(reel, step, bottom) : 0;
         if (moved < symbols_.size()) bottom = MoveRest(moved, plain, step);
     } else {
         const float step = SlotManager::instance->ReelSpeed() * platform::Time::deltaTime();
         if (slotItemList.empty()) return;
-        bottom = MoveRest(0, PlainReel(*reel), step);
+        bottom = MoveRest(0, reel->PlainOffset(), step);
     }
     // However long the frame, every symbol that passed the bottom edge wraps.
     if (bottom < kBottomEdge) WrapPassed();

@@ -2,6 +2,8 @@
 // Transform: position, rotation and scale of a scene object, relative to its
 // parent. Rotation composes about the z axis only (the game is drawn flat);
 // x and y angles are kept for the tween service and the renderer.
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -38,8 +40,16 @@ public:
             localPosition_ = parent_->InverseTransformPoint(world);
     }
     /// A root, unscaled and unturned: its children's world positions are
-    /// their local ones plus its position.
-    bool PlainOffset() const { return !parent_ && localScale_ == Vector3::one() && localEuler_.z == 0; }
+    /// their local ones plus its position. The numbers are compared by their
+    /// bits, which is the same test without a branch each: 1 has one pattern,
+    /// 0 two (+0 and -0).
+    bool PlainOffset() const {
+        constexpr uint32_t kOne = 0x3F800000;  // the bits of 1.0f
+        return !parent_ && ((std::bit_cast<uint32_t>(localScale_.x) ^ kOne) |
+                            (std::bit_cast<uint32_t>(localScale_.y) ^ kOne) |
+                            (std::bit_cast<uint32_t>(localScale_.z) ^ kOne) |
+                            (std::bit_cast<uint32_t>(localEuler_.z) << 1)) == 0;
+    }
     Vector3 eulerAngles() const;
     void SetEulerAngles(const Vector3& world);
     /// Product of the scales up the hierarchy.
