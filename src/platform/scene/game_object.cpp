@@ -49,8 +49,8 @@ void GameObject::RefreshActive(bool parentActive) {
         c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
     World& w = World::Current();
     for (auto& c : components_) {
-        // The transform has no behaviour to wake or to put to sleep.
-        if (c.get() == transform_ || c->IsDestroying() || !c->enabled()) continue;
+        // The transform, and a drawn part without callbacks, have nothing to wake or put to sleep.
+        if (c->QuietOnActivation() || c->IsDestroying() || !c->enabled()) continue;
         if (now)
             w.OnActivated(c.get());
         else
