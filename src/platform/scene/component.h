@@ -165,6 +165,7 @@ private:
     // The k... bits above, and kOff... (following enabled_ and the object's activeInHierarchy).
     uint16_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers | kWantsActivation;
     uint8_t listed_ = 0;
+    bool invoked_ = false;  // has scheduled a call by name at least once
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;
