@@ -41,6 +41,18 @@ void GameObject::SetActive(bool value) {
     if (wasActive && !activeInHierarchy_) World::Current().scheduler().StopInactiveOwners();
 }
 
+inline bool GameObject::SwitchQuietLeaf(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return true;
+    if (!transform_->children().empty()) return false;
+    for (auto& c : components_)
+        if (!c->QuietOnActivation() && !c->IsDestroying() && c->enabled()) return false;
+    activeInHierarchy_ = now;
+    for (auto& c : components_)
+        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
+    return true;
+}
+
 void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
@@ -71,18 +83,6 @@ void GameObject::RefreshActive(bool parentActive) {
     const size_t to = walk.size();
     for (size_t i = from; i < to; ++i) walk[i]->gameObject()->RefreshActive(now);
     walk.resize(from);
-}
-
-bool GameObject::SwitchQuietLeaf(bool parentActive) {
-    const bool now = parentActive && activeSelf_;
-    if (now == activeInHierarchy_) return true;
-    if (!transform_->children().empty()) return false;
-    for (auto& c : components_)
-        if (!c->QuietOnActivation() && !c->IsDestroying() && c->enabled()) return false;
-    activeInHierarchy_ = now;
-    for (auto& c : components_)
-        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
-    return true;
 }
 
 }  // namespace platform
