@@ -43,7 +43,8 @@ void ColumnScript::UpdateSlotItemList() { slotItems = slotItemList; }
 void ColumnScript::StartSpin() {
     isSpinning = true;
     shouldStopSpinning = false;
-    std::vector<StackSymbol> stack;
+    std::vector<StackSymbol>& stack = stack_;
+    stack.clear();
     for (size_t i = 0; i < slotItemList.size(); ++i) {
         SlotItem& item = *slotItemList[i];
         item.luckyItem = static_cast<int>(i) == rareItemChance;
@@ -54,7 +55,7 @@ void ColumnScript::StartSpin() {
     // The whole turn is drawn now: the reel only shows it, however fast.
     const float luckChance = static_cast<float>(luckyItemPercent);
     const int pictures = slotItemList.empty() ? 0 : static_cast<int>(slotItemList.front()->slotItemTextures.size());
-    turn_ = DrawReelTurn(platform::World::Current().random(), std::move(stack), luckChance, pictures, wrapsPerSpin);
+    DrawReelTurn(platform::World::Current().random(), stack, luckChance, pictures, wrapsPerSpin, turn_);
     wrapsDone_ = 0;
     heldReleases_ = ~uint64_t{0};
     WakeUpdate();

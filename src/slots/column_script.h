@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
 #include "platform/scene/ref.h"
+#include "slots/reel_turn.h"
 
 namespace game {
 
@@ -91,6 +92,7 @@ private:
     std::optional<std::array<int, 3>> forcedRows_;
     /// The symbols of this spin's wraps, and how many have been shown.
     std::vector<int> turn_;
+    std::vector<StackSymbol> stack_;  // the stack the turn is drawn from, kept for its storage
     size_t wrapsDone_ = 0;
 };
 

@@ -6,10 +6,10 @@
 
 namespace game {
 
-std::vector<int> DrawReelTurn(platform::Random& random, std::vector<StackSymbol> stack, float luckChance,
-                              int pictureCount, int wraps) {
-    std::vector<int> turn;
-    if (stack.empty()) return turn;
+void DrawReelTurn(platform::Random& random, std::vector<StackSymbol>& stack, float luckChance, int pictureCount,
+                  int wraps, std::vector<int>& turn) {
+    turn.clear();
+    if (stack.empty()) return;
     turn.reserve(static_cast<size_t>(std::max(wraps, 0)));
     // Each wrap moves the bottom symbol to the top. The stack is not moved:
     // after k wraps its bottom is the symbol that started k rows above it.
@@ -19,7 +19,6 @@ std::vector<int> DrawReelTurn(platform::Random& random, std::vector<StackSymbol>
         wrapped.symbol = DrawSymbol(random, wrapped.lucky, luckChance, wrapped.symbol, pictureCount);
         turn.push_back(wrapped.symbol);
     }
-    return turn;
 }
 
 }  // namespace game

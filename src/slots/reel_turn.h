@@ -19,10 +19,12 @@ struct StackSymbol {
     bool lucky = false;
 };
 
-/// The symbols `wraps` wraps show, first wrap first. The bottom symbol of the
-/// stack wraps each time: an ordinary one draws an ordinary symbol, the lucky
-/// one rolls `luckChance` and keeps what it showed when the roll fails.
-std::vector<int> DrawReelTurn(platform::Random& random, std::vector<StackSymbol> stack, float luckChance,
-                              int pictureCount, int wraps);
+/// Fills `turn` with the symbols `wraps` wraps show, first wrap first. The
+/// bottom symbol of the stack wraps each time: an ordinary one draws an
+/// ordinary symbol, the lucky one rolls `luckChance` and keeps what it showed
+/// when the roll fails. The stack is drawn on in place; both lists keep their
+/// storage from spin to spin.
+void DrawReelTurn(platform::Random& random, std::vector<StackSymbol>& stack, float luckChance, int pictureCount,
+                  int wraps, std::vector<int>& turn);
 
 }  // namespace game

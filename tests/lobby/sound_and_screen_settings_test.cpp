@@ -60,7 +60,7 @@ protected:
 float LastPlayed(SceneHarness& h, const std::string& clip) {
     const auto& played = Audio(h).played();
     for (auto it = played.rbegin(); it != played.rend(); ++it)
-        if (it->clip == clip) return it->muted ? 0.0f : it->volume;
+        if (it->clip() == clip) return it->muted ? 0.0f : it->volume;
     ADD_FAILURE() << clip << " was not played";
     return -1;
 }

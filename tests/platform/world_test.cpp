@@ -281,6 +281,46 @@ TEST_F(WorldTest, InactiveObjectsWakeWhenFirstActivated) {
     EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
 }
 
+namespace {
+/// Takes no per-frame call: its OnDisable comes from the class it derives from.
+struct Hider : Component {
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> then;
+    void OnDisable() override {
+        log->push_back(gameObject()->name() + ":OnDisable");
+        if (then) std::exchange(then, nullptr)();
+    }
+};
+struct QuietHider : Hider {};
+struct Plain : Component {};
+}  // namespace
+
+TEST_F(WorldTest, SwitchingAParentReachesEveryChildInOrderThoughCallbacksChangeTheList) {
+    // Children a..e: plain leaves around ones with callbacks; "b" destroys "c"
+    // (still switched: the walk keeps the list as it was) and moves "d" to the top.
+    std::vector<std::string> log;
+    GameObject* parent = world.CreateGameObject("p");
+    std::vector<GameObject*> kids;
+    for (const char* name : {"a", "b", "c", "d", "e"}) kids.push_back(world.CreateGameObject(name, parent->transform()));
+    kids[0]->AddComponent<Plain>();
+    GameObject* grandchild = world.CreateGameObject("g", kids[4]->transform());
+    grandchild->AddComponent<Plain>();
+    for (GameObject* go : {kids[1], kids[2], kids[3], kids[4]}) go->AddComponent<QuietHider>()->log = &log;
+    kids[1]->GetComponent<QuietHider>()->then = [&] {
+        world.Destroy(kids[2]);
+        kids[3]->transform()->SetParent(nullptr);
+    };
+    Frames(1);
+    parent->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:OnDisable", "c:OnDisable", "d:OnDisable", "e:OnDisable"}));
+    for (GameObject* go : {kids[0], kids[1], kids[4], grandchild}) EXPECT_FALSE(go->activeInHierarchy()) << go->name();
+    EXPECT_FALSE(kids[2]->activeInHierarchy());
+    // Moved to the top during the walk, it is still switched as a child of the list taken at the start.
+    EXPECT_FALSE(kids[3]->activeInHierarchy());
+    parent->SetActive(true);
+    for (GameObject* go : {kids[0], kids[1], kids[4], grandchild}) EXPECT_TRUE(go->activeInHierarchy()) << go->name();
+}
+
 TEST_F(WorldTest, HandlesEmptyOnlyAtEndOfFrame) {
     GameObject* go = world.CreateGameObject("x");
     auto* p = go->AddComponent<Probe>();

@@ -120,7 +120,7 @@ void SceneHarness::Key(KeyCode key, bool shift) {
 int SceneHarness::Played(const std::string& clip) {
     int n = 0;
     for (const auto& p : static_cast<HeadlessAudio&>(world.audioBackend()).played())
-        if (p.clip == clip) ++n;
+        if (p.clip() == clip) ++n;
     return n;
 }
 

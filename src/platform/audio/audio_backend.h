@@ -2,6 +2,7 @@
 // Where sounds are played: the sound card, or a recorder for headless runs.
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,12 +31,13 @@ public:
     bool IsPlaying(int voice) const override;
     void Update(float dt) override;
 
-    void SetClipLength(const std::string& clip, float seconds) { lengths_[clip] = seconds; }
+    void SetClipLength(const std::string& clip, float seconds) { Named(clip).length = seconds; }
     /// Every clip started, in order (muted ones too, flagged), with the loudness it started at.
     struct Played {
-        std::string clip;
+        const std::string* name;  // kept once for every clip ever played
         bool muted;
         float volume;
+        const std::string& clip() const { return *name; }
     };
     const std::vector<Played>& played() const { return played_; }
     void ClearPlayed() { played_.clear(); }
@@ -44,15 +46,25 @@ public:
     bool Hearing(const std::string& clip, float& loudness) const;
 
 private:
+    /// A clip's length: one second unless told otherwise.
+    struct Clip {
+        float length = 1.0f;
+    };
+    /// The clip's entry, made at its first mention; its name stays where it is.
+    Clip& Named(const std::string& clip) { return clips_[clip]; }
     struct Voice {
-        std::string clip;
+        int id;
+        const std::string* clip;
         float remaining;
         bool loop;
         float volume;
         bool muted;
     };
-    std::unordered_map<int, Voice> voices_;
-    std::unordered_map<std::string, float> lengths_;
+    const Voice* Find(int voice) const;
+    Voice* Find(int voice) { return const_cast<Voice*>(std::as_const(*this).Find(voice)); }
+    // The playing voices by rising id (ids only grow, so a new one goes last).
+    std::vector<Voice> voices_;
+    std::unordered_map<std::string, Clip> clips_;
     std::vector<Played> played_;
     int next_ = 1;
 };

@@ -91,6 +91,7 @@ void Component::Invoke(const std::string& method, float delay) {
         Log::Error("cannot call '" + method + "' by name: no such operation on " + Describe());
         return;
     }
+    invoked_ = true;
     World::Current().scheduler().AddInvoke(this, method, delay, 0);
 }
 
@@ -99,11 +100,17 @@ void Component::InvokeRepeating(const std::string& method, float delay, float ra
         Log::Error("cannot call '" + method + "' by name: no such operation on " + Describe());
         return;
     }
+    invoked_ = true;
     World::Current().scheduler().AddInvoke(this, method, delay, rate);
 }
 
-void Component::CancelInvoke() { World::Current().scheduler().CancelInvoke(this, nullptr); }
-void Component::CancelInvoke(const std::string& method) { World::Current().scheduler().CancelInvoke(this, &method); }
+// A component that never scheduled a call has none to cancel: the scheduler is not searched.
+void Component::CancelInvoke() {
+    if (invoked_) World::Current().scheduler().CancelInvoke(this, nullptr);
+}
+void Component::CancelInvoke(const std::string& method) {
+    if (invoked_) World::Current().scheduler().CancelInvoke(this, &method);
+}
 bool Component::IsInvoking() const { return World::Current().scheduler().IsInvoking(this, nullptr); }
 bool Component::IsInvoking(const std::string& method) const {
     return World::Current().scheduler().IsInvoking(this, &method);

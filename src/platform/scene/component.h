@@ -114,8 +114,8 @@ private:
     /// inherits a callback unchanged never joins that callback's list. (When
     /// the check cannot tell, the base version clears the flag on its first call.)
     template <class T>
-    static constexpr uint8_t CallbackFlags() {
-        uint8_t f = 0;
+    static constexpr uint16_t CallbackFlags() {
+        uint16_t f = 0;
         if constexpr (!requires { &T::Update; } || !std::is_same_v<decltype(&T::Update), void (Component::*)()>)
             f |= kWantsUpdate;
         if constexpr (!requires { &T::FixedUpdate; } || !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
@@ -126,6 +126,9 @@ private:
         if constexpr (!requires { &T::OnTriggerEnter; } || !std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
                       !requires { &T::OnTriggerExit; } || !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>)
             f |= kWantsTriggers;
+        if constexpr (!std::is_same_v<decltype(&T::OnEnable), void (Component::*)()> ||
+                      !std::is_same_v<decltype(&T::OnDisable), void (Component::*)()>)
+            f |= kWantsActivation;
         return f;
     }
     enum : uint16_t {
@@ -148,12 +151,21 @@ private:
     // Why a component is off, kept among its flags so that the per-frame
     // walks read "started, not skipped, enabled and active" with one load.
     enum : uint16_t { kOffDisabled = 512, kOffInactive = 1024, kOff = kOffDisabled | kOffInactive };
+    // Has its own OnEnable or OnDisable (or its type could not be told).
+    static constexpr uint16_t kWantsActivation = 2048;
+    /// Switching the object on or off has nothing to do for it: it is awake
+    /// and started, has no OnEnable or OnDisable and takes no per-frame list.
+    bool QuietOnActivation() const {
+        constexpr uint16_t kCares = kWantsActivation | kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate;
+        return (flags_ & (kAwoken | kStarted | kCares)) == (kAwoken | kStarted);
+    }
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;
     bool enabled_ = true;
     // The k... bits above, and kOff... (following enabled_ and the object's activeInHierarchy).
-    uint16_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers;
+    uint16_t flags_ = kWantsUpdate | kWantsFixedUpdate | kWantsLateUpdate | kWantsTriggers | kWantsActivation;
     uint8_t listed_ = 0;
+    bool invoked_ = false;  // has scheduled a call by name at least once
     uint64_t createdFrame_ = 0;
     size_t listIndex_ = 0;
     std::unique_ptr<std::unordered_map<std::string, std::function<void()>>> calls_;

@@ -41,6 +41,18 @@ void GameObject::SetActive(bool value) {
     if (wasActive && !activeInHierarchy_) World::Current().scheduler().StopInactiveOwners();
 }
 
+inline bool GameObject::SwitchQuietLeaf(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return true;
+    if (!transform_->children().empty()) return false;
+    for (auto& c : components_)
+        if (!c->QuietOnActivation() && !c->IsDestroying() && c->enabled()) return false;
+    activeInHierarchy_ = now;
+    for (auto& c : components_)
+        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
+    return true;
+}
+
 void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
@@ -49,20 +61,25 @@ void GameObject::RefreshActive(bool parentActive) {
         c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
     World& w = World::Current();
     for (auto& c : components_) {
-        // The transform has no behaviour to wake or to put to sleep.
-        if (c.get() == transform_ || c->IsDestroying() || !c->enabled()) continue;
+        // The transform, and a drawn part without callbacks, have nothing to wake or put to sleep.
+        if (c->QuietOnActivation() || c->IsDestroying() || !c->enabled()) continue;
         if (now)
             w.OnActivated(c.get());
         else
             w.OnDeactivated(c.get());
     }
-    // Children may be destroyed or re-parented by the callbacks: walk a copy,
-    // kept on one list shared by the whole walk so that no level allocates.
+    // Children without children of their own and without callbacks switch
+    // here, on the live list: nothing can change it while they do.
     const auto& kids = transform_->children();
-    if (kids.empty()) return;
+    size_t first = 0;
+    while (first < kids.size() && kids[first]->gameObject()->SwitchQuietLeaf(now)) ++first;
+    if (first == kids.size()) return;
+    // From the first child that may call out, children may be destroyed or
+    // re-parented by the callbacks: walk a copy, kept on one list shared by
+    // the whole walk so that no level allocates.
     thread_local std::vector<Transform*> walk;
     const size_t from = walk.size();
-    walk.insert(walk.end(), kids.begin(), kids.end());
+    walk.insert(walk.end(), kids.begin() + static_cast<long>(first), kids.end());
     const size_t to = walk.size();
     for (size_t i = from; i < to; ++i) walk[i]->gameObject()->RefreshActive(now);
     walk.resize(from);

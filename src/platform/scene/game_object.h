@@ -79,6 +79,9 @@ private:
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
+    /// RefreshActive for an object whose switch calls nothing (no children, no
+    /// component that wakes or sleeps); false, with nothing changed, for any other.
+    bool SwitchQuietLeaf(bool parentActive);
     /// The kept answers of GetComponent go when a component comes or goes.
     void ForgetFound() const { found_.clear(); }
 
