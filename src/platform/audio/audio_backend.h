@@ -1,5 +1,6 @@
 #pragma once
 // Where sounds are played: the sound card, or a recorder for headless runs.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,17 +45,37 @@ public:
     bool Hearing(const std::string& clip, float& loudness) const;
 
 private:
+    // A voice that is not looped counts its remaining time down by each
+    // update's step and ends at the update that brings it to zero or below.
+    // While the step stays the same, that update is worked out ahead, so an
+    // update in which no voice ends is one comparison.
     struct Voice {
+        int id;
         std::string clip;
-        float remaining;
+        float remaining;     // the time left after update `counted`
         bool loop;
-        float volume;
         bool muted;
+        bool ends;           // it ends at update `lookAt` (else only looked at again then)
+        float volume;
+        uint64_t counted;    // the update its remaining time stands at
+        uint64_t lookAt;     // the update at which it ends or is counted down again
+        float aheadRemaining;  // the time left after update lookAt
     };
-    std::unordered_map<int, Voice> voices_;
+    /// Counts a timed voice down, with the current step, from `counted` until it
+    /// ends or a bounded number of updates on.
+    void Plan(Voice& v);
+    /// Brings every timed voice's remaining time up to the updates made so far.
+    void CatchUp();
+    /// An update with a new step or with a voice to end or count again.
+    [[gnu::noinline]] void UpdateVoices(float dt);
+    Voice* Find(int voice);
+    std::vector<Voice> voices_;  // in the order started (ids rising)
     std::unordered_map<std::string, float> lengths_;
     std::vector<Played> played_;
     int next_ = 1;
+    uint64_t updates_ = 0;             // updates made so far
+    float step_ = 0;                   // the step of the latest update
+    uint64_t nextLook_ = UINT64_MAX;   // no voice ends before this update
 };
 
 }  // namespace platform
