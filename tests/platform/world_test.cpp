@@ -357,6 +357,36 @@ TEST_F(WorldTest, CallsByName) {
     EXPECT_TRUE(log.empty());
 }
 
+// A call that schedules itself again each time it runs, beside a repeating
+// one and calls cancelled before they are due: each runs at its own frames,
+// however many spent calls have gone before.
+// Runs "Again" every 0.1 s by scheduling it anew each time, and schedules and
+// cancels "Never" each time.
+struct Rescheduler : Component {
+    std::vector<std::string> log;
+    Rescheduler() {
+        Expose("Again", [this] {
+            log.push_back("Again@" + std::to_string(Time::frameCount()));
+            Invoke("Again", 0.1f);
+            Invoke("Never", 0.05f);
+            CancelInvoke("Never");
+        });
+        Expose("Never", [this] { log.push_back("Never"); });
+        Expose("Ping", [this] { log.push_back("Ping@" + std::to_string(Time::frameCount())); });
+    }
+};
+
+TEST_F(WorldTest, CallsByNameKeepTheirFramesAmongSpentOnes) {
+    auto* p = world.CreateGameObject("x")->AddComponent<Rescheduler>();
+    p->Invoke("Again", 0.1f);
+    p->InvokeRepeating("Ping", 0, 0.25f);
+    Frames(40);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"Ping@1", "Again@6", "Again@12", "Ping@15", "Again@18", "Again@24",
+                                                "Ping@30", "Again@30", "Again@36"}));
+    EXPECT_TRUE(p->IsInvoking("Again"));
+    EXPECT_FALSE(p->IsInvoking("Never"));
+}
+
 TEST_F(WorldTest, UnknownCallByNameIsLoggedNotFatal) {
     auto* p = world.CreateGameObject("obj")->AddComponent<Probe>();
     Log::TakeNew();

@@ -97,6 +97,7 @@ private:
     std::unordered_set<std::string> names_;
     /// No call is due before this time (the earliest due time, or earlier).
     double nextDue_ = std::numeric_limits<double>::infinity();
+    size_t spent_ = 0;  // the calls that have run for the last time or were cancelled
     std::vector<Entry> entries_;
     // No routine waiting for a frame resumes before frame nextFrameWake_, none
     // waiting for seconds before frame nextSecondsFrame_ and time
