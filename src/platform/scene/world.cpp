@@ -179,12 +179,14 @@ void World::Destroy(Object* target, float delay) {
     auto* comp = go ? nullptr : dynamic_cast<Component*>(target);
     if (delay > 0) {
         delayedDestroys_.push_back({Ref<GameObject>(go), Ref<Component>(comp), Time::time() + delay});
+        destroysPending_ = true;
         return;
     }
     if (go) {
         if (go->destroying_) return;
         go->destroying_ = true;
         destroyQueue_.push_back(go);
+        destroysPending_ = true;
     } else if (comp) {
         if (comp->IsDestroying()) return;
         if (dynamic_cast<Transform*>(comp)) {
@@ -194,6 +196,7 @@ void World::Destroy(Object* target, float delay) {
         comp->flags_ |= Component::kDestroying;
         comp->gameObject()->ForgetFound();
         componentDestroyQueue_.push_back(comp);
+        destroysPending_ = true;
     }
 }
 
@@ -273,6 +276,7 @@ void World::ProcessDestroys() {
             DestroyNow(go);
         }
     }
+    destroysPending_ = !delayedDestroys_.empty();
 }
 
 void World::UnloadSceneObjects(int sceneId) {
@@ -745,7 +749,7 @@ void World::Frame(float dt) {
     audio_->Update(dt);
     render_->Render(*this);
     scheduler_.ResumeEndOfFrameRoutines();
-    if (DestroysPending()) ProcessDestroys();
+    if (destroysPending_) ProcessDestroys();
     prefs_->Tick(t.time);
     if (scenes_.HasPendingLoad()) {
         scenes_.ApplyPendingLoads(*this);

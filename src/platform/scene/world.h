@@ -308,6 +308,8 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Set by every destroy asked for; the frame's destroy step runs only while it is.
+    bool destroysPending_ = false;
     struct Contact {
         Ref<BoxCollider> a, b;
     };
