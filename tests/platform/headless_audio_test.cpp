@@ -23,9 +23,10 @@ int EndByBackend(float length, size_t startAfter, const std::vector<float>& step
     HeadlessAudio audio;
     audio.SetClipLength("clip", length);
     audio.SetClipLength("other", 0.25f);
+    audio.Play("clip", 1, false, false);  // one of the same length, counted down from earlier steps
     for (size_t i = 0; i < startAfter; ++i) audio.Update(steps[i]);
-    audio.Play("other", 1, false, false);
     const int voice = audio.Play("clip", 1, false, false);
+    audio.Play("other", 1, false, false);
     const int music = audio.Play("music", 1, true, false);
     for (size_t i = startAfter; i < steps.size(); ++i) {
         audio.Update(steps[i]);
@@ -56,6 +57,7 @@ TEST(HeadlessAudio, VoiceEndsAtTheUpdateItsTimeRunsOut) {
         {0.1f, 0, Steps({{5, 0.0f}, {20, f}})},                    // steps of nothing, then time
         {80.0f, 2, Steps({{6000, f}})},                           // longer than one look ahead
         {2.0f, 1, Steps({{30, 0.05f}, {1, -0.0f}, {100, 0.02f}})},
+        {0.5f, 45, Steps({{40, f}, {40, 1.0f / 30.0f}})},          // started after the step changed
     };
     for (size_t k = 0; k < cases.size(); ++k) {
         const Case& c = cases[k];

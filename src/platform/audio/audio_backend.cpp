@@ -32,25 +32,31 @@ int HeadlessAudio::Play(const std::string& clip, float volume, bool loop, bool m
 }
 
 void HeadlessAudio::Plan(Voice& v) {
-    float r = v.remaining;
-    const float step = step_;
-    uint64_t n = 0;
-    bool ends = false;
-    if (step == 0) {
-        // Taking away nothing leaves the time as it is (a zero's sign aside).
-        ends = r <= 0;
-        n = ends ? 1 : kPlanUpdates;
-    }
-    while (!ends && n < kPlanUpdates) {
-        ++n;
-        if ((r -= step) <= 0) {
-            ends = true;
-            break;
+    // Voices of one length count down alike: the last count is kept.
+    const uint32_t lengthBits = std::bit_cast<uint32_t>(v.remaining);
+    const uint32_t stepBits = std::bit_cast<uint32_t>(step_);
+    if (!lastPlan_.known || lastPlan_.lengthBits != lengthBits || lastPlan_.stepBits != stepBits) {
+        float r = v.remaining;
+        const float step = step_;
+        uint64_t n = 0;
+        bool ends = false;
+        if (step == 0) {
+            // Taking away nothing leaves the time as it is (a zero's sign aside).
+            ends = r <= 0;
+            n = ends ? 1 : kPlanUpdates;
         }
+        while (!ends && n < kPlanUpdates) {
+            ++n;
+            if ((r -= step) <= 0) {
+                ends = true;
+                break;
+            }
+        }
+        lastPlan_ = {true, ends, lengthBits, stepBits, n, r};
     }
-    v.ends = ends;
-    v.lookAt = v.counted + n;
-    v.aheadRemaining = r;
+    v.ends = lastPlan_.ends;
+    v.lookAt = v.counted + lastPlan_.updates;
+    v.aheadRemaining = lastPlan_.remaining;
 }
 
 void HeadlessAudio::CatchUp() {

@@ -76,6 +76,14 @@ private:
     uint64_t updates_ = 0;             // updates made so far
     float step_ = 0;                   // the step of the latest update
     uint64_t nextLook_ = UINT64_MAX;   // no voice ends before this update
+    struct CountDown {
+        bool known;
+        bool ends;
+        uint32_t lengthBits, stepBits;  // the time left and the step it was counted from
+        uint64_t updates;               // the updates counted
+        float remaining;                // the time left after them
+    };
+    CountDown lastPlan_{};
 };
 
 }  // namespace platform
