@@ -92,9 +92,16 @@ void SessionFigures::Start() {
 void SessionFigures::Update() {
     // The time played is shown to the second.
     const int seconds = static_cast<int>(platform::Time::time() - startTime_);
-    if (seconds == shownSeconds_ || !timeText) return;
-    shownSeconds_ = seconds;
-    timeText->text = TimePlayed(seconds);
+    if (seconds != shownSeconds_) {
+        if (!timeText) return;
+        shownSeconds_ = seconds;
+        timeText->text = TimePlayed(seconds);
+    }
+    // The shown second stays while the time played lies within it: rest until
+    // a little before the next one (the margin covers the rounding of the sums).
+    constexpr double kMargin = 1e-3;
+    const double second = startTime_ + shownSeconds_;
+    SleepUpdateWhileTimeIn(second + kMargin, second + 1 - kMargin);
 }
 
 void SessionFigures::Open() { panel->SetActive(true); }

@@ -58,14 +58,23 @@ struct Sleeper : Component {
     std::vector<std::string>* order = nullptr;
     std::string name;
     bool sleepy = false;
+    double napFrom = 0, napUntil = 0;  // a timed sleep to take after its next Update
     std::function<void()> then;
     void Update() override {
         order->push_back(name);
         if (sleepy) SleepUpdate();
+        if (napUntil > napFrom) SleepUpdateWhileTimeIn(std::exchange(napFrom, 0), std::exchange(napUntil, 0));
         if (then) std::exchange(then, nullptr)();
     }
     void Wake() { WakeUpdate(); }
 };
+
+Sleeper* MakeSleeper(World& world, std::vector<std::string>& order, const std::string& name) {
+    auto* s = world.CreateGameObject(name)->AddComponent<Sleeper>();
+    s->order = &order;
+    s->name = name;
+    return s;
+}
 
 }  // namespace
 
@@ -122,12 +131,7 @@ TEST_F(WorldTest, ComponentsCreatedDuringAFrameStartInTheNext) {
 
 TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
     std::vector<std::string> order;
-    auto make = [&](const std::string& name) {
-        auto* s = world.CreateGameObject(name)->AddComponent<Sleeper>();
-        s->order = &order;
-        s->name = name;
-        return s;
-    };
+    auto make = [&](const std::string& name) { return MakeSleeper(world, order, name); };
     auto* a = make("a");
     make("b");
     a->sleepy = true;
@@ -138,6 +142,27 @@ TEST_F(WorldTest, ASleepingUpdateIsSkippedUntilWokenAndKeepsItsPlace) {
     a->Wake();
     Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(WorldTest, ATimedSleepEndsInTheFirstFrameOutsideItsSpanInItsPlace) {
+    std::vector<std::string> order;
+    auto make = [&](const std::string& name) { return MakeSleeper(world, order, name); };
+    make("a");
+    auto* b = make("b");
+    auto* c = make("c");
+    b->napUntil = 0.06;  // frames 2 and 3 lie within; frame 4 (t = 0.067) does not
+    Frames(5);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a", "c", "a", "c", "a", "b", "c", "a", "b", "c"}));
+    order.clear();
+    // Time going back leaves a span too; a sleeper destroyed meanwhile is forgotten.
+    b->napFrom = Time::time();
+    b->napUntil = 10;
+    c->napUntil = 10;
+    Frames(1);
+    world.Destroy(c->gameObject());
+    Frames(1);
+    world.Frame(-0.05f);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "a", "a", "b"}));
 }
 
 TEST_F(WorldTest, UpdatesLeftWhileAsleepDisabledOrInactiveComeBackInTheirPlaceAlsoMidFrame) {
@@ -395,6 +420,36 @@ TEST_F(WorldTest, CallsByName) {
     world.Destroy(p->gameObject());
     world.RunFor(0.2);
     EXPECT_TRUE(log.empty());
+}
+
+// A call that schedules itself again each time it runs, beside a repeating
+// one and calls cancelled before they are due: each runs at its own frames,
+// however many spent calls have gone before.
+// Runs "Again" every 0.1 s by scheduling it anew each time, and schedules and
+// cancels "Never" each time.
+struct Rescheduler : Component {
+    std::vector<std::string> log;
+    Rescheduler() {
+        Expose("Again", [this] {
+            log.push_back("Again@" + std::to_string(Time::frameCount()));
+            Invoke("Again", 0.1f);
+            Invoke("Never", 0.05f);
+            CancelInvoke("Never");
+        });
+        Expose("Never", [this] { log.push_back("Never"); });
+        Expose("Ping", [this] { log.push_back("Ping@" + std::to_string(Time::frameCount())); });
+    }
+};
+
+TEST_F(WorldTest, CallsByNameKeepTheirFramesAmongSpentOnes) {
+    auto* p = world.CreateGameObject("x")->AddComponent<Rescheduler>();
+    p->Invoke("Again", 0.1f);
+    p->InvokeRepeating("Ping", 0, 0.25f);
+    Frames(40);
+    EXPECT_EQ(p->log, (std::vector<std::string>{"Ping@1", "Again@6", "Again@12", "Ping@15", "Again@18", "Again@24",
+                                                "Ping@30", "Again@30", "Again@36"}));
+    EXPECT_TRUE(p->IsInvoking("Again"));
+    EXPECT_FALSE(p->IsInvoking("Never"));
 }
 
 TEST_F(WorldTest, UnknownCallByNameIsLoggedNotFatal) {

@@ -43,6 +43,11 @@ void Component::Wake(uint16_t asleep) {
     World::Current().Rejoin(this);
 }
 
+void Component::SleepUpdateWhileTimeIn(double from, double until) {
+    flags_ |= kUpdateAsleep;
+    World::Current().WakeUpdateOutside(this, from, until);
+}
+
 void Component::Expose(const std::string& method, std::function<void()> fn) {
     if (!calls_) calls_ = std::make_unique<std::unordered_map<std::string, std::function<void()>>>();
     (*calls_)[method] = std::move(fn);

@@ -101,6 +101,10 @@ protected:
     /// it leaves the per-frame calls (keeping its place in their order).
     void SleepUpdate() { flags_ |= kUpdateAsleep; }
     void WakeUpdate() { Wake(kUpdateAsleep); }
+    /// Update sleeps while the game time stays within [from, until): the world
+    /// wakes it before the Updates of the first frame whose time lies outside
+    /// (a later call replaces the span).
+    void SleepUpdateWhileTimeIn(double from, double until);
     /// The same for LateUpdate.
     void SleepLateUpdate() { flags_ |= kLateAsleep; }
     void WakeLateUpdate() { Wake(kLateAsleep); }

@@ -179,12 +179,14 @@ void World::Destroy(Object* target, float delay) {
     auto* comp = go ? nullptr : dynamic_cast<Component*>(target);
     if (delay > 0) {
         delayedDestroys_.push_back({Ref<GameObject>(go), Ref<Component>(comp), Time::time() + delay});
+        destroysPending_ = true;
         return;
     }
     if (go) {
         if (go->destroying_) return;
         go->destroying_ = true;
         destroyQueue_.push_back(go);
+        destroysPending_ = true;
     } else if (comp) {
         if (comp->IsDestroying()) return;
         if (dynamic_cast<Transform*>(comp)) {
@@ -194,6 +196,7 @@ void World::Destroy(Object* target, float delay) {
         comp->flags_ |= Component::kDestroying;
         comp->gameObject()->ForgetFound();
         componentDestroyQueue_.push_back(comp);
+        destroysPending_ = true;
     }
 }
 
@@ -273,6 +276,7 @@ void World::ProcessDestroys() {
             DestroyNow(go);
         }
     }
+    destroysPending_ = !delayedDestroys_.empty();
 }
 
 void World::UnloadSceneObjects(int sceneId) {
@@ -732,6 +736,8 @@ void World::Frame(float dt) {
     }
 
     if (!pendingStart_.empty()) RunStarts();
+    if (t.time < sleepsFrom_ || t.time >= sleepsUntil_) [[unlikely]]
+        WakeTimedSleeps(t.time);
     if (!updateList_.entries.empty()) RunCallbacks<kUpdateCalls>(updateList_, [](Component* c) { c->Update(); }, "Update");
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrameRoutines();
@@ -743,13 +749,44 @@ void World::Frame(float dt) {
     audio_->Update(dt);
     render_->Render(*this);
     scheduler_.ResumeEndOfFrameRoutines();
-    if (DestroysPending()) ProcessDestroys();
+    if (destroysPending_) ProcessDestroys();
     prefs_->Tick(t.time);
     if (scenes_.HasPendingLoad()) {
         scenes_.ApplyPendingLoads(*this);
         if (DestroysPending()) ProcessDestroys();
     }
     if (compactDue_) CompactLists();
+}
+
+void World::WakeUpdateOutside(Component* c, double from, double until) {
+    auto it = std::find_if(timedSleeps_.begin(), timedSleeps_.end(),
+                           [&](const TimedSleep& s) { return s.component.get() == c; });
+    if (it == timedSleeps_.end())
+        timedSleeps_.push_back({Ref<Component>(c), from, until});
+    else
+        *it = {Ref<Component>(c), from, until};
+    sleepsFrom_ = std::max(sleepsFrom_, from);
+    sleepsUntil_ = std::min(sleepsUntil_, until);
+}
+
+void World::WakeTimedSleeps(double now) {
+    sleepsFrom_ = -std::numeric_limits<double>::infinity();
+    sleepsUntil_ = std::numeric_limits<double>::infinity();
+    size_t kept = 0;
+    for (size_t i = 0; i < timedSleeps_.size(); ++i) {
+        TimedSleep& s = timedSleeps_[i];
+        Component* c = s.component.get();
+        if (!c) continue;
+        if (now < s.from || now >= s.until) {
+            c->WakeUpdate();
+            continue;
+        }
+        sleepsFrom_ = std::max(sleepsFrom_, s.from);
+        sleepsUntil_ = std::min(sleepsUntil_, s.until);
+        if (kept != i) timedSleeps_[kept] = std::move(s);
+        ++kept;
+    }
+    timedSleeps_.erase(timedSleeps_.begin() + static_cast<long>(kept), timedSleeps_.end());
 }
 
 void World::RunFor(double seconds) {

@@ -12,7 +12,7 @@
 //      readable; then the answers other threads posted to the main-thread queue run
 //   3. FixedUpdate (once per fixed step that has elapsed)
 //   4. Start of components that are enabled and were created before this frame
-//   5. Update
+//   5. Update (first the components whose timed sleep has ended wake)
 //   6. due calls by name
 //   7. routines waiting for seconds or for the next frame
 //   8. tweens
@@ -23,6 +23,7 @@
 //  13. deferred destroys (Destroy now and Destroy after a delay that has passed)
 //  14. preference store autosave
 //  15. pending scene loads
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -194,6 +195,9 @@ public:
     /// part in and has left.
     void Rejoin(Component* c);
     void OnDeactivated(Component* c);
+    /// Wakes c's Update before the Updates of the first frame whose game time
+    /// lies outside [from, until) (replacing the span c waited on before).
+    void WakeUpdateOutside(Component* c, double from, double until);
     /// A component's base callback ran: it leaves that callback's list.
     void NoteCallbackLeft() { walkChanged_ = true; }
     int currentSceneForNewObjects() const;
@@ -268,6 +272,9 @@ private:
     }
     void ProcessDestroys();
     void CompactLists();
+    /// Wakes the components whose span the time has left, and finds the span
+    /// common to those that sleep on.
+    void WakeTimedSleeps(double now);
 
     [[noreturn]] static void NoWorld();
     // The world of this thread, read by every Current(): a plain pointer, so
@@ -284,6 +291,14 @@ private:
     CallbackList updateList_{kUpdateCalls};
     CallbackList lateList_{kLateCalls};
     std::vector<Component*> pendingStart_;
+    struct TimedSleep {
+        Ref<Component> component;
+        double from, until;
+    };
+    std::vector<TimedSleep> timedSleeps_;
+    // No timed sleep ends while the game time lies in [sleepsFrom_, sleepsUntil_).
+    double sleepsFrom_ = -std::numeric_limits<double>::infinity();
+    double sleepsUntil_ = std::numeric_limits<double>::infinity();
     std::vector<Component*> pendingAwake_;
     struct DelayedDestroy {
         Ref<GameObject> go;
@@ -293,6 +308,8 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    // Set by every destroy asked for; the frame's destroy step runs only while it is.
+    bool destroysPending_ = false;
     struct Contact {
         Ref<BoxCollider> a, b;
     };

@@ -19,6 +19,7 @@ void Scheduler::Clear() {
     nextFrameWake_ = nextSecondsFrame_ = UINT64_MAX;
     nextSecondsAt_ = std::numeric_limits<double>::infinity();
     endOfFrameWaiting_ = needsCompact_ = false;
+    spent_ = 0;
     nextDue_ = std::numeric_limits<double>::infinity();
 }
 
@@ -30,7 +31,10 @@ void Scheduler::AddInvoke(Component* owner, const std::string& name, float delay
 
 void Scheduler::CancelInvoke(const Component* owner, const std::string* name) {
     for (auto& i : invokes_)
-        if (i.ownerKey == owner && (!name || *i.name == *name)) i.cancelled = true;
+        if (i.ownerKey == owner && (!name || *i.name == *name) && !i.cancelled) {
+            i.cancelled = true;
+            ++spent_;
+        }
 }
 
 bool Scheduler::IsInvoking(const Component* owner, const std::string* name) const {
@@ -41,11 +45,18 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string* name) cons
 
 void Scheduler::RunDue() {
     const double now = Time::time();
-    const uint64_t lastSeq = nextSeq_;
     auto& due = dueScratch_;
     due.clear();
-    for (size_t i = 0; i < invokes_.size(); ++i)
-        if (!invokes_[i].cancelled && invokes_[i].seq < lastSeq && invokes_[i].due <= now + kTimeEpsilon) due.push_back(i);
+    // One walk finds the calls due now and the earliest due time of the others.
+    double next = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        const Invoke& v = invokes_[i];
+        if (v.cancelled) continue;
+        if (v.due <= now + kTimeEpsilon)
+            due.push_back(i);
+        else
+            next = std::min(next, v.due);
+    }
     // Due calls run in order of their due time, then of their scheduling.
     if (due.size() > 1)
         std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
@@ -55,6 +66,8 @@ void Scheduler::RunDue() {
     auto& dueSeqs = seqScratch_;
     dueSeqs.clear();
     for (size_t i : due) dueSeqs.push_back(invokes_[i].seq);
+    // Calls added while these run lower it again.
+    nextDue_ = std::numeric_limits<double>::infinity();
     for (size_t k = 0; k < dueSeqs.size(); ++k) {
         const uint64_t seq = dueSeqs[k];
         // Calls only add entries while they run, so an entry keeps its place;
@@ -71,19 +84,26 @@ void Scheduler::RunDue() {
         const std::string& name = *v.name;
         if (!c || c->IsDestroying()) {
             v.cancelled = true;
+            ++spent_;
             continue;
         }
-        if (v.rate > 0)
+        if (v.rate > 0) {
             v.due += v.rate;
-        else
+            next = std::min(next, v.due);
+        } else {
             v.cancelled = true;
+            ++spent_;
+        }
         c->CallByName(name);
     }
-    DropSpent();
+    nextDue_ = std::min(nextDue_, next);
+    // The spent calls are skipped in place until they are as many as the others.
+    if (spent_ * 2 > invokes_.size()) DropSpent();
 }
 
 void Scheduler::DropSpent() {
     // Keeps the calls still to come, in order, and finds the earliest due time among them.
+    spent_ = 0;
     double next = std::numeric_limits<double>::infinity();
     size_t kept = 0;
     for (size_t i = 0; i < invokes_.size(); ++i) {

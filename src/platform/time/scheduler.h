@@ -26,8 +26,9 @@ public:
     bool IsInvoking(const Component* owner, const std::string* name) const;
     /// Runs every call that is due; calls added while running wait for the next frame.
     void RunDueInvokes() {
-        // Most frames have nothing due: nothing is due before the earliest due time.
-        if (invokes_.empty() || Time::time() + kTimeEpsilon < nextDue_) return;
+        // Most frames have nothing due: nothing is due before the earliest due
+        // time (infinite while there are no calls).
+        if (Time::time() + kTimeEpsilon < nextDue_) return;
         RunDue();
     }
 
@@ -39,7 +40,7 @@ public:
     /// Stops the routines of every owner that is no longer active in the hierarchy.
     void StopInactiveOwners();
     void ResumeFrameRoutines() {
-        if (entries_.empty()) return;
+        // Without routines the bounds stand at their ends (or are put there by one empty walk).
         const uint64_t frame = Time::frameCount();
         // Most frames, while every routine waits for seconds still to come, have none to resume.
         if (frame < nextFrameWake_ && (frame < nextSecondsFrame_ || Time::time() + kTimeEpsilon < nextSecondsAt_)) {
@@ -49,7 +50,6 @@ public:
         ResumeWaiting();
     }
     void ResumeEndOfFrameRoutines() {
-        if (entries_.empty()) return;
         if (!endOfFrameWaiting_) {
             if (needsCompact_) Compact();
             return;
@@ -97,6 +97,7 @@ private:
     std::unordered_set<std::string> names_;
     /// No call is due before this time (the earliest due time, or earlier).
     double nextDue_ = std::numeric_limits<double>::infinity();
+    size_t spent_ = 0;  // the calls that have run for the last time or were cancelled
     std::vector<Entry> entries_;
     // No routine waiting for a frame resumes before frame nextFrameWake_, none
     // waiting for seconds before frame nextSecondsFrame_ and time
