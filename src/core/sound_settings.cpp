@@ -5,7 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
-#include "platform/ui/input_field.h"
+#include "platform/ui/keyboard_focus.h"
 
 namespace game {
 namespace {
@@ -17,12 +17,6 @@ const char* KeyOf(platform::AudioBus bus) {
 float SavedVolume(const platform::PrefsStore& prefs, platform::AudioBus bus) {
     const float v = prefs.GetFloat(KeyOf(bus), 1);
     return std::isfinite(v) ? v : 1;
-}
-
-bool Typing() {
-    for (platform::InputField* field : platform::World::Current().FindObjectsOfType<platform::InputField>())
-        if (field->focused()) return true;
-    return false;
 }
 
 }  // namespace
@@ -60,7 +54,8 @@ void SoundSettings::Awake() {
 void SoundSettings::Update() {
     // Nothing to answer until the next key press.
     SleepUpdate();
-    if (platform::World::Current().input().GetKeyDown(platform::KeyCode::N) && !Typing()) ToggleMute();
+    platform::World& w = platform::World::Current();
+    if (w.input().GetKeyDown(platform::KeyCode::N) && !w.focus().Typing()) ToggleMute();
 }
 
 }  // namespace game

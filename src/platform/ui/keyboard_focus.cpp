@@ -49,8 +49,7 @@ bool KeyboardFocus::OnKeyDown(const InputEvent& e) {
     }
     if (!shown_) return false;
     // A field being typed into keeps its keys: Enter ends its edit, Space is a typed space.
-    for (InputField* field : world_.FindObjectsOfType<InputField>())
-        if (field->focused()) return false;
+    if (Typing()) return false;
     FollowCover();
     if (BoxCollider* c = focused_.get(); c && Focusable(*c, cover_.get())) {
         std::vector<Component*> parts;
@@ -109,14 +108,14 @@ bool KeyboardFocus::Focusable(const BoxCollider& c, const GameObject* cover, Scr
     return OnScreen(c, box ? *box : ignored);
 }
 
-namespace {
-struct Placed {
-    BoxCollider* collider;  // null: where the focused control was last seen
-    float cx, cy, hh;
-};
-// Reading order: rows from the top, each from the left. Two places share a
-// row when their middles lie within half the height of the lower one.
-void ReadingOrder(std::vector<Placed>& list) {
+bool KeyboardFocus::Typing() const {
+    for (InputField* field : world_.FindObjectsOfType<InputField>())
+        if (field->focused()) return true;
+    return false;
+}
+
+// Two places share a row when their middles lie within half the height of the lower one.
+void KeyboardFocus::ReadingOrder(std::vector<Placed>& list) {
     std::stable_sort(list.begin(), list.end(), [](const Placed& a, const Placed& b) { return a.cy < b.cy; });
     std::vector<int> row(list.size());
     for (size_t i = 1, first = 0; i < list.size(); ++i) {
@@ -132,15 +131,18 @@ void ReadingOrder(std::vector<Placed>& list) {
     for (size_t i : index) sorted.push_back(list[i]);
     list = std::move(sorted);
 }
-}  // namespace
 
-std::vector<BoxCollider*> KeyboardFocus::Controls() const {
-    const GameObject* cover = Cover();
+std::vector<KeyboardFocus::Placed> KeyboardFocus::Placeable(const GameObject* cover) const {
     std::vector<Placed> placed;
     for (BoxCollider* c : world_.colliders()) {
         ScreenBox box;
         if (Focusable(*c, cover, &box)) placed.push_back({c, box.cx, box.cy, box.hh});
     }
+    return placed;
+}
+
+std::vector<BoxCollider*> KeyboardFocus::Controls() const {
+    std::vector<Placed> placed = Placeable(Cover());
     ReadingOrder(placed);
     std::vector<BoxCollider*> out;
     for (const Placed& p : placed) out.push_back(p.collider);
@@ -149,17 +151,11 @@ std::vector<BoxCollider*> KeyboardFocus::Controls() const {
 
 void KeyboardFocus::Move(bool back) {
     shown_ = true;
-    const GameObject* cover = cover_.get();
-    std::vector<Placed> placed;
-    BoxCollider* current = focused_.get();
-    bool currentListed = false;
-    for (BoxCollider* c : world_.colliders()) {
-        ScreenBox box;
-        if (!Focusable(*c, cover, &box)) continue;
-        placed.push_back({c, box.cx, box.cy, box.hh});
-        currentListed = currentListed || c == current;
-    }
+    std::vector<Placed> placed = Placeable(cover_.get());
     if (placed.empty()) return;
+    BoxCollider* current = focused_.get();
+    const bool currentListed =
+        std::any_of(placed.begin(), placed.end(), [current](const Placed& p) { return p.collider == current; });
     // A focused control that cannot be pressed now, or one that went away,
     // still marks the place Tab goes on from.
     const bool fromPlace = !currentListed && hasLast_;

@@ -55,10 +55,16 @@ public:
     bool markerShown() const;
     /// The controls Tab moves through now, in order.
     std::vector<BoxCollider*> Controls() const;
+    /// True while the player is typing into a field: its keys are its own.
+    bool Typing() const;
 
 private:
     struct ScreenBox {
         float cx = 0, cy = 0, hw = 0, hh = 0;  // screen pixels: centre and half sizes
+    };
+    struct Placed {
+        BoxCollider* collider;  // null: where the focused control was last seen
+        float cx, cy, hh;
     };
     struct Remembered {
         Ref<GameObject> cover;  // empty with `screen` set: the screen under every dialog
@@ -71,6 +77,10 @@ private:
     /// A control a press would reach now, within the cover; `box` takes where it is on screen.
     bool Focusable(const BoxCollider& c, const GameObject* cover, ScreenBox* box = nullptr) const;
     bool OnScreen(const BoxCollider& c, ScreenBox& box) const;
+    /// Every control a press would reach now within the cover, where it is on screen.
+    std::vector<Placed> Placeable(const GameObject* cover) const;
+    /// Reading order: rows from the top, each from the left.
+    static void ReadingOrder(std::vector<Placed>& list);
     void Move(bool back);
     /// Keeps the focus of the cover being left and takes up the one of the cover now on top.
     void FollowCover();
