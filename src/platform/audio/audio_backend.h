@@ -31,7 +31,7 @@ public:
     bool IsPlaying(int voice) const override;
     void Update(float dt) override;
 
-    void SetClipLength(const std::string& clip, float seconds) { Named(clip).length = seconds; }
+    void SetClipLength(const std::string& clip, float seconds) { clips_[clip].length = seconds; }
     /// Every clip started, in order (muted ones too, flagged), with the loudness it started at.
     struct Played {
         const std::string* name;  // kept once for every clip ever played
@@ -50,8 +50,6 @@ private:
     struct Clip {
         float length = 1.0f;
     };
-    /// The clip's entry, made at its first mention; its name stays where it is.
-    Clip& Named(const std::string& clip) { return clips_[clip]; }
     struct Voice {
         int id;
         const std::string* clip;
@@ -64,6 +62,7 @@ private:
     Voice* Find(int voice) { return const_cast<Voice*>(std::as_const(*this).Find(voice)); }
     // The playing voices by rising id (ids only grow, so a new one goes last).
     std::vector<Voice> voices_;
+    // Every clip mentioned, made at its first mention; its name stays where it is.
     std::unordered_map<std::string, Clip> clips_;
     std::vector<Played> played_;
     int next_ = 1;
