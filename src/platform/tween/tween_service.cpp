@@ -100,12 +100,7 @@ void TweenService::RotateUpdate(GameObject* go, const Vector3& eulerTarget, floa
 
 TweenId TweenService::Value(float from, float to, float time, std::function<void(float)> onUpdate,
                             TweenOptions options) {
-    Tween tween;
-    tween.start.x = from;
-    tween.end.x = to;
-    tween.duration = time;
-    ExtrasOf(tween).onValue = std::move(onUpdate);
-    return Start(std::move(tween), options);
+    return Value(nullptr, {}, from, to, time, std::move(onUpdate), std::move(options));
 }
 
 TweenId TweenService::Value(GameObject* owner, std::string name, float from, float to, float time,
