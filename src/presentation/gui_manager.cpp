@@ -81,7 +81,10 @@ void GUIManager::Start() {
     for (const auto& button : AllGuiButton) {
         if (!button) continue;
         auto* script = button->GetComponent<MyButtonScript>();
-        if (script && script->methodToInvoke == "OnSpinButtonClicked") spinButton_ = script;
+        if (script && script->methodToInvoke == "OnSpinButtonClicked") {
+            spinButton_ = script;
+            spinCollider_ = button->GetComponent<platform::BoxCollider>();
+        }
         if (script && script->methodToInvoke == "BackButtonClicked") backButton_ = script;
     }
 }
@@ -143,18 +146,12 @@ void GUIManager::LateUpdate() {
     // What it sets moves only when the controls are taken or handed back, the
     // reels start or stop, or an autospin starts or ends: until then it rests.
     SleepLateUpdate();
-    MyButtonScript* spin = spinButton_.get();
-    if (!spin) return;
-    // The button's collider is kept at hand: it is asked for in every frame.
     platform::BoxCollider* collider = spinCollider_.get();
-    if (!collider) {
-        collider = spin->GetComponent<platform::BoxCollider>();
-        spinCollider_ = collider;
-    }
+    if (!collider) return;
     const AutoSpin* autoSpin = AutoSpin::instance.get();
     // During an autospin it stays pressable throughout: a press ends the autospin.
     const bool pressable = controlsEnabled_ || SlotManager::instance->isSpinning || (autoSpin && autoSpin->Running());
-    if (collider && collider->enabled() != pressable) collider->SetEnabled(pressable);
+    if (collider->enabled() != pressable) collider->SetEnabled(pressable);
 }
 
 void GUIManager::OnSpinButtonClicked() {

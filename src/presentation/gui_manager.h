@@ -86,6 +86,7 @@ private:
     void ApplyBetStep();
     /// The control among AllGuiButton that requests a spin, for the keyboard.
     platform::Ref<MyButtonScript> spinButton_;
+    /// Its pick area, set pressable after the frame's Updates.
     platform::Ref<platform::BoxCollider> spinCollider_;
     platform::Ref<MyButtonScript> backButton_;
     /// True while a press on the back control would reach it.

@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-
 void AppendNumber(std::string& text, int64_t value) {
     char digits[24];
     const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);

@@ -5,7 +5,6 @@
 
 #include "core/screen_settings.h"
 #include "core/sound_settings.h"
-
 #include "platform/scene/world.h"
 #include "scenes/bonus_scenes.h"
 #include "scenes/daily_data.h"

@@ -105,7 +105,6 @@ void SlotManager::SetCollectWinsAtOnce(bool on) {
 
 float SlotManager::Pace(float seconds) const { return turbo ? seconds / kTurboFactor : seconds; }
 
-
 void SlotManager::OnSpinComplete() {
     const int roll = platform::World::Current().random().Range(0, 1001);
     if (probality * 1000.0f >= static_cast<float>(roll))
