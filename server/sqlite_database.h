@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "server/database.h"
-#include "server/sqlite_connection.h"
-#include "server/sqlite_writer.h"
 
 namespace server {
+
+class SqliteConnection;
+class SqliteWriter;
 
 class SqliteDatabase final : public Database {
 public:

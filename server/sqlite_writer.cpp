@@ -76,7 +76,7 @@ void SqliteWriter::Write() {
                 queue_.pop_front();
             }
         }
-        if (logFrames_.load() >= kLongestLog) {
+        if (logFrames_ >= kLongestLog) {
             try {
                 connection_->Checkpoint();
             } catch (const StorageError& error) {
@@ -117,7 +117,7 @@ void SqliteWriter::Commit(std::vector<Job>& group) {
 }
 
 void SqliteWriter::Committed(int frames) {
-    logFrames_.store(frames);
+    logFrames_ = frames;
     if (frames < framesAtLastCheckpoint_) framesAtLastCheckpoint_ = 0;  // the log started over
     if (frames - framesAtLastCheckpoint_ < kCheckpointEvery || frames >= kLongestLog) return;
     framesAtLastCheckpoint_ = frames;

@@ -13,7 +13,6 @@
 // log starts over from its beginning.
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -66,8 +65,9 @@ private:
     std::deque<Job> queue_;
     bool stopping_ = false;
 
-    std::atomic<int> logFrames_{0};
-    int framesAtLastCheckpoint_ = 0;  // on the writer's thread only
+    // On the writer's thread only (the commit hook runs there).
+    int logFrames_ = 0;
+    int framesAtLastCheckpoint_ = 0;
     std::mutex checkpointMutex_;
     std::condition_variable checkpointDue_;
     bool checkpointWanted_ = false;

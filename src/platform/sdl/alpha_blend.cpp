@@ -10,11 +10,10 @@
 
 #include "platform/sdl/flat_blend.h"
 #include "platform/sdl/probe_images.h"
+#include "platform/sdl/surface_row.h"
 
 namespace platform::sdl {
 namespace {
-
-uint32_t* Row(SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); }
 
 #if defined(__SSE2__)
 // FlatBlend::Over for two pixels, their channels widened to 16 bits.
@@ -52,7 +51,7 @@ void AlphaBlend::Blend(const uint32_t* pixels, int pitch, const SDL_Rect& rect, 
     const int y1 = std::min({rect.y + rect.h, clip.y + clip.h, target_->h});
     for (int y = y0; y < y1; ++y) {
         const uint32_t* src = pixels + static_cast<ptrdiff_t>(y - rect.y) * pitch - rect.x;
-        uint32_t* row = Row(target_, y);
+        uint32_t* row = SurfaceRow(target_, y);
         int x = x0;
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));

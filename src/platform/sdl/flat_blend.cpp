@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/simd_clones.h"
+#include "platform/sdl/surface_row.h"
 
 namespace platform::sdl {
 namespace {
@@ -50,14 +51,14 @@ bool FlatBlend::Probe(uint32_t pixel) const {
     bool same = false;
     if (t) {
         for (int y = 0; y < kH; ++y)
-            std::copy_n(&under[y * kW], kW, reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch));
+            std::copy_n(&under[y * kW], kW, SurfaceRow(s, y));
         const std::vector<uint32_t> flat(kW * kH, pixel);
         SDL_UpdateTexture(t, nullptr, flat.data(), kW * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         if (SDL_RenderCopy(r, t, nullptr, nullptr) == 0 && SDL_RenderFlush(r) == 0) {
             same = true;
             for (int y = 0; y < kH && same; ++y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+                const uint32_t* row = SurfaceRow(s, y);
                 for (int x = 0; x < kW && same; ++x) same = row[x] == Over(pixel, under[y * kW + x]);
             }
         }
@@ -77,7 +78,7 @@ void FlatBlend::Blend(uint32_t pixel, const SDL_Rect& rect) {
     uint32_t base = (255 * a >> 8) << 24;
     for (int shift = 0; shift < 24; shift += 8) base |= (((pixel >> shift) & 255) * a >> 8) << shift;
     for (int y = y0; y < y1; ++y)
-        BlendRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target_->pixels) + y * target_->pitch) + x0, x1 - x0, base, keep);
+        BlendRow(SurfaceRow(target_, y) + x0, x1 - x0, base, keep);
 }
 
 }  // namespace platform::sdl

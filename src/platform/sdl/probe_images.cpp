@@ -4,12 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/sdl/surface_row.h"
+
 namespace platform::sdl {
-namespace {
-
-uint32_t* Row(SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); }
-
-}  // namespace
 
 ProbeImages::ProbeImages(int w, int h, const std::vector<uint32_t>& picture, int pictureW, SDL_BlendMode mode)
     : w_(w), h_(h) {
@@ -33,13 +30,13 @@ ProbeImages::~ProbeImages() {
 
 void ProbeImages::Fill(const std::function<uint32_t()>& next) {
     for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) Row(ours_, y)[x] = Row(sdls_, y)[x] = next();
+        for (int x = 0; x < w_; ++x) SurfaceRow(ours_, y)[x] = SurfaceRow(sdls_, y)[x] = next();
 }
 
 bool ProbeImages::Same() const {
     if (SDL_RenderFlush(renderer_) != 0) return false;
     for (int y = 0; y < h_; ++y)
-        if (!std::equal(Row(ours_, y), Row(ours_, y) + w_, Row(sdls_, y))) return false;
+        if (!std::equal(SurfaceRow(ours_, y), SurfaceRow(ours_, y) + w_, SurfaceRow(sdls_, y))) return false;
     return true;
 }
 

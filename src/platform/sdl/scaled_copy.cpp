@@ -10,11 +10,10 @@
 #endif
 
 #include "platform/sdl/probe_images.h"
+#include "platform/sdl/surface_row.h"
 
 namespace platform::sdl {
 namespace {
-
-uint32_t* Row(SDL_Surface* s, int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch); }
 
 // SDL's blend of a source pixel over a target pixel, each channel divided exactly.
 uint32_t Over(uint32_t s, uint32_t d) {
@@ -158,7 +157,7 @@ void ScaledCopy::CopyRows(const Source& source, const Axis& x, const Axis& y, in
     int lastSource = -1;
     const uint32_t* last = nullptr;
     for (int t = y0; t < y1; ++t) {
-        uint32_t* row = Row(target_, t);
+        uint32_t* row = SurfaceRow(target_, t);
         const int s = y.At(t);
         if (s == lastSource) {
             // The row above took the same source row.
@@ -183,7 +182,7 @@ void ScaledCopy::Blend(const Source& source, const Axis& x, const Axis& y) {
     columns_.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) columns_[i] = x.At(x.begin + i);
     for (int t = y.begin; t < y.end; ++t) {
-        uint32_t* row = Row(target_, t) + x.begin;
+        uint32_t* row = SurfaceRow(target_, t) + x.begin;
         const uint32_t* src = source.pixels + static_cast<size_t>(y.At(t)) * source.width;
         int i = 0;
 #if defined(__SSE2__)

@@ -542,15 +542,16 @@ void SdlRenderer::DrawPicture(const Item& it) {
         const PixelRect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                             std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
                             std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+        // Untinted pictures whose pixels are at hand may be drawn by our own code, straight into the target.
+        const bool untinted = rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 && rgba[3] == 255;
+        const bool ownPixels = untinted && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888;
         if (it.natural) {
             // At the texture's own size: pixel for pixel, the opaque parts copied, the empty ones
             // skipped, and what a later opaque picture paints over left out.
-            // One colour over all of it, untinted: blended by our own code, straight into the target.
-            const bool untinted = rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255 && rgba[3] == 255;
+            // One colour over all of it, untinted: blended by our own code.
             const bool flatBlend = flat_ && e->uniform && untinted && flat_->Accepts(e->format, e->pixel);
             // Other untinted pictures whose pixels are at hand: blended by our own code too.
-            const bool ownBlend =
-                blend_ && untinted && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && blend_->Accepts();
+            const bool ownBlend = blend_ && ownPixels && blend_->Accepts();
             auto copy = [&](const PixelRect& part, bool blend) {
                 PixelRect pieces[4];
                 const int n = Subtract({it.ox + part.x, it.oy + part.y, part.w, part.h}, it.hole, pieces);
@@ -592,9 +593,7 @@ void SdlRenderer::DrawPicture(const Item& it) {
         const SDL_Rect from{src.x, src.y, src.w, src.h};
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         const bool blend = !opaque || rgba[3] != 255;
-        // Untinted, scaled by our own code straight into the target.
-        if (scaled_ && !e->pixels.empty() && e->format == SDL_PIXELFORMAT_ARGB8888 && rgba[0] == 255 && rgba[1] == 255 &&
-            rgba[2] == 255 && rgba[3] == 255 &&
+        if (scaled_ && ownPixels &&
             scaled_->Draw({e->pixels.data(), tw, th}, from, dst, AlphaBlend::Clip(renderer_), blend,
                           std::span(hidden_).subspan(it.hiddenFirst, it.hiddenEnd - it.hiddenFirst)))
             return;
