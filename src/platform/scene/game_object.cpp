@@ -41,6 +41,11 @@ void GameObject::SetActive(bool value) {
     if (wasActive && !activeInHierarchy_) World::Current().scheduler().StopInactiveOwners();
 }
 
+inline void GameObject::MarkComponentsActive(bool now) {
+    for (auto& c : components_)
+        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
+}
+
 inline bool GameObject::SwitchQuietLeaf(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return true;
@@ -48,8 +53,7 @@ inline bool GameObject::SwitchQuietLeaf(bool parentActive) {
     for (auto& c : components_)
         if (!c->QuietOnActivation() && !c->IsDestroying() && c->enabled()) return false;
     activeInHierarchy_ = now;
-    for (auto& c : components_)
-        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
+    MarkComponentsActive(now);
     return true;
 }
 
@@ -57,8 +61,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (auto& c : components_)
-        c->flags_ = now ? c->flags_ & ~Component::kOffInactive : c->flags_ | Component::kOffInactive;
+    MarkComponentsActive(now);
     World& w = World::Current();
     for (auto& c : components_) {
         // The transform, and a drawn part without callbacks, have nothing to wake or put to sleep.

@@ -82,6 +82,8 @@ private:
     /// RefreshActive for an object whose switch calls nothing (no children, no
     /// component that wakes or sleeps); false, with nothing changed, for any other.
     bool SwitchQuietLeaf(bool parentActive);
+    /// Keeps each component's kOffInactive flag in step with activeInHierarchy.
+    void MarkComponentsActive(bool now);
     /// The kept answers of GetComponent go when a component comes or goes.
     void ForgetFound() const { found_.clear(); }
 

@@ -753,7 +753,7 @@ void World::Frame(float dt) {
     prefs_->Tick(t.time);
     if (scenes_.HasPendingLoad()) {
         scenes_.ApplyPendingLoads(*this);
-        if (DestroysPending()) ProcessDestroys();
+        if (destroysPending_) ProcessDestroys();
     }
     if (compactDue_) CompactLists();
 }

@@ -267,9 +267,6 @@ private:
     static Walk MergeRejoins(CallbackList& list, const Component* current, Walk walk);
     void RunStarts();
     void RunTriggers();
-    bool DestroysPending() const {
-        return !delayedDestroys_.empty() || !destroyQueue_.empty() || !componentDestroyQueue_.empty();
-    }
     void ProcessDestroys();
     void CompactLists();
     /// Wakes the components whose span the time has left, and finds the span
@@ -308,7 +305,8 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    // Set by every destroy asked for; the frame's destroy step runs only while it is.
+    // Set by every destroy asked for, cleared when none waits: the frame's
+    // destroy step (and the one after scene loads) runs only while it is set.
     bool destroysPending_ = false;
     struct Contact {
         Ref<BoxCollider> a, b;
@@ -345,10 +343,10 @@ private:
     bool inFrame_ = false;
     size_t nullComponents_ = 0;
     size_t nullObjects_ = 0;
-    bool compactDue_ = false;
+    bool compactDue_ = false;  // something was destroyed since the lists were last looked at
     // A call made by a walk of a per-frame list rejoined a component to it or
     // left its callback: the walk looks at the list again.
-    bool walkChanged_ = false;  // something was destroyed since the lists were last looked at
+    bool walkChanged_ = false;
 };
 
 /// Shorthands used throughout game code.

@@ -57,7 +57,6 @@ public:
         ResumeAtEndOfFrame();
     }
     size_t RoutineCount() const;
-    bool HasInvokes() const { return !invokes_.empty(); }
 
 private:
     // Frame times are sums of float steps; allow for their rounding when a wait is due.
